@@ -1,0 +1,207 @@
+// The Machine: the PC the programs were designed for, as one object.
+//
+// Programs talk only to this class. It holds the emulated state (text grid,
+// framebuffer, palette, key queue, traps, mouse driver) and delegates
+// showing, input, time, sound, printing and program starts to a Backend.
+//
+// Conventions of this interface:
+//  - Text is code page 437 bytes (use cp437FromUtf8 for literals with
+//    box-drawing or other non-ASCII characters).
+//  - Rows and columns are 1-based; colours 0-15.
+//  - Graphics coordinates: without a world window, absolute screen pixels
+//    (x right, y down); with a world window set, world units mapped onto the
+//    viewport with y upward. Drawing is clipped to the viewport.
+//  - Every call that waits (polls, pauses, tones) keeps the window alive.
+#pragma once
+
+#include "platform/backend.hpp"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace vesk::platform {
+
+/// The three screen forms.
+enum class ScreenForm {
+    Text,     ///< 80x25 colour text (8x16 cells shown as 640x400)
+    Vga16,    ///< 640x480, 16 colours, 30 text rows of 8x16 cells
+    TwoColour ///< 640x200, two colours, 25 text rows of 8x8 cells
+};
+
+/// One text cell: code page 437 code and attribute (foreground + 16 x background).
+struct TextCell {
+    std::uint8_t code = ' ';
+    std::uint8_t attribute = 7;
+};
+
+/// A captured pixel rectangle (palette indices).
+struct PixelBlock {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels; ///< row-major, width * height
+};
+
+/// The trapped function keys.
+enum class TrapKey { F1 = 0, F2 = 1 };
+
+/// Thrown by startProgram to unwind the running program; the host catches it
+/// and hands over to the named program. Programs never catch it.
+struct ProgramTransfer {
+    std::string name;
+    SharedBlock block;
+};
+/// Thrown when the program must end now (window closed, script used up).
+struct ProgramExit {
+    int status = 0;
+};
+
+/// Scan codes of the extended keys (the key string is "\0" + code).
+namespace scan {
+constexpr int F1 = 59, F2 = 60, F3 = 61, F4 = 62, F5 = 63, F6 = 64, F7 = 65, F8 = 66, F9 = 67,
+              F10 = 68;
+constexpr int ShiftF1 = 84, CtrlF1 = 94, AltF1 = 104; ///< F1..F10 follow on
+constexpr int Home = 71, Up = 72, PgUp = 73, Left = 75, Right = 77, End = 79, Down = 80,
+              PgDn = 81, Ins = 82, Del = 83, ShiftTab = 15;
+} // namespace scan
+
+/// The key string of an extended key.
+std::string extendedKey(int scanCode);
+
+class Machine {
+public:
+    explicit Machine(Backend& backend, SharedBlock block = {});
+    ~Machine();
+    Machine(const Machine&) = delete;
+    Machine& operator=(const Machine&) = delete;
+
+    Backend& backend();
+    /// The block this program was started with.
+    const SharedBlock& sharedBlock() const;
+    /// Sets the window title to "Vesk - <programName>".
+    void setProgramName(const std::string& programName);
+
+    // ---- screen form and text -------------------------------------------
+    /// Switches the screen form and clears it (palette back to default).
+    void setScreenForm(ScreenForm form);
+    ScreenForm screenForm() const;
+    int textRows() const; ///< 25 or 30
+
+    void locate(int row, int column);
+    int cursorRow() const;
+    int cursorColumn() const;
+    void showCursor(bool shown);
+    /// Sets foreground and background colour for text (and the default
+    /// drawing colour in graphics forms).
+    void setColour(int foreground, int background);
+    void setForeground(int foreground);
+    void setBackground(int background);
+    int foreground() const;
+    int background() const;
+    /// Writes text at the cursor; the cursor moves on. With lineBreak the
+    /// cursor then goes to column 1 of the next row (stays on the last row:
+    /// the screen never scrolls). Text wraps at column 80.
+    void print(const std::string& cp437Text, bool lineBreak = false);
+    /// Clears the screen (text: blanks in the current background colour;
+    /// graphics: the viewport to colour 0) and homes the cursor.
+    void clearScreen();
+    TextCell cellAt(int row, int column) const;
+
+    /// Saves the whole display (form, text grid, cursor, colours, pixels) to
+    /// a file of the current directory; restoreDisplay puts it back exactly.
+    void saveDisplay(const std::string& fileName);
+    void restoreDisplay(const std::string& fileName);
+
+    // ---- graphics --------------------------------------------------------
+    /// Viewport in absolute screen pixels (inclusive); resetViewport = whole screen.
+    void setViewport(int x1, int y1, int x2, int y2);
+    void resetViewport();
+    /// World window over the viewport: x from left to right, y from bottom (at
+    /// the viewport's lower edge) to top. resetWorldWindow = pixels again.
+    void setWorldWindow(double left, double bottom, double right, double top);
+    void resetWorldWindow();
+
+    void point(double x, double y, int colour);
+    void line(double x1, double y1, double x2, double y2, int colour);
+    void box(double x1, double y1, double x2, double y2, int colour, bool filled);
+    /// Circle of `radius` in horizontal units; aspect = vertical radius /
+    /// horizontal radius in pixels.
+    void circle(double x, double y, double radius, int colour, double aspect);
+    /// Border fill from (x, y) with `fillColour`, bounded by `borderColour`.
+    void paint(double x, double y, int fillColour, int borderColour);
+    /// Palette entry as 6-bit levels 0-63; applied when the picture is shown.
+    void setPalette(int index, int red, int green, int blue);
+    int pixelAt(int x, int y) const; ///< absolute pixels; palette index
+
+    /// Captures the rectangle (coordinates as for drawing) into a block.
+    PixelBlock capture(double x1, double y1, double x2, double y2) const;
+    /// Draws a block with its top-left corner at (x, y), replacing pixels.
+    void drawBlock(double x, double y, const PixelBlock& block);
+    /// Loads a block from a picture file (PNG, palette-indexed or matched to
+    /// the current palette) of the current directory; empty block if missing.
+    PixelBlock loadBlock(const std::string& fileName) const;
+
+    // ---- keyboard --------------------------------------------------------
+    /// Non-blocking read of one key ("" when none; then one poll tick passes).
+    /// An enabled trap runs its handler here and the key is consumed.
+    std::string inkey();
+    /// Waits (without spinning) until a key arrives and returns it.
+    std::string waitKey();
+    /// Empties the keyboard buffer.
+    void flushKeys();
+    void setTrap(TrapKey key, std::function<void()> handler);
+    void enableTrap(TrapKey key, bool enabled);
+
+    // ---- mouse driver (interrupt 33h functions 1, 2, 3, 4, 7, 8) --------
+    /// Calls driver function `function` with buttons, x, y by reference.
+    /// Positions are in the current form's driver space: 640x480 pixels in
+    /// Vga16, the virtual 640x200 (multiples of 8) in Text and TwoColour.
+    void mouseDriver(int& function, int& buttons, int& x, int& y);
+    bool pointerShown() const;
+
+    // ---- sound ------------------------------------------------------------
+    /// Plays a music string (o, l, t, n, notes with # + -, p, ...).
+    void play(const std::string& music);
+    void beep();
+    /// A tone of `hz` for `ticks` clock ticks (18.2 per second).
+    void tone(double hz, double ticks);
+
+    // ---- clock ------------------------------------------------------------
+    void today(int& month, int& day, int& year);
+    std::string timeText();        ///< "HH:MM:SS"
+    double secondsSinceMidnight(); ///< with fraction
+    void pauseSeconds(int seconds);
+    /// Lets one poll tick pass (about 1 ms) keeping the window alive; for
+    /// loops that wait on something other than the keyboard.
+    void idle();
+
+    // ---- printer and files ------------------------------------------------
+    void printerWrite(const std::string& bytes);
+    /// Deletes a file of the current directory (name matched without case).
+    void deleteFile(const std::string& name);
+
+    // ---- programs -----------------------------------------------------------
+    /// True when the sibling program exists.
+    bool programExists(const std::string& name);
+    /// Ends this program and starts `name`, handing it a shared block with
+    /// the given launch token and choice letter (and this window's
+    /// placement). Returns false, doing nothing, only when the program
+    /// cannot be found; otherwise it does not return (throws ProgramTransfer).
+    bool startProgram(const std::string& name, const std::string& launchToken = {},
+                      const std::string& choiceLetter = {});
+    /// Runs sibling `name` and waits for it; its exit status.
+    int runCommand(const std::string& name);
+
+    /// The picture as shown now (palette applied, pointer and cursor drawn).
+    Picture composePicture() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+} // namespace vesk::platform

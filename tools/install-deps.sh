@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the suite needs to build, test and run.
+# As root it uses apt-get, otherwise sudo when that works without a
+# password prompt; failing both it prints the exact command and stops.
+set -euo pipefail
+
+packages=(
+  build-essential cmake pkg-config
+  libgtest-dev libbenchmark-dev
+  libsdl2-dev libpng-dev zlib1g-dev
+  console-setup-linux
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+line="apt-get install -y --no-install-recommends ${missing[*]}"
+if [ "$(id -u)" -eq 0 ]; then
+  echo "Installing: ${missing[*]}"
+  DEBIAN_FRONTEND=noninteractive apt-get update -qq || true
+  DEBIAN_FRONTEND=noninteractive $line
+elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+  echo "Installing: ${missing[*]}"
+  sudo -n env DEBIAN_FRONTEND=noninteractive apt-get update -qq || true
+  sudo -n env DEBIAN_FRONTEND=noninteractive $line
+else
+  echo "Missing Debian packages. Install them with:" >&2
+  echo "  sudo $line" >&2
+  exit 1
+fi

@@ -1,0 +1,115 @@
+// vesk-calc entry point: dispatches to the registered subcommands.
+#include "tools/vesk-calc/subcommand.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+
+namespace vesk::calc {
+
+namespace {
+std::vector<Subcommand>& registry() {
+    static std::vector<Subcommand> all;
+    return all;
+}
+
+void printHelp() {
+    std::cout << "usage: vesk-calc <subcommand> <arguments>\n\nsubcommands:\n";
+    std::vector<Subcommand> sorted = registry();
+    std::sort(sorted.begin(), sorted.end(),
+              [](const Subcommand& a, const Subcommand& b) { return a.name < b.name; });
+    for (const Subcommand& s : sorted) {
+        std::cout << "  vesk-calc " << s.usage << "\n      " << s.summary << "\n";
+    }
+}
+} // namespace
+
+Registration::Registration(Subcommand subcommand) { registry().push_back(std::move(subcommand)); }
+
+const std::vector<Subcommand>& subcommands() { return registry(); }
+
+double parseNumber(const std::string& text, const std::string& what) {
+    double value = 0;
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    if (first != last && *first == '+') {
+        ++first;
+    }
+    auto [end, ec] = std::from_chars(first, last, value);
+    if (text.empty() || ec != std::errc() || end != last || !std::isfinite(value)) {
+        throw UsageError{what + " must be a number, not '" + text + "'"};
+    }
+    return value;
+}
+
+long long parseInteger(const std::string& text, const std::string& what) {
+    long long value = 0;
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    if (first != last && *first == '+') {
+        ++first;
+    }
+    auto [end, ec] = std::from_chars(first, last, value);
+    if (text.empty() || ec != std::errc() || end != last) {
+        throw UsageError{what + " must be a whole number, not '" + text + "'"};
+    }
+    return value;
+}
+
+std::string shortest(double value) {
+    if (value == 0) {
+        return "0"; // also for -0
+    }
+    char buffer[64];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    (void)ec;
+    return std::string(buffer, end);
+}
+
+std::string trimRight(const std::string& text) {
+    std::size_t end = text.find_last_not_of(' ');
+    return end == std::string::npos ? std::string() : text.substr(0, end + 1);
+}
+
+void writeRow(const std::vector<std::string>& fields) {
+    std::string line;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i != 0) {
+            line += '\t';
+        }
+        line += fields[i];
+    }
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), stdout);
+}
+
+} // namespace vesk::calc
+
+int main(int argc, char** argv) {
+    using namespace vesk::calc;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty()) {
+        std::cerr << "vesk-calc: missing subcommand (vesk-calc --help lists them)\n";
+        return 2;
+    }
+    if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+        printHelp();
+        return 0;
+    }
+    for (const Subcommand& s : subcommands()) {
+        if (s.name == args[0]) {
+            try {
+                return s.run(Arguments(args.begin() + 1, args.end()));
+            } catch (const UsageError& e) {
+                std::cerr << "vesk-calc: " << e.message << " (usage: vesk-calc " << s.usage
+                          << ")\n";
+                return 2;
+            }
+        }
+    }
+    std::cerr << "vesk-calc: unknown subcommand '" << args[0]
+              << "' (vesk-calc --help lists them)\n";
+    return 2;
+}
