@@ -19,6 +19,17 @@ double reducedRadians(double degrees) {
     return x - 2 * PI * std::floor(x / (2 * PI));
 }
 
+/// A unit turn (cos x, sin x): multiplying two adds their angles, dividing
+/// subtracts them.
+struct Turn {
+    double c;
+    double s;
+    static Turn of(double x) { return {std::cos(x), std::sin(x)}; }
+    double cos() const { return c; }
+    Turn operator*(const Turn& o) const { return {c * o.c - s * o.s, s * o.c + c * o.s}; }
+    Turn operator/(const Turn& o) const { return {c * o.c + s * o.s, s * o.c - c * o.s}; }
+};
+
 // The last instant searched: one minute before the next month begins.
 constexpr double lastMinute = 1.0 / 1440;
 
@@ -143,38 +154,53 @@ double moonDistanceKm(double jd) {
         reducedRadians(11.250889 + 483202.0251 * t - 0.003211 * t2 - 0.0000003 * t3 +
                        0.003964 * sinA2 - 0.024691 * sinOmega - 0.004328 * std::sin(a3));
 
+    // Each term's angle is a sum of multiples of D, M, M' and F; its cosine
+    // is the real part of the product of the unit turns of those angles
+    // (the same value as the cosine of the summed angle, four sines and
+    // cosines in place of thirty).
+    const Turn dd = Turn::of(d);
+    const Turn mm = Turn::of(m);
+    const Turn mp1 = Turn::of(mp);
+    const Turn ff = Turn::of(f);
+    const Turn d2 = dd * dd;
+    const Turn d4 = d2 * d2;
+    const Turn mp2 = mp1 * mp1;
+    const Turn mp3 = mp2 * mp1;
+    const Turn f2 = ff * ff;
+    const Turn mMp = mm * mp1;
+
     // The parallax in degrees, summed in single precision in this order.
     float p = 0.950724f;
-    p += 0.051818 * std::cos(mp);
-    p += 0.009531 * std::cos(2 * d - mp);
-    p += 0.007843 * std::cos(2 * d);
-    p += 0.002824 * std::cos(2 * mp);
-    p += 0.000857 * std::cos(2 * d + mp);
-    p += 0.000533 * e * std::cos(2 * d - m);
-    p += 0.000401 * e * std::cos(2 * d - m - mp);
-    p += 0.000320 * e * std::cos(mp - m);
-    p += -0.000271 * std::cos(d);
-    p += -0.000264 * e * std::cos(m + mp);
-    p += -0.000198 * std::cos(2 * f - mp);
-    p += 0.000173 * std::cos(3 * mp);
-    p += 0.000167 * std::cos(4 * d - mp);
-    p += -0.000111 * e * std::cos(m);
-    p += 0.000103 * std::cos(4 * d - 2 * mp);
-    p += -0.000084 * std::cos(2 * mp - 2 * d);
-    p += -0.000083 * std::cos(2 * d + m);
-    p += 0.000079 * std::cos(2 * d + 2 * mp);
-    p += 0.000072 * std::cos(4 * d);
-    p += 0.000064 * e * std::cos(2 * d - m + mp);
-    p += -0.000063 * e * std::cos(2 * d + m - mp);
-    p += 0.000041 * e * std::cos(m + d);
-    p += 0.000035 * e * std::cos(2 * mp - m);
-    p += -0.000033 * std::cos(3 * mp - 2 * d);
-    p += -0.000030 * std::cos(mp + d);
-    p += -0.000029 * std::cos(2 * f - 2 * d);
-    p += -0.000029 * e * std::cos(2 * mp + m);
-    p += 0.000026 * e * e * std::cos(2 * d - 2 * m);
-    p += -0.000023 * std::cos(2 * f - 2 * d + mp);
-    p += 0.000019 * std::cos(4 * d - m - mp);
+    p += 0.051818 * mp1.cos();                      // M'
+    p += 0.009531 * (d2 / mp1).cos();               // 2D - M'
+    p += 0.007843 * d2.cos();                       // 2D
+    p += 0.002824 * mp2.cos();                      // 2M'
+    p += 0.000857 * (d2 * mp1).cos();               // 2D + M'
+    p += 0.000533 * e * (d2 / mm).cos();            // 2D - M
+    p += 0.000401 * e * (d2 / mMp).cos();           // 2D - M - M'
+    p += 0.000320 * e * (mp1 / mm).cos();           // M' - M
+    p += -0.000271 * dd.cos();                      // D
+    p += -0.000264 * e * mMp.cos();                 // M + M'
+    p += -0.000198 * (f2 / mp1).cos();              // 2F - M'
+    p += 0.000173 * mp3.cos();                      // 3M'
+    p += 0.000167 * (d4 / mp1).cos();               // 4D - M'
+    p += -0.000111 * e * mm.cos();                  // M
+    p += 0.000103 * (d4 / mp2).cos();               // 4D - 2M'
+    p += -0.000084 * (mp2 / d2).cos();              // 2M' - 2D
+    p += -0.000083 * (d2 * mm).cos();               // 2D + M
+    p += 0.000079 * (d2 * mp2).cos();               // 2D + 2M'
+    p += 0.000072 * d4.cos();                       // 4D
+    p += 0.000064 * e * (d2 * mp1 / mm).cos();      // 2D - M + M'
+    p += -0.000063 * e * (d2 * mm / mp1).cos();     // 2D + M - M'
+    p += 0.000041 * e * (mm * dd).cos();            // M + D
+    p += 0.000035 * e * (mp2 / mm).cos();           // 2M' - M
+    p += -0.000033 * (mp3 / d2).cos();              // 3M' - 2D
+    p += -0.000030 * (mp1 * dd).cos();              // M' + D
+    p += -0.000029 * (f2 / d2).cos();               // 2F - 2D
+    p += -0.000029 * e * (mp2 * mm).cos();          // 2M' + M
+    p += 0.000026 * e * e * (d2 / (mm * mm)).cos(); // 2D - 2M
+    p += -0.000023 * (f2 / d2 * mp1).cos();         // 2F - 2D + M'
+    p += 0.000019 * (d4 / mMp).cos();               // 4D - M - M'
 
     return 6378.14 / std::sin(radians(p));
 }
