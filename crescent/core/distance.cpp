@@ -34,8 +34,8 @@ struct Turn {
 constexpr double lastMinute = 1.0 / 1440;
 
 /// Golden-section narrowing of the extreme of `sign * distance` (sign +1
-/// for a minimum, -1 for a maximum) inside [a, c]; `best` keeps the best
-/// point evaluated.
+/// for a minimum, -1 for a maximum) inside [a, c]; best() is the best point
+/// offered or evaluated so far (the first of equals).
 class ExtremeSearch {
   public:
     explicit ExtremeSearch(double sign) : sign_(sign) {}

@@ -12,11 +12,12 @@ struct PhaseEntry {
     double fraction = 0;  ///< 0 new moon, 0.25 first quarter, 0.5 full moon, 0.75 last quarter
 };
 
-/// The consecutive quarter phases computed around a month, in time order:
-/// from two quarters before the lunation number of the month's start to
-/// six quarters after. They hold every phase of the month (at most five)
-/// and some of the months before and after; the result screen lists those
-/// in the month.
+/// The consecutive quarter phases computed around a month, in time order.
+/// With k0 the quarter value just below the lunation number of the month's
+/// start (one quarter lower when that number is itself a quarter value), they
+/// run from k0 - 0.25 to k0 + 1.5. That holds every phase of any month of
+/// 1900-2200 (at most five) and some of the months before and after; the
+/// result screen lists those in the month (phasesOfMonth).
 struct PhaseList {
     static constexpr int size = 8;
     std::array<PhaseEntry, size> entries{};
