@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "umbrix/core/angles.hpp"
-#include "umbrix/core/calendar_jde.hpp"
 #include "umbrix/core/delta_t.hpp"
 
 namespace vesk::umbrix {
@@ -19,6 +18,8 @@ constexpr double solarMagnitudeDiv =
 constexpr double lunarMagnitudeDiv = 0.545;
 constexpr double umbralLimit = 1.0129;
 constexpr double penumbralLimit = 1.5572;
+// Lunations with sin F above this are too far from the ascending node side.
+constexpr double nodeSineLimit = 0.36;
 
 std::string padded(const char* text, std::size_t length) {
     std::string result(text);
@@ -30,24 +31,6 @@ std::string padded(const char* text, std::size_t length) {
 std::int16_t nearestInteger(double x) {
     return static_cast<std::int16_t>(std::nearbyint(x));
 }
-
-/// The working values of one lunation that reach the classification.
-struct Lunation {
-    double jde = 0;
-    double m = 0;      // Sun's mean anomaly, radians in [0, 2pi)
-    double mPrime = 0; // Moon's mean anomaly, radians in [0, 2pi)
-    double f = 0;      // Moon's argument of latitude, radians in [0, 2pi)
-    double gamma = 0;
-    double u = 0;
-    CalendarDate date;
-};
-
-/// Classification of one eclipse: the parts of the record that depend on the body.
-struct Classification {
-    std::string typeText;
-    std::string visibilityText;
-    double magnitude = 0;
-};
 
 /// Time of greatest eclipse (JDE, dynamical time) of lunation k, from the mean
 /// phase and the periodic terms in the anomalies and latitude argument (radians).
@@ -61,55 +44,8 @@ double greatestEclipseJde(double k, double t, double m, double mPrime, double f)
     return j + 2415020.0;
 }
 
-/// Solar types: a later test overwrites what an earlier one set.
-void classifySolar(const Lunation& l, Classification& c) {
-    const double g = std::fabs(l.gamma);
-    const double u = l.u;
-    if (g >= centralLimit && g <= eclipseLimit + u) {
-        c.typeText = padded("PARTIAL, TOTAL NOT CENTRAL   ", typeTextLength);
-    }
-    c.magnitude = (eclipseLimit + u - g) / (solarMagnitudeDiv + 2 * u);
-    if (l.gamma > 0) {
-        c.visibilityText = "       NORTH";
-    } else if (l.gamma < 0) {
-        c.visibilityText = "       SOUTH";
-    }
-    if (g >= centralLimit && g <= centralLimit + std::fabs(u)) {
-        c.typeText = padded("PARTIAL, ANNULAR NOT CENTR.", typeTextLength);
-    }
-    if (l.gamma > -centralLimit && l.gamma < centralLimit) {
-        c.magnitude = 1;
-        if (u < 0) {
-            c.typeText = padded("TOTAL CENTRAL  ", typeTextLength);
-        } else if (u > hybridUpperU) {
-            c.typeText = padded("ANNULAR CENTRAL ", typeTextLength);
-        } else {
-            const double omega = 0.00464 * std::cos(arcSine(l.gamma));
-            c.typeText = padded(u < omega ? "ANNULAR TOTAL " : "ANNULAR", typeTextLength);
-        }
-    }
-}
-
-/// Lunar types from the umbral magnitude, or the penumbral one when the Moon
-/// misses the umbra; sets lastPhaseClass to the class found.
-void classifyLunar(const Lunation& l, Classification& c, std::int16_t& lastPhaseClass) {
-    const double g = std::fabs(l.gamma);
-    c.visibilityText = "        S,N ";
-    lastPhaseClass = 2;
-    c.magnitude = (umbralLimit - l.u - g) / lunarMagnitudeDiv;
-    if (c.magnitude < 0) {
-        lastPhaseClass = 1;
-        c.magnitude = (penumbralLimit + l.u - g) / lunarMagnitudeDiv;
-        c.typeText = padded("PARTIAL ECLIPSE OF PENUMBRA", typeTextLength);
-    } else if (c.magnitude < 1) {
-        c.typeText = padded("PARTIAL ECLIPSE OF UMBRA", typeTextLength);
-        lastPhaseClass = 1;
-    } else {
-        c.typeText = padded("TOTAL ECLIPSE ", typeTextLength);
-    }
-}
-
-void storeEclipse(EclipseSearchState& state, const Lunation& l, const Classification& c) {
+void storeEclipse(EclipseSearchState& state, const LunationCircumstances& l,
+                  const EclipseClass& c) {
     if (state.eclipseCount >= eclipseTableSlots) {
         return; // no year holds a sixth; should one appear it is left out
     }
@@ -132,6 +68,75 @@ void storeEclipse(EclipseSearchState& state, const Lunation& l, const Classifica
 }
 
 } // namespace
+
+LunationCircumstances lunationCircumstances(double k) {
+    const double t = k / 1236.85;
+    const double t2 = t * t;
+    const double t3 = t2 * t;
+    LunationCircumstances l;
+    l.m = reduceAngle(degToRad(359.2242 + 29.10535608 * k - 0.0000333 * t2 - 0.00000347 * t3));
+    l.mPrime =
+        reduceAngle(degToRad(306.0253 + 385.81691806 * k + 0.0107306 * t2 + 0.00001236 * t3));
+    l.f = reduceAngle(degToRad(21.2964 + 390.67050646 * k - 0.0016528 * t2 - 0.00000239 * t3));
+    l.jde = greatestEclipseJde(k, t, l.m, l.mPrime, l.f);
+    l.date = calendarFromJde(l.jde);
+
+    const double m = l.m;
+    const double mp = l.mPrime;
+    const double s = 5.19595 - 0.0048 * std::cos(m) + 0.0020 * std::cos(2 * m) -
+                     0.3283 * std::cos(mp) - 0.0060 * std::cos(m + mp) + 0.0041 * std::cos(m - mp);
+    const double c = 0.2070 * std::sin(m) + 0.0024 * std::sin(2 * m) - 0.0390 * std::sin(mp) +
+                     0.0115 * std::sin(2 * mp) - 0.0073 * std::sin(m + mp) -
+                     0.0067 * std::sin(m - mp) + 0.0117 * std::sin(2 * l.f);
+    l.gamma = s * std::sin(l.f) + c * std::cos(l.f);
+    l.u = 0.0059 + 0.0046 * std::cos(m) - 0.0182 * std::cos(mp) + 0.0004 * std::cos(2 * mp) -
+          0.0005 * std::cos(m + mp);
+    return l;
+}
+
+void classifySolar(double gamma, double u, EclipseClass& c) {
+    const double g = std::fabs(gamma);
+    if (g >= centralLimit && g <= eclipseLimit + u) {
+        c.typeText = padded("PARTIAL, TOTAL NOT CENTRAL   ", typeTextLength);
+    }
+    c.magnitude = (eclipseLimit + u - g) / (solarMagnitudeDiv + 2 * u);
+    if (gamma > 0) {
+        c.visibilityText = "       NORTH";
+    } else if (gamma < 0) {
+        c.visibilityText = "       SOUTH";
+    }
+    if (g >= centralLimit && g <= centralLimit + std::fabs(u)) {
+        c.typeText = padded("PARTIAL, ANNULAR NOT CENTR.", typeTextLength);
+    }
+    if (gamma > -centralLimit && gamma < centralLimit) {
+        c.magnitude = 1;
+        if (u < 0) {
+            c.typeText = padded("TOTAL CENTRAL  ", typeTextLength);
+        } else if (u > hybridUpperU) {
+            c.typeText = padded("ANNULAR CENTRAL ", typeTextLength);
+        } else {
+            const double omega = 0.00464 * std::cos(arcSine(gamma));
+            c.typeText = padded(u < omega ? "ANNULAR TOTAL " : "ANNULAR", typeTextLength);
+        }
+    }
+}
+
+void classifyLunar(double gamma, double u, EclipseClass& c, std::int16_t& lastPhaseClass) {
+    const double g = std::fabs(gamma);
+    c.visibilityText = "        S,N ";
+    lastPhaseClass = 2;
+    c.magnitude = (umbralLimit - u - g) / lunarMagnitudeDiv;
+    if (c.magnitude < 0) {
+        lastPhaseClass = 1;
+        c.magnitude = (penumbralLimit + u - g) / lunarMagnitudeDiv;
+        c.typeText = padded("PARTIAL ECLIPSE OF PENUMBRA", typeTextLength);
+    } else if (c.magnitude < 1) {
+        c.typeText = padded("PARTIAL ECLIPSE OF UMBRA", typeTextLength);
+        lastPhaseClass = 1;
+    } else {
+        c.typeText = padded("TOTAL ECLIPSE ", typeTextLength);
+    }
+}
 
 void chooseBody(EclipseSearchState& state, bool lunar) {
     state.bodyChoice = lunar ? "MOON" : "SUN";
@@ -168,50 +173,27 @@ bool searchEclipses(float typedYear, EclipseSearchState& state) {
     setSearchYear(state, typedYear);
     const bool lunar = state.lunarSearch != 0;
 
-    // Type and visibility texts are working values of the whole search: a
-    // lunation that sets neither (gamma exactly 0) keeps the last ones.
-    Classification c{padded("", typeTextLength), padded("", visibilityTextLength), 0};
+    // The texts are working values of the whole search (see classifySolar).
+    EclipseClass c{padded("", typeTextLength), padded("", visibilityTextLength), 0};
 
     for (double k = firstLunation(state.searchYear, lunar);; k += 1) {
-        const double t = k / 1236.85;
-        const double t2 = t * t;
-        const double t3 = t2 * t;
-        Lunation l;
-        l.f = reduceAngle(degToRad(21.2964 + 390.67050646 * k - 0.0016528 * t2 - 0.00000239 * t3));
-        if (std::sin(l.f) > 0.36) {
-            continue; // far from the node; the other side is left to the gamma limit
+        const LunationCircumstances l = lunationCircumstances(k);
+        if (std::sin(l.f) > nodeSineLimit) {
+            continue; // only this side is tested; the other is left to the gamma limit
         }
-        l.m = reduceAngle(degToRad(359.2242 + 29.10535608 * k - 0.0000333 * t2 - 0.00000347 * t3));
-        l.mPrime =
-            reduceAngle(degToRad(306.0253 + 385.81691806 * k + 0.0107306 * t2 + 0.00001236 * t3));
-        l.jde = greatestEclipseJde(k, t, l.m, l.mPrime, l.f);
-        l.date = calendarFromJde(l.jde);
         if (l.date.year < state.searchYear) {
             continue;
         }
         if (l.date.year > state.searchYear) {
             break;
         }
-
-        const double m = l.m;
-        const double mp = l.mPrime;
-        const double s = 5.19595 - 0.0048 * std::cos(m) + 0.0020 * std::cos(2 * m) -
-                         0.3283 * std::cos(mp) - 0.0060 * std::cos(m + mp) +
-                         0.0041 * std::cos(m - mp);
-        const double cc = 0.2070 * std::sin(m) + 0.0024 * std::sin(2 * m) - 0.0390 * std::sin(mp) +
-                          0.0115 * std::sin(2 * mp) - 0.0073 * std::sin(m + mp) -
-                          0.0067 * std::sin(m - mp) + 0.0117 * std::sin(2 * l.f);
-        l.gamma = s * std::sin(l.f) + cc * std::cos(l.f);
-        l.u = 0.0059 + 0.0046 * std::cos(m) - 0.0182 * std::cos(mp) + 0.0004 * std::cos(2 * mp) -
-              0.0005 * std::cos(m + mp);
         if (std::fabs(l.gamma) > eclipseLimit + l.u) {
             continue;
         }
-
         if (lunar) {
-            classifyLunar(l, c, state.lastPhaseClass);
+            classifyLunar(l.gamma, l.u, c, state.lastPhaseClass);
         } else {
-            classifySolar(l, c);
+            classifySolar(l.gamma, l.u, c);
         }
         storeEclipse(state, l, c);
     }
