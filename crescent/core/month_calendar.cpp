@@ -1,0 +1,57 @@
+#include "crescent/core/month_calendar.hpp"
+
+#include "calendar/calendar_moment.hpp"
+#include "calendar/julian_day.hpp"
+
+#include <cmath>
+
+namespace vesk::crescent {
+
+namespace {
+// A minute above this shows as the next whole minute.
+constexpr double lastShownMinute = 59.95;
+// Five seconds, in days.
+constexpr double carryStep = 5.789e-5;
+} // namespace
+
+double jdFromCalendar(std::int32_t year, int month, int day) {
+    calendar::CalendarMoment moment;
+    moment.year = year;
+    moment.month = month;
+    moment.day = day;
+    calendar::julianDayFromDate(moment);
+    return moment.julianDay;
+}
+
+CalendarInstant calendarFromJd(double jd) {
+    while (true) {
+        const calendar::CalendarDay day = calendar::calendarDayFromJulianDay(jd);
+        const double hours = (day.dayWithFraction - std::floor(day.dayWithFraction)) * 24;
+        const double minutes = (hours - std::floor(hours)) * 60;
+        if (minutes > lastShownMinute) {
+            jd += carryStep;
+            continue;
+        }
+        CalendarInstant instant;
+        instant.year = day.year;
+        instant.month = static_cast<int>(day.month);
+        instant.day = static_cast<int>(std::floor(day.dayWithFraction));
+        instant.hour = static_cast<int>(std::floor(hours));
+        instant.minute = minutes;
+        return instant;
+    }
+}
+
+int daysInMonth(int month, std::int32_t year) {
+    if (month == 2) {
+        const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+        return leap ? 29 : 28;
+    }
+    return month == 4 || month == 6 || month == 9 || month == 11 ? 30 : 31;
+}
+
+calendar::DateCheck validateMonthYear(int month, std::int32_t year) {
+    return calendar::checkDateRules(1, month, year, year > lastPhaseYear || year < firstPhaseYear);
+}
+
+} // namespace vesk::crescent

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace vesk::crescent {
+
+/// One principal phase of the Moon.
+struct PhaseEntry {
+    double julianDay = 0; ///< instant of the phase, days (no correction to universal time)
+    double fraction = 0;  ///< 0 new moon, 0.25 first quarter, 0.5 full moon, 0.75 last quarter
+};
+
+/// The consecutive quarter phases computed around a month, in time order.
+/// With k0 the quarter value just below the lunation number of the month's
+/// start (one quarter lower when that number is itself a quarter value), they
+/// run from k0 - 0.25 to k0 + 1.5. That holds every phase of any month of
+/// 1900-2200 (at most five) and some of the months before and after; the
+/// result screen lists those in the month (phasesOfMonth).
+struct PhaseList {
+    static constexpr int size = 8;
+    std::array<PhaseEntry, size> entries{};
+};
+
+/// Lunation number of the start of a month, in single precision (k = 0 is
+/// the mean new moon of 6 January 1900).
+float lunationNumber(int month, std::int32_t year);
+
+/// The instant of the phase of lunation number `k` (a whole number or a
+/// whole number plus 0.25, 0.5 or 0.75): mean phase with its periodic terms.
+PhaseEntry phaseOfLunation(double k);
+
+/// The phases around a month of 1900-2200.
+PhaseList computeMonthPhases(int month, std::int32_t year);
+
+/// The entries of `list` whose calendar month (calendarFromJd) is `month`,
+/// in order.
+std::vector<PhaseEntry> phasesOfMonth(const PhaseList& list, int month);
+
+} // namespace vesk::crescent

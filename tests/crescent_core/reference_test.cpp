@@ -1,0 +1,158 @@
+// Cross-checks against published tables: the USNO phases of the Moon and a
+// table of lunar perigees and apogees (tests/reference/README.md).
+//
+// The published times are Universal Time; the computation applies no
+// correction from dynamical time, so its times run ahead by ΔT (about half
+// a minute in 1900 to about a minute and a half in 2100) on top of the error
+// of the series.
+#include "crescent/core/distance.hpp"
+#include "crescent/core/month_calendar.hpp"
+#include "crescent/core/phases.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace vesk::crescent {
+namespace {
+
+struct Row {
+    int year = 0, month = 0, day = 0;
+    double hours = 0; ///< UT
+    int code = 0;
+    double value = 0;
+    double jd() const { return jdFromCalendar(year, month, day) + hours / 24; }
+};
+
+/// Reads year, month, day, "HH:MM", a code column and optionally a value
+/// column (by index) of a reference table.
+std::vector<Row> readTable(const std::string& name, int codeColumn, int valueColumn) {
+    std::ifstream in(std::string(VESK_REFERENCE_DIR) + "/" + name);
+    EXPECT_TRUE(in) << name;
+    std::vector<Row> rows;
+    std::string line;
+    std::getline(in, line); // column names
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') {
+            continue;
+        }
+        std::vector<std::string> fields;
+        std::stringstream split(line);
+        for (std::string field; std::getline(split, field, '\t');) {
+            fields.push_back(field);
+        }
+        Row row;
+        row.year = std::stoi(fields[0]);
+        row.month = std::stoi(fields[1]);
+        row.day = std::stoi(fields[2]);
+        row.hours = std::stoi(fields[3].substr(0, 2)) + std::stoi(fields[3].substr(3, 2)) / 60.0;
+        row.code = std::stoi(fields[codeColumn]);
+        if (valueColumn >= 0) {
+            row.value = std::stod(fields[valueColumn]);
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+TEST(ReferencePhases, AgreeWithTheUsnoTable) {
+    std::vector<double> minutes;
+    for (const Row& ref : readTable("usno_moon_phases_1800_2100_every10y.tsv", 4, -1)) {
+        if (ref.year < firstPhaseYear || ref.year > lastPhaseYear) {
+            continue;
+        }
+        const PhaseList list = computeMonthPhases(ref.month, ref.year);
+        double nearest = 1e9;
+        for (const PhaseEntry& e : list.entries) {
+            if (e.fraction == ref.code * 0.25) {
+                const double difference = (e.julianDay - ref.jd()) * 1440;
+                if (std::fabs(difference) < std::fabs(nearest)) {
+                    nearest = difference;
+                }
+            }
+        }
+        minutes.push_back(nearest);
+    }
+    ASSERT_EQ(minutes.size(), 1038u); // the years 1900, 1910, ... 2100
+    std::vector<double> sizes;
+    for (double m : minutes) {
+        sizes.push_back(std::fabs(m));
+    }
+    const double worst = *std::max_element(sizes.begin(), sizes.end());
+    const double typical = median(sizes);
+    RecordProperty("worstMinutes", std::to_string(worst));
+    RecordProperty("medianMinutes", std::to_string(typical));
+    double mean = 0;
+    for (double m : minutes) {
+        mean += m / minutes.size();
+    }
+    std::printf("phases: %zu compared, worst %.2f min, median %.2f min, mean signed %+.2f min\n",
+                sizes.size(), worst, typical, mean);
+    // Measured: worst 4.10 min, median 1.24 min, the computed times later
+    // by 1.24 min on average.
+    EXPECT_LT(worst, 4.2);
+    EXPECT_LT(typical, 1.3);
+}
+
+TEST(ReferenceApsides, AgreeWithThePerigeeAndApogeeTable) {
+    const std::vector<Row> apsides = readTable("moon_apsides_2001_2100.tsv", 4, 6);
+    std::vector<double> km;
+    std::vector<double> hours;
+    int months = 0;
+    int atEdge = 0;
+    constexpr double edge = 0.01; // days
+    for (int year = 2001; year <= 2100; ++year) {
+        for (int month = 1; month <= 12; ++month) {
+            ++months;
+            const double jd0 = jdFromCalendar(year, month, 1);
+            const double end = jd0 + daysInMonth(month, year) - 1.0 / 1440;
+            const DistanceExtremes found = findDistanceExtremes(month, year);
+            for (int code : {0, 1}) { // perigee, apogee
+                const DistanceExtreme& mine = code == 0 ? found.minimum : found.maximum;
+                // The published apsis of this kind nearest to the instant found.
+                const Row* nearest = nullptr;
+                for (const Row& r : apsides) {
+                    if (r.code == code &&
+                        (!nearest || std::fabs(r.jd() - mine.julianDay) <
+                                         std::fabs(nearest->jd() - mine.julianDay))) {
+                        nearest = &r;
+                    }
+                }
+                // An extreme at the month's edge is no apsis: the distance is
+                // still falling or rising there.
+                if (mine.julianDay - jd0 < edge || end - mine.julianDay < edge) {
+                    ++atEdge;
+                    continue;
+                }
+                km.push_back(std::fabs(mine.distanceKm - nearest->value));
+                hours.push_back(std::fabs(mine.julianDay - nearest->jd()) * 24);
+            }
+        }
+    }
+    const double worstKm = *std::max_element(km.begin(), km.end());
+    const double worstHours = *std::max_element(hours.begin(), hours.end());
+    std::printf("apsides: %d at a month's edge, %zu compared of %d, distance worst %.1f km median "
+                "%.1f km, time worst "
+                "%.2f h median %.2f h\n",
+                atEdge, km.size(), 2 * months, worstKm, median(km), worstHours, median(hours));
+    // Measured: 2259 of 2400 extremes are apsides inside their month;
+    // distance worst 35.9 km, median 8.3 km; time worst 0.85 h, median 0.13 h.
+    EXPECT_GE(km.size(), 2250u);
+    EXPECT_LT(worstKm, 36.0);
+    EXPECT_LT(median(km), 8.5);
+    EXPECT_LT(worstHours, 0.9);
+    EXPECT_LT(median(hours), 0.15);
+}
+
+} // namespace
+} // namespace vesk::crescent

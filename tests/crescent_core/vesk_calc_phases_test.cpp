@@ -1,0 +1,72 @@
+// vesk-calc phases from the command line.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace {
+
+struct ToolRun {
+    int status = -1;
+    std::vector<std::string> lines;
+};
+
+ToolRun phases(const std::string& arguments) {
+    const std::string command =
+        std::string(VESK_BINARY_DIR) + "/bin/vesk-calc phases " + arguments + " 2>/dev/null";
+    ToolRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return run;
+    }
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
+        run.lines.emplace_back(buffer);
+    }
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+std::vector<std::string> fields(const std::string& line) {
+    std::vector<std::string> out;
+    std::stringstream split(line.substr(0, line.find('\n')));
+    for (std::string f; std::getline(split, f, '\t');) {
+        out.push_back(f);
+    }
+    return out;
+}
+
+TEST(VeskCalcPhases, ExtremesThenEveryQuarterComputed) {
+    const ToolRun run = phases("6 2000");
+    ASSERT_EQ(run.status, 0);
+    ASSERT_EQ(run.lines.size(), 11u); // header, min, max, eight quarters
+    EXPECT_EQ(run.lines[0], "kind\tvalue\tjd\tyear\tmonth\tday\thour\tminute\n");
+    EXPECT_EQ(fields(run.lines[1])[0], "min");
+    EXPECT_EQ(fields(run.lines[2])[0], "max");
+    // The quarters are not filtered by month: they start in May and end in July.
+    const std::vector<std::string> first = fields(run.lines[3]);
+    const std::vector<std::string> last = fields(run.lines[10]);
+    EXPECT_EQ(first[0], "phase");
+    EXPECT_EQ(first[4], "5");
+    EXPECT_EQ(last[4], "7");
+    // The new moon of 2 June 2000.
+    const std::vector<std::string> newMoon = fields(run.lines[5]);
+    EXPECT_EQ(newMoon[1], "0");
+    EXPECT_EQ(newMoon[4], "6");
+    EXPECT_EQ(newMoon[5], "2");
+    EXPECT_EQ(newMoon[6], "12");
+}
+
+TEST(VeskCalcPhases, InvalidMonthOrYearExitsWithTwo) {
+    for (const char* arguments : {"13 99", "12 1899", "1 2201", "0 2000", "6", "", "x 2000"}) {
+        EXPECT_EQ(phases(arguments).status, 2) << arguments;
+    }
+    EXPECT_EQ(phases("1 1900").status, 0);
+    EXPECT_EQ(phases("12 2200").status, 0);
+}
+
+} // namespace

@@ -1,0 +1,70 @@
+// vesk-calc jd, caldate, easter and lst from the command line: output rows,
+// and exit status 2 with a usage line for every bad argument.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct ToolRun {
+    int status = -1;
+    std::string output;
+};
+
+ToolRun vesk(const std::string& arguments) {
+    const std::string command =
+        std::string(VESK_BINARY_DIR) + "/bin/vesk-calc " + arguments + " 2>/dev/null";
+    ToolRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return run;
+    }
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
+        run.output += buffer;
+    }
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+TEST(VeskCalcCalendar, Rows) {
+    const struct {
+        const char* arguments;
+        const char* output;
+    } cases[] = {
+        {"jd 1 1 2000 12 0 0", "julianDay\n2451545\n"},
+        {"jd 1 1 -4713 12 0 0", "julianDay\n0\n"}, // 4713 BC
+        {"jd 10 15 1582", "julianDay\n2299160.5\n"},
+        {"caldate 2451545.0416666667", "month\tday\tyear\thours\tminutes\tseconds\n"
+                                       "1\t1\t2000\t12\t59\t59\n"},
+        {"caldate 1721057.5", "month\tday\tyear\thours\tminutes\tseconds\n1\t1\t-1\t0\t0\t0\n"},
+        {"easter 2000", "month\tday\n4\t23\n"},
+        {"easter 1818", "month\tday\n3\t22\n"},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = vesk(c.arguments);
+        EXPECT_EQ(run.status, 0) << c.arguments;
+        EXPECT_EQ(run.output, c.output) << c.arguments;
+    }
+    const ToolRun lst = vesk("lst 4 10 1987 0 0 0 0");
+    ASSERT_EQ(lst.status, 0);
+    ASSERT_EQ(lst.output.rfind("lst\n", 0), 0u);
+    EXPECT_NEAR(std::stod(lst.output.substr(4)) * 12 / 3.141592653589793, 13.1795, 0.00005);
+}
+
+TEST(VeskCalcCalendar, BadArgumentsExitWithTwo) {
+    for (const char* arguments :
+         {"jd", "jd 1 1", "jd 1 1 0", "jd 2 30 2000", "jd 1 1 -4714", "jd 1 1 2000 24 0 0",
+          "jd 1 1 2000 12 0", "jd x 1 2000", "caldate", "caldate 0", "caldate 38245309.5",
+          "caldate -5", "easter 1582", "easter", "easter 2000.5", "lst 1 1 2000 0 0 0",
+          "lst 1 1 2000 0 0 0 181", "lst 1 1 2000 0 60 0 0", "nosuch"}) {
+        const ToolRun run = vesk(arguments);
+        EXPECT_EQ(run.status, 2) << arguments;
+        EXPECT_EQ(run.output, "") << arguments;
+    }
+}
+
+} // namespace

@@ -1,0 +1,148 @@
+// vesk-calc jd, caldate, easter, lst: the calendar and sidereal-time cores.
+// Years are typed as on the screens: a negative year is a year BC (-44 is
+// 44 BC), and there is no year 0.
+#include "calendar/date_rules.hpp"
+#include "calendar/julian_day.hpp"
+#include "skycalc/core/easter.hpp"
+#include "skycalc/core/sidereal_time.hpp"
+#include "tools/vesk-calc/subcommand.hpp"
+
+#include <limits>
+#include <string>
+
+namespace vesk::calc {
+namespace {
+
+using calendar::CalendarMoment;
+using calendar::DateRule;
+
+std::string describe(DateRule rule) {
+    switch (rule) {
+    case DateRule::dayRange:
+        return "the day must be 1-31";
+    case DateRule::monthRange:
+        return "the month must be 1-12";
+    case DateRule::yearRange:
+        return "the year must be -4713 (4713 BC) or later";
+    case DateRule::februaryDays:
+        return "February has at most 29 days";
+    case DateRule::thirtyDayMonth:
+        return "April, June, September and November have 30 days";
+    case DateRule::leapYearOfFour:
+        return "29 February needs a year divisible by 4";
+    case DateRule::leapYearCentury:
+        return "29 February needs a century year divisible by 400";
+    }
+    return "invalid date";
+}
+
+/// Reads <month> <day> <year> from args[first..] into a checked date.
+CalendarMoment readDate(const Arguments& args, std::size_t first) {
+    CalendarMoment date;
+    date.month = parseNumber(args[first], "month");
+    date.day = parseNumber(args[first + 1], "day");
+    const long long year = parseInteger(args[first + 2], "year");
+    if (year == 0) {
+        throw UsageError{"there is no year 0 (1 BC is -1)"};
+    }
+    if (year < std::numeric_limits<std::int32_t>::min() ||
+        year > std::numeric_limits<std::int32_t>::max()) {
+        throw UsageError{"year out of range"};
+    }
+    date.year = static_cast<std::int32_t>(year);
+    const calendar::DateCheck check = calendar::isValidDate(date.day, date.month, date.year);
+    if (!check.valid()) {
+        std::string message = "invalid date:";
+        for (std::size_t i = 0; i < check.failedRules.size(); ++i) {
+            message += (i == 0 ? " " : "; ") + describe(check.failedRules[i]);
+        }
+        throw UsageError{message};
+    }
+    return date;
+}
+
+double readClockPart(const std::string& text, const std::string& what, double largest) {
+    const double value = parseNumber(text, what);
+    if (value < 0 || value > largest) {
+        throw UsageError{what + " must be 0-" + shortest(largest)};
+    }
+    return value;
+}
+
+int runJulianDay(const Arguments& args) {
+    if (args.size() != 3 && args.size() != 6) {
+        throw UsageError{"expected a date and optionally a time"};
+    }
+    CalendarMoment moment = readDate(args, 0);
+    if (args.size() == 6) {
+        moment.hours = readClockPart(args[3], "hours", 23);
+        moment.minutes = readClockPart(args[4], "minutes", 59);
+        moment.seconds = readClockPart(args[5], "seconds", 59);
+    }
+    calendar::julianDayFromDate(moment);
+    writeRow({"julianDay"});
+    writeRow({shortest(moment.julianDay)});
+    return 0;
+}
+
+int runCalendarDate(const Arguments& args) {
+    if (args.size() != 1) {
+        throw UsageError{"expected one Julian day"};
+    }
+    CalendarMoment moment;
+    moment.julianDay = parseNumber(args[0], "julianDay");
+    if (!calendar::isAcceptedJulianDay(moment.julianDay)) {
+        throw UsageError{"the Julian day must be above 0 and below 38245309.5"};
+    }
+    calendar::dateFromJulianDay(moment);
+    writeRow({"month", "day", "year", "hours", "minutes", "seconds"});
+    writeRow({shortest(moment.month), shortest(moment.day), std::to_string(moment.year),
+              shortest(moment.hours), shortest(moment.minutes), shortest(moment.seconds)});
+    return 0;
+}
+
+int runEaster(const Arguments& args) {
+    if (args.size() != 1) {
+        throw UsageError{"expected one year"};
+    }
+    const long long year = parseInteger(args[0], "year");
+    if (year < skycalc::firstEasterYear || year > std::numeric_limits<std::int32_t>::max()) {
+        throw UsageError{"the year must be after 1582"};
+    }
+    const skycalc::EasterDate easter = skycalc::easterSunday(static_cast<std::int32_t>(year));
+    writeRow({"month", "day"});
+    writeRow({std::to_string(easter.month), std::to_string(easter.day)});
+    return 0;
+}
+
+int runSiderealTime(const Arguments& args) {
+    if (args.size() != 7) {
+        throw UsageError{"expected a date, a universal time and a longitude"};
+    }
+    const CalendarMoment date = readDate(args, 0);
+    const double universalHours = parseNumber(args[3], "universalHours");
+    const double minutes = readClockPart(args[4], "minutes", 59);
+    const double seconds = readClockPart(args[5], "seconds", 59);
+    const double longitude = parseNumber(args[6], "longitude");
+    if (longitude < -180 || longitude > 180) {
+        throw UsageError{"longitude must be -180 to 180 (degrees, east positive)"};
+    }
+    writeRow({"lst"});
+    writeRow(
+        {shortest(skycalc::localSiderealTime(date, universalHours, minutes, seconds, longitude))});
+    return 0;
+}
+
+const Registration julianDay({"jd", "jd <month> <day> <year> [<hours> <minutes> <seconds>]",
+                              "Julian day of a date and time (year -44 is 44 BC)", &runJulianDay});
+const Registration calendarDate({"caldate", "caldate <julianDay>",
+                                 "calendar date and time of a Julian day (seconds truncated)",
+                                 &runCalendarDate});
+const Registration easter({"easter", "easter <year>", "date of Easter Sunday of a year after 1582",
+                           &runEaster});
+const Registration siderealTime(
+    {"lst", "lst <month> <day> <year> <universalHours> <minutes> <seconds> <longitude>",
+     "local sidereal time in radians (longitude in degrees, east positive)", &runSiderealTime});
+
+} // namespace
+} // namespace vesk::calc
