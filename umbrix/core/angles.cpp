@@ -4,7 +4,9 @@
 
 namespace vesk::umbrix {
 
-double degToRad(double x) { return x * umbrixPi / 180.0; }
+double degToRad(double x) {
+    return x * umbrixPi / 180.0;
+}
 
 double reduceAngle(double x) {
     const double a = x / umbrixTwoPi;

@@ -1,0 +1,100 @@
+// vesk-calc eclipses / deltat: the eclipse search of umbrix and its
+// T.D.T. - U.T. from the command line.
+#include <string>
+#include <vector>
+
+#include "tools/vesk-calc/subcommand.hpp"
+#include "umbrix/core/delta_t.hpp"
+#include "umbrix/core/eclipse_search.hpp"
+
+namespace vesk::calc {
+
+namespace {
+
+constexpr int firstYear = -4713;
+constexpr int lastYear = 6500;
+
+const std::vector<std::string> recordColumns = {"jde",       "u",
+                                                "gamma",     "day",
+                                                "month",     "year",
+                                                "hourTdt",   "phaseClass",
+                                                "typeText",  "visibilityText",
+                                                "hourWhole", "minutes",
+                                                "magnitude", "moonMeanAnomaly"};
+
+bool parseBody(const std::string& text) {
+    if (text == "sun") {
+        return false;
+    }
+    if (text == "moon") {
+        return true;
+    }
+    throw UsageError{"the body must be 'sun' or 'moon', not '" + text + "'"};
+}
+
+std::vector<std::string> recordFields(const umbrix::EclipseRecord& r) {
+    return {shortest(r.jde),       shortest(r.u),
+            shortest(r.gamma),     shortest(r.day),
+            shortest(r.month),     shortest(r.year),
+            shortest(r.hourTdt),   shortest(r.phaseClass),
+            trimRight(r.typeText), trimRight(r.visibilityText),
+            shortest(r.hourWhole), shortest(r.minutes),
+            shortest(r.magnitude), shortest(r.moonMeanAnomaly)};
+}
+
+/// Searches one typed year and writes one row per filled slot, after `prefix`.
+void writeYear(float typedYear, bool lunar, const std::vector<std::string>& prefix) {
+    umbrix::EclipseSearchState state;
+    umbrix::chooseBody(state, lunar);
+    umbrix::searchEclipses(typedYear, state);
+    for (int slot = 1; slot <= state.eclipseCount; ++slot) {
+        std::vector<std::string> row = prefix;
+        const std::vector<std::string> fields = recordFields(state.eclipseTable[slot - 1]);
+        row.insert(row.end(), fields.begin(), fields.end());
+        writeRow(row);
+    }
+}
+
+int runEclipses(const Arguments& args) {
+    if (args.size() != 2) {
+        throw UsageError{"expected a year (or --all) and a body"};
+    }
+    const bool lunar = parseBody(args[1]);
+    if (args[0] == "--all") {
+        std::vector<std::string> header = {"typedYear"};
+        header.insert(header.end(), recordColumns.begin(), recordColumns.end());
+        writeRow(header);
+        for (int year = firstYear; year <= lastYear; ++year) {
+            writeYear(static_cast<float>(year), lunar, {std::to_string(year)});
+        }
+        return 0;
+    }
+    const double year = parseNumber(args[0], "the year");
+    if (year < firstYear || year > lastYear) {
+        throw UsageError{"the year must lie from -4713 to 6500, not '" + args[0] + "'"};
+    }
+    writeRow(recordColumns);
+    writeYear(static_cast<float>(year), lunar, {});
+    return 0;
+}
+
+int runDeltaT(const Arguments& args) {
+    if (args.size() != 1) {
+        throw UsageError{"expected one year"};
+    }
+    const double year = parseNumber(args[0], "the year");
+    writeRow({"deltaTDays"});
+    writeRow({shortest(umbrix::deltaTForYear(static_cast<float>(year)))});
+    return 0;
+}
+
+const Registration eclipsesRegistration{
+    {"eclipses", "eclipses <year|--all> <sun|moon>",
+     "eclipses of a year as typed (-4713..6500), or of every year with --all", runEclipses}};
+
+const Registration deltaTRegistration{
+    {"deltat", "deltat <year>", "T.D.T. - U.T. in days for an astronomical year", runDeltaT}};
+
+} // namespace
+
+} // namespace vesk::calc

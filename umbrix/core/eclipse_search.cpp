@@ -1,0 +1,203 @@
+#include "umbrix/core/eclipse_search.hpp"
+
+#include <cmath>
+
+#include "umbrix/core/angles.hpp"
+#include "umbrix/core/delta_t.hpp"
+
+namespace vesk::umbrix {
+
+namespace {
+
+// Limits of the classification, Earth radii.
+constexpr double centralLimit = 0.9972; // |gamma| below: the shadow axis meets the Earth
+constexpr double eclipseLimit = 1.5432; // |gamma| above this + u: no eclipse (both bodies)
+constexpr double hybridUpperU = 0.0047; // u above: annular all along the path
+constexpr double solarMagnitudeDiv =
+    0.546; // solar magnitude = (limit + u - |gamma|) / (0.546 + 2u)
+constexpr double lunarMagnitudeDiv = 0.545;
+constexpr double umbralLimit = 1.0129;
+constexpr double penumbralLimit = 1.5572;
+// Lunations with sin F above this are too far from the ascending node side.
+constexpr double nodeSineLimit = 0.36;
+
+std::string padded(const char* text, std::size_t length) {
+    std::string result(text);
+    result.resize(length, ' ');
+    return result;
+}
+
+/// Round to the nearest whole number, halves to the even neighbour.
+std::int16_t nearestInteger(double x) {
+    return static_cast<std::int16_t>(std::nearbyint(x));
+}
+
+/// Time of greatest eclipse (JDE, dynamical time) of lunation k, from the mean
+/// phase and the periodic terms in the anomalies and latitude argument (radians).
+double greatestEclipseJde(double k, double t, double m, double mPrime, double f) {
+    const double a = degToRad(166.56 + 132.87 * t - 0.009173 * t * t);
+    double j = 0.75933 + 29.53058868 * k + 0.0001178 * t * t - 0.000000155 * t * t * t +
+               0.00033 * std::sin(a);
+    j = j + (0.1734 - 0.000393 * t) * std::sin(m) + 0.0021 * std::sin(2 * m) -
+        0.4068 * std::sin(mPrime) + 0.0161 * std::sin(2 * mPrime) - 0.0051 * std::sin(m + mPrime) -
+        0.0074 * std::sin(m - mPrime) - 0.0104 * std::sin(2 * f);
+    return j + 2415020.0;
+}
+
+void storeEclipse(EclipseSearchState& state, const LunationCircumstances& l,
+                  const EclipseClass& c) {
+    if (state.eclipseCount >= eclipseTableSlots) {
+        return; // no year holds a sixth; should one appear it is left out
+    }
+    state.eclipseCount = static_cast<std::int16_t>(state.eclipseCount + 1);
+    EclipseRecord& r = state.eclipseTable[state.eclipseCount - 1];
+    r.u = l.u;
+    r.gamma = l.gamma;
+    r.hourTdt = l.date.hour;
+    r.jde = l.jde;
+    r.phaseClass = state.lastPhaseClass;
+    r.typeText = c.typeText;
+    r.visibilityText = c.visibilityText;
+    r.day = nearestInteger(l.date.day);
+    r.month = nearestInteger(l.date.month);
+    r.year = nearestInteger(state.searchYear);
+    r.hourWhole = static_cast<std::int16_t>(std::trunc(l.date.hour));
+    r.minutes = (static_cast<double>(l.date.hour) - r.hourWhole) * 60.0;
+    r.magnitude = c.magnitude;
+    r.moonMeanAnomaly = l.mPrime;
+}
+
+} // namespace
+
+LunationCircumstances lunationCircumstances(double k) {
+    const double t = k / 1236.85;
+    const double t2 = t * t;
+    const double t3 = t2 * t;
+    LunationCircumstances l;
+    l.m = reduceAngle(degToRad(359.2242 + 29.10535608 * k - 0.0000333 * t2 - 0.00000347 * t3));
+    l.mPrime =
+        reduceAngle(degToRad(306.0253 + 385.81691806 * k + 0.0107306 * t2 + 0.00001236 * t3));
+    l.f = reduceAngle(degToRad(21.2964 + 390.67050646 * k - 0.0016528 * t2 - 0.00000239 * t3));
+    l.jde = greatestEclipseJde(k, t, l.m, l.mPrime, l.f);
+    l.date = calendarFromJde(l.jde);
+
+    const double m = l.m;
+    const double mp = l.mPrime;
+    const double s = 5.19595 - 0.0048 * std::cos(m) + 0.0020 * std::cos(2 * m) -
+                     0.3283 * std::cos(mp) - 0.0060 * std::cos(m + mp) + 0.0041 * std::cos(m - mp);
+    const double c = 0.2070 * std::sin(m) + 0.0024 * std::sin(2 * m) - 0.0390 * std::sin(mp) +
+                     0.0115 * std::sin(2 * mp) - 0.0073 * std::sin(m + mp) -
+                     0.0067 * std::sin(m - mp) + 0.0117 * std::sin(2 * l.f);
+    l.gamma = s * std::sin(l.f) + c * std::cos(l.f);
+    l.u = 0.0059 + 0.0046 * std::cos(m) - 0.0182 * std::cos(mp) + 0.0004 * std::cos(2 * mp) -
+          0.0005 * std::cos(m + mp);
+    return l;
+}
+
+void classifySolar(double gamma, double u, EclipseClass& c) {
+    const double g = std::fabs(gamma);
+    if (g >= centralLimit && g <= eclipseLimit + u) {
+        c.typeText = padded("PARTIAL, TOTAL NOT CENTRAL   ", typeTextLength);
+    }
+    c.magnitude = (eclipseLimit + u - g) / (solarMagnitudeDiv + 2 * u);
+    if (gamma > 0) {
+        c.visibilityText = "       NORTH";
+    } else if (gamma < 0) {
+        c.visibilityText = "       SOUTH";
+    }
+    if (g >= centralLimit && g <= centralLimit + std::fabs(u)) {
+        c.typeText = padded("PARTIAL, ANNULAR NOT CENTR.", typeTextLength);
+    }
+    if (gamma > -centralLimit && gamma < centralLimit) {
+        c.magnitude = 1;
+        if (u < 0) {
+            c.typeText = padded("TOTAL CENTRAL  ", typeTextLength);
+        } else if (u > hybridUpperU) {
+            c.typeText = padded("ANNULAR CENTRAL ", typeTextLength);
+        } else {
+            const double omega = 0.00464 * std::cos(arcSine(gamma));
+            c.typeText = padded(u < omega ? "ANNULAR TOTAL " : "ANNULAR", typeTextLength);
+        }
+    }
+}
+
+void classifyLunar(double gamma, double u, EclipseClass& c, std::int16_t& lastPhaseClass) {
+    const double g = std::fabs(gamma);
+    c.visibilityText = "        S,N ";
+    lastPhaseClass = 2;
+    c.magnitude = (umbralLimit - u - g) / lunarMagnitudeDiv;
+    if (c.magnitude < 0) {
+        lastPhaseClass = 1;
+        c.magnitude = (penumbralLimit + u - g) / lunarMagnitudeDiv;
+        c.typeText = padded("PARTIAL ECLIPSE OF PENUMBRA", typeTextLength);
+    } else if (c.magnitude < 1) {
+        c.typeText = padded("PARTIAL ECLIPSE OF UMBRA", typeTextLength);
+        lastPhaseClass = 1;
+    } else {
+        c.typeText = padded("TOTAL ECLIPSE ", typeTextLength);
+    }
+}
+
+void chooseBody(EclipseSearchState& state, bool lunar) {
+    state.bodyChoice = lunar ? "MOON" : "SUN";
+    state.lunarSearch = lunar ? 1 : 0;
+}
+
+void clearEclipseTable(EclipseSearchState& state) {
+    state.eclipseCount = 0;
+    state.lastPhaseClass = 0;
+}
+
+void setSearchYear(EclipseSearchState& state, float typedYear) {
+    state.searchYear = typedYear < 0 ? typedYear + 1 : typedYear;
+    state.displayYear = state.searchYear <= 0 ? state.searchYear - 1 : state.searchYear;
+    state.eraMark = state.displayYear < 0 ? "BC" : "  ";
+    state.deltaTDays = deltaTForYear(state.searchYear);
+}
+
+double firstLunation(float searchYear, bool lunar) {
+    const double k0 = 12.3685 * searchYear - 23500.15;
+    const double whole = std::floor(k0);
+    // k0 runs late by about 0.00023 lunation a year, so from the 21st century
+    // on floor(k0) + 1 can already be the year's second new or full moon. One
+    // lunation earlier is always at or before the first; lunations dated in
+    // the previous year are skipped by the calendar-year test of the search.
+    if (!lunar) {
+        return whole;
+    }
+    return k0 - whole >= 0.5 ? whole + 0.5 : whole - 0.5;
+}
+
+bool searchEclipses(float typedYear, EclipseSearchState& state) {
+    clearEclipseTable(state);
+    setSearchYear(state, typedYear);
+    const bool lunar = state.lunarSearch != 0;
+
+    // The texts are working values of the whole search (see classifySolar).
+    EclipseClass c{padded("", typeTextLength), padded("", visibilityTextLength), 0};
+
+    for (double k = firstLunation(state.searchYear, lunar);; k += 1) {
+        const LunationCircumstances l = lunationCircumstances(k);
+        if (std::sin(l.f) > nodeSineLimit) {
+            continue; // only this side is tested; the other is left to the gamma limit
+        }
+        if (l.date.year < state.searchYear) {
+            continue;
+        }
+        if (l.date.year > state.searchYear) {
+            break;
+        }
+        if (std::fabs(l.gamma) > eclipseLimit + l.u) {
+            continue;
+        }
+        if (lunar) {
+            classifyLunar(l.gamma, l.u, c, state.lastPhaseClass);
+        } else {
+            classifySolar(l.gamma, l.u, c);
+        }
+        storeEclipse(state, l, c);
+    }
+    return state.eclipseCount > 0;
+}
+
+} // namespace vesk::umbrix
