@@ -23,7 +23,9 @@ struct EquatorialPlace {
 /// The place (ra, dec) in radians moved to its apparent place: nutation
 /// (nutationLongitude, nutationObliquity) and annual aberration of 20.49"
 /// for the Sun's longitude sunLongitude, all in radians; obliquity is the mean
-/// obliquity in radians.
+/// obliquity in radians. The Moon gets the same aberration as the Sun, which
+/// leaves it about 20" behind its place along its path (some 40 s in the
+/// instants of contact; measured in the eclipse catalog tests).
 EquatorialPlace apparentPlace(EquatorialPlace place, double obliquity, double nutationLongitude,
                               double nutationObliquity, double sunLongitude);
 
