@@ -1,0 +1,54 @@
+// Cost of one sky-view computation: a new moment (geocentric places and the
+// site view) and a new site at the same moment (the site view alone).
+#include "umbrix/core/site_view.hpp"
+#include "umbrix/core/sun_moon_geocentric.hpp"
+#include "umbrix/core/view_geometry.hpp"
+
+#include <benchmark/benchmark.h>
+
+namespace vesk::umbrix {
+namespace {
+
+constexpr double eclipseJde = 2457987.2685; // 2017 August 21
+constexpr double midnightCenturies = (2457986.5 - 2415020.0) / 36525.0;
+
+void geocentricAndSiteView(benchmark::State& state) {
+    SkyState sky;
+    double jde = eclipseJde;
+    for (auto _ : state) {
+        computeGeocentric(sky, jde, false);
+        computeSiteView(sky, midnightCenturies, 17.7, -106.3131, 42.8666, 1560, 1013, 18);
+        benchmark::DoNotOptimize(sky);
+        jde += 1e-5; // a new moment each time
+    }
+}
+BENCHMARK(geocentricAndSiteView);
+
+void siteViewOnly(benchmark::State& state) {
+    SkyState sky;
+    computeGeocentric(sky, eclipseJde, false);
+    double latitude = 42.8666;
+    for (auto _ : state) {
+        computeSiteView(sky, midnightCenturies, 17.7, -106.3131, latitude, 1560, 1013, 18);
+        benchmark::DoNotOptimize(sky);
+        latitude += 1e-6; // a new site each time
+    }
+}
+BENCHMARK(siteViewOnly);
+
+void siteViewAndGeometry(benchmark::State& state) {
+    SkyState sky;
+    computeGeocentric(sky, eclipseJde, false);
+    const ViewConstants constants = viewConstantsFor(12);
+    double latitude = 42.8666;
+    for (auto _ : state) {
+        computeSiteView(sky, midnightCenturies, 17.7, -106.3131, latitude, 1560, 1013, 18);
+        ViewGeometry view = computeViewGeometry(sky, false, 0, constants);
+        benchmark::DoNotOptimize(view);
+        latitude += 1e-6;
+    }
+}
+BENCHMARK(siteViewAndGeometry);
+
+} // namespace
+} // namespace vesk::umbrix

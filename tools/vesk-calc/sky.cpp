@@ -1,0 +1,123 @@
+// vesk-calc sky: the Sun's (or shadow centre's) and the Moon's places for one
+// moment and site, and the sky-view geometry with its verdicts.
+#include "tools/vesk-calc/subcommand.hpp"
+
+#include "umbrix/core/circumstances.hpp"
+#include "umbrix/core/site_view.hpp"
+#include "umbrix/core/sky_state.hpp"
+#include "umbrix/core/sun_moon_geocentric.hpp"
+#include "umbrix/core/view_geometry.hpp"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vesk::calc {
+
+namespace {
+
+using namespace vesk::umbrix;
+
+/// A number within [low, high], as the circumstances form accepts it.
+double parseInRange(const std::string& text, const std::string& what, double low, double high) {
+    const double value = parseNumber(text, what);
+    if (value < low || value > high) {
+        throw UsageError{what + " must be from " + shortest(low) + " to " + shortest(high) +
+                         ", not '" + text + "'"};
+    }
+    return value;
+}
+
+int runSky(const Arguments& args) {
+    if (args.size() < 9 || args.size() > 10) {
+        throw UsageError{"expected 9 or 10 arguments"};
+    }
+    const double jde = parseNumber(args[0], "jde");
+    if (args[1] != "sun" && args[1] != "moon") {
+        throw UsageError{"body must be 'sun' or 'moon', not '" + args[1] + "'"};
+    }
+    const bool lunar = args[1] == "moon";
+    const double midnight = parseNumber(args[2], "midnightJd");
+    const double hours = parseNumber(args[3], "universalHours");
+    const double longitude = parseInRange(args[4], "longitude", -180, 180);
+    const double latitude = parseInRange(args[5], "latitude", -89.999, 89.999);
+    const double height = parseInRange(args[6], "heightMetres", 0, 12000);
+    const double pressure = parseInRange(args[7], "pressure", 980, 1045);
+    const double temperature = parseInRange(args[8], "temperature", -60, 60);
+    const double u = args.size() == 10 ? parseNumber(args[9], "u") : 0.0;
+
+    SkyState sky;
+    computeGeocentric(sky, jde, lunar);
+    computeSiteView(sky, midnightCenturies(midnight), hours, longitude, latitude, height, pressure,
+                    temperature);
+    const ViewGeometry view = computeViewGeometry(sky, lunar, u, viewConstantsFor(12));
+
+    const std::vector<std::pair<const char*, double>> rows = {
+        {"centuries", sky.centuries},
+        {"nutationLongitude", sky.nutationLongitude},
+        {"nutationObliquity", sky.nutationObliquity},
+        {"obliquity", sky.obliquity},
+        {"sunLongitude", sky.sunLongitude},
+        {"sunDistance", sky.sunDistance},
+        {"targetRa", sky.targetRa},
+        {"targetDec", sky.targetDec},
+        {"moonRa", sky.moonRa},
+        {"moonDec", sky.moonDec},
+        {"moonParallax", sky.moonParallax},
+        {"sinTargetParallax", sky.sinTargetParallax},
+        {"sinMoonParallax", sky.sinMoonParallax},
+        {"siteRhoSin", sky.siteRhoSin},
+        {"siteRhoCos", sky.siteRhoCos},
+        {"siderealTime", sky.siderealTime},
+        {"targetTopoRa", sky.targetTopoRa},
+        {"targetTopoDec", sky.targetTopoDec},
+        {"moonTopoRa", sky.moonTopoRa},
+        {"moonTopoDec", sky.moonTopoDec},
+        {"targetAzimuth", sky.targetAzimuth},
+        {"moonAzimuth", sky.moonAzimuth},
+        {"targetAltitude", sky.targetAltitude},
+        {"moonTrueAltitude", sky.moonTrueAltitude},
+        {"moonAltitude", sky.moonAltitude},
+        {"refraction", sky.refraction},
+        {"moonSemidiameter", sky.moonSemidiameter},
+        {"sunSemidiameter", sky.sunSemidiameter},
+        {"targetPlotAzimuth", view.targetPlotAzimuth},
+        {"moonPlotAzimuth", view.moonPlotAzimuth},
+        {"azimuthOffset", view.azimuthOffset},
+        {"altitudeOffset", view.altitudeOffset},
+        {"separation", view.separation},
+        {"penumbraRadius", view.penumbraRadius},
+        {"umbraRadius", view.umbraRadius},
+        {"viewHeight", view.viewHeight},
+        {"viewWidth", view.viewWidth},
+        {"degreesPerPixel", view.degreesPerPixel},
+        {"tickUnit", view.tickUnit},
+        {"viewLeft", view.viewLeft},
+        {"viewRight", view.viewRight},
+        {"viewBottom", view.viewBottom},
+        {"viewTop", view.viewTop},
+        {"targetDiscRadius", view.targetDiscRadius},
+        {"moonDiscRadius", view.moonDiscRadius},
+        {"directionAngle", view.directionAngle},
+    };
+    writeRow({"name", "value"});
+    for (const auto& [name, value] : rows) {
+        writeRow({name, shortest(value)});
+    }
+    const bool visible = isEclipseVisible(sky, view, lunar, horizonDip(height));
+    writeRow({"visible", trimRight(visibilityVerdict(visible))});
+    writeRow({"discsOverlap", discsOverlap(view) ? "1" : "0"});
+    writeRow({"isTotal", isTotal(sky, view, lunar) ? "1" : "0"});
+    return 0;
+}
+
+const Registration registration{Subcommand{
+    "sky",
+    "sky <jde> <sun|moon> <midnightJd> <universalHours> <longitude> <latitude> <heightMetres> "
+    "<pressure> <temperature> [<u>]",
+    "Sun or shadow centre and Moon seen from a site at one moment, with the sky-view geometry",
+    &runSky}};
+
+} // namespace
+
+} // namespace vesk::calc

@@ -1,0 +1,38 @@
+// Apparent geocentric places of the Sun and the Moon for one instant in
+// dynamical time (T.D.T.), with the analytic theories of mean elements
+// referred to 1900 January 0.5: a 13-term nutation, the Sun's elliptic orbit
+// with its planetary and lunar corrections, and the Moon's 50/45/30-term
+// series. For a lunar eclipse the target is the centre of the Earth's shadow.
+#pragma once
+
+#include "umbrix/core/sky_state.hpp"
+
+namespace vesk::umbrix {
+
+/// True anomaly in radians for a mean anomaly (radians) and an eccentricity:
+/// Newton's iteration on Kepler's equation from K = M, each step reduced to
+/// [0, 2pi), until a step is no more than 1e-8 degree.
+double solveKepler(double meanAnomaly, double eccentricity);
+
+/// An equatorial place, radians.
+struct EquatorialPlace {
+    double ra = 0;  ///< right ascension, [0, 2pi)
+    double dec = 0; ///< declination
+};
+
+/// The place (ra, dec) in radians moved to its apparent place: nutation
+/// (nutationLongitude, nutationObliquity) and annual aberration of 20.49"
+/// for the Sun's longitude sunLongitude, all in radians; obliquity is the mean
+/// obliquity in radians. The Moon gets the same aberration as the Sun, which
+/// leaves it about 20" behind its place along its path (some 40 s in the
+/// instants of contact; measured in the eclipse catalog tests).
+EquatorialPlace apparentPlace(EquatorialPlace place, double obliquity, double nutationLongitude,
+                              double nutationObliquity, double sunLongitude);
+
+/// Fills the instant-dependent fields of `state` (centuries ... moonParallax,
+/// sinTargetParallax, sinMoonParallax) for the Julian Ephemeris Day jde.
+/// lunarMode true makes the target the shadow centre: the point opposite the
+/// Sun, at the Moon's distance.
+void computeGeocentric(SkyState& state, double jde, bool lunarMode);
+
+} // namespace vesk::umbrix
