@@ -15,6 +15,7 @@
 #pragma once
 
 #include "platform/backend.hpp"
+#include "platform/raster.hpp" // PixelBlock
 
 #include <array>
 #include <cstdint>
@@ -37,13 +38,6 @@ enum class ScreenForm {
 struct TextCell {
     std::uint8_t code = ' ';
     std::uint8_t attribute = 7;
-};
-
-/// A captured pixel rectangle (palette indices).
-struct PixelBlock {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> pixels; ///< row-major, width * height
 };
 
 /// The trapped function keys.
