@@ -65,6 +65,9 @@ constexpr int Home = 71, Up = 72, PgUp = 73, Left = 75, Right = 77, End = 79, Do
 
 /// The key string of an extended key.
 std::string extendedKey(int scanCode);
+/// The key with a lower-case letter a-z made upper case; every other key
+/// (extended keys included, whose scan code may look like a letter) as it is.
+std::string upperKey(const std::string& key);
 
 class Machine {
 public:
