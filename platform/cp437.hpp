@@ -20,7 +20,9 @@ char32_t unicodeFromCp437(std::uint8_t code);
 /// look-alikes are accepted for the code that shows them: Greek small beta
 /// U+03B2 (225 "ß"), Greek small mu U+03BC (230 "µ"), ohm sign U+2126 (234 "Ω"),
 /// phi symbol U+03D5 (237 "φ"), element of U+2208 (238 "ε"), and the
-/// triangles U+25B6 "▶" (16) and U+25C0 "◀" (17).
+/// triangles U+25B6 "▶" (16) and U+25C0 "◀" (17). The control characters
+/// U+0000-U+001F and U+007F stand for their own byte (so "\r\n" and escape
+/// pass through).
 std::optional<std::uint8_t> cp437FromUnicode(char32_t character);
 
 /// Code page 437 bytes as UTF-8 text.

@@ -25,7 +25,7 @@ namespace vesk::platform {
 
 /// A font file is missing or unreadable, or a code has no glyph.
 class FontError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -65,9 +65,8 @@ enum class CellHeight { Tall = 16, Short = 8 };
 /// `foregroundRgb` on `backgroundRgb` (0x00RRGGBB), at 1-based `row`,
 /// `column` of cells 8 pixels wide and `height` high. Parts outside the
 /// picture are left out.
-void drawCell(Picture& picture, int row, int column, std::uint8_t code,
-              std::uint32_t foregroundRgb, std::uint32_t backgroundRgb, CellHeight height,
-              const FontSet& fontSet);
+void drawCell(Picture& picture, int row, int column, std::uint8_t code, std::uint32_t foregroundRgb,
+              std::uint32_t backgroundRgb, CellHeight height, const FontSet& fontSet);
 
 /// Draws one text cell into the raster (text over graphics): glyph pixels in
 /// `foreground`, the rest of the cell in `background` (the Machine passes

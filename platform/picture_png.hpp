@@ -15,8 +15,7 @@
 namespace vesk::platform {
 
 /// Writes an RGB picture (pixels 0x00RRGGBB) as an 8-bit RGB PNG.
-bool writePicturePng(const std::string& path, const Picture& picture,
-                     std::string* error = nullptr);
+bool writePicturePng(const std::string& path, const Picture& picture, std::string* error = nullptr);
 
 /// Writes a block of palette indices as an 8-bit palette-indexed PNG whose
 /// palette is `paletteRgb` (0x00RRGGBB per index, 1 to 256 entries). Fails

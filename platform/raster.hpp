@@ -31,12 +31,12 @@ struct PixelRect {
 };
 
 /// Rounds a real pixel coordinate to the nearest pixel (halves to even).
-/// Values beyond +-2^30 (and NaN) are clamped into that range, so the result
+/// Values beyond +-2^28 (and NaN, as 0) are clamped into that range, so the result
 /// is always safe to use in integer arithmetic; callers test finiteness first.
 int roundToPixel(double coordinate);
 
 class Raster {
-public:
+  public:
     /// A raster of width x height pixels (640x480 or 640x200), all colour 0,
     /// clip rectangle the whole screen. Sizes below 1 are taken as 1.
     explicit Raster(int width = 640, int height = 480);
@@ -117,7 +117,7 @@ public:
     /// count does not match width * height draws nothing.
     void drawBlock(int x, int y, const PixelBlock& block);
 
-private:
+  private:
     int width_ = 0;
     int height_ = 0;
     std::vector<std::uint8_t> pixels_;
