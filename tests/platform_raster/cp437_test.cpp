@@ -26,10 +26,10 @@ TEST(Cp437, KnownCharacters) {
         int code;
         const char* utf8;
     };
-    for (const Case c : {Case{1, "☺"}, Case{16, "►"}, Case{17, "◄"}, Case{31, "▼"},
-                         Case{127, "⌂"}, Case{65, "A"}, Case{176, "░"}, Case{177, "▒"},
-                         Case{178, "▓"}, Case{196, "─"}, Case{201, "╔"}, Case{219, "█"},
-                         Case{237, "φ"}, Case{241, "±"}, Case{248, "°"}, Case{255, "\u00A0"}}) {
+    for (const Case c :
+         {Case{1, "☺"}, Case{16, "►"}, Case{17, "◄"}, Case{31, "▼"}, Case{127, "⌂"}, Case{65, "A"},
+          Case{176, "░"}, Case{177, "▒"}, Case{178, "▓"}, Case{196, "─"}, Case{201, "╔"},
+          Case{219, "█"}, Case{237, "φ"}, Case{241, "±"}, Case{248, "°"}, Case{255, "\u00A0"}}) {
         EXPECT_EQ(utf8FromCp437(std::string(1, static_cast<char>(c.code))), c.utf8) << c.code;
         EXPECT_EQ(cp437FromUtf8(c.utf8), std::string(1, static_cast<char>(c.code))) << c.code;
     }
@@ -70,7 +70,7 @@ TEST(Palette, DefaultEntriesAndLevelConversion) {
     EXPECT_EQ(level8FromLevel6(21), 85);
     EXPECT_EQ(level8FromLevel6(42), 170);
     EXPECT_EQ(level8FromLevel6(63), 255);
-    EXPECT_EQ(level8FromLevel6(1), 4);   // 4.05
+    EXPECT_EQ(level8FromLevel6(1), 4);    // 4.05
     EXPECT_EQ(level8FromLevel6(32), 130); // 129.52
     EXPECT_EQ(level8FromLevel6(99), 255);
     EXPECT_EQ(rgbFromPalette(palette)[6], 0xAA5500u);

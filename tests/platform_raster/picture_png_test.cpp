@@ -11,7 +11,7 @@ namespace vesk::platform {
 namespace {
 
 class PicturePng : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         directory_ = std::filesystem::path(VESK_BINARY_DIR) / "test_output" /
                      ::testing::UnitTest::GetInstance()->current_test_info()->name();

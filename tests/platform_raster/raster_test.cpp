@@ -86,8 +86,9 @@ TEST(Raster, ClippedLineIsTheUnclippedLineCutToTheViewport) {
     struct Case {
         int x1, y1, x2, y2;
     };
-    for (const Case c : {Case{-50, -30, 250, 170}, Case{190, 5, -3, 120}, Case{-100000, 5, 100000, 150},
-                         Case{60, -2000000, 70, 2000000}, Case{0, 0, 199, 0}}) {
+    for (const Case c :
+         {Case{-50, -30, 250, 170}, Case{190, 5, -3, 120}, Case{-100000, 5, 100000, 150},
+          Case{60, -2000000, 70, 2000000}, Case{0, 0, 199, 0}}) {
         Raster whole(200, 160);
         whole.line(c.x1, c.y1, c.x2, c.y2, 5);
         Raster clipped(200, 160);
@@ -120,11 +121,11 @@ TEST(Raster, BoxesOutlineAndFilledClipped) {
     Raster raster(100, 100);
     raster.setClip(20, 20, 79, 79);
     raster.box(90, 50, 10, 30, 3, false); // corners in any order
-    EXPECT_EQ(raster.pixelAt(40, 30), 3);  // top side inside the clip
-    EXPECT_EQ(raster.pixelAt(40, 50), 3);  // bottom side
-    EXPECT_EQ(raster.pixelAt(10, 40), 0);  // left side is outside the clip
+    EXPECT_EQ(raster.pixelAt(40, 30), 3); // top side inside the clip
+    EXPECT_EQ(raster.pixelAt(40, 50), 3); // bottom side
+    EXPECT_EQ(raster.pixelAt(10, 40), 0); // left side is outside the clip
     EXPECT_EQ(raster.pixelAt(90, 40), 0);
-    EXPECT_EQ(raster.pixelAt(40, 40), 0);  // not filled
+    EXPECT_EQ(raster.pixelAt(40, 40), 0); // not filled
     EXPECT_EQ(countColour(raster, 3), 2 * 60);
     raster.box(0.0, 0.0, 29.4, 24.6, 7, true);
     EXPECT_EQ(countColour(raster, 7), 10 * 6); // x 20..29, y 20..25
@@ -160,11 +161,11 @@ TEST(Raster, BlocksAtScreenEdges) {
     raster.clearAll(9);
     const PixelBlock edge = raster.capture(-5, -5, 4, 4);
     ASSERT_EQ(edge.width, 10);
-    EXPECT_EQ(edge.pixels[0], 0);       // off the screen reads as 0
+    EXPECT_EQ(edge.pixels[0], 0);          // off the screen reads as 0
     EXPECT_EQ(edge.pixels[5 * 10 + 5], 9); // (0, 0)
     raster.clearAll(0);
-    raster.drawBlock(45, 35, edge); // partly off the screen
-    EXPECT_EQ(raster.pixelAt(49, 39), 0);   // block (4,4) came from off-screen (-1,-1)
+    raster.drawBlock(45, 35, edge);       // partly off the screen
+    EXPECT_EQ(raster.pixelAt(49, 39), 0); // block (4,4) came from off-screen (-1,-1)
     EXPECT_EQ(raster.pixelAt(45, 35), 0);
     raster.drawBlock(-5, -5, edge);
     EXPECT_EQ(raster.pixelAt(0, 0), 9);
