@@ -29,9 +29,16 @@ void appendLittle32(std::vector<std::uint8_t>& out, std::uint32_t value) {
 }
 
 void appendUtf8(std::vector<std::uint8_t>& out, char32_t character) {
-    const std::string text =
-        utf8FromCp437(std::string(1, static_cast<char>(*cp437FromUnicode(character))));
-    out.insert(out.end(), text.begin(), text.end());
+    if (character < 0x80) {
+        out.push_back(static_cast<std::uint8_t>(character));
+    } else if (character < 0x800) {
+        out.push_back(static_cast<std::uint8_t>(0xC0 | (character >> 6)));
+        out.push_back(static_cast<std::uint8_t>(0x80 | (character & 0x3F)));
+    } else {
+        out.push_back(static_cast<std::uint8_t>(0xE0 | (character >> 12)));
+        out.push_back(static_cast<std::uint8_t>(0x80 | ((character >> 6) & 0x3F)));
+        out.push_back(static_cast<std::uint8_t>(0x80 | (character & 0x3F)));
+    }
 }
 
 /// A PSF1 font; `alsoShows` lists further characters drawn with the glyph
