@@ -3,6 +3,7 @@
 #include "platform/picture_png.hpp"
 
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <filesystem>
 #include <fstream>
@@ -76,6 +77,59 @@ TEST_F(PicturePng, RgbPictureRoundTripAndNearestColourMatch) {
     }
     // Without a palette an RGB picture cannot become indices.
     EXPECT_TRUE(loadPngBlock(file("picture.png"), {}, &error).pixels.empty());
+}
+
+/// Writes a PNG of any form with libpng directly: `rows` hold packed samples.
+bool writeRawPng(const std::string& path, int width, int height, int colourType, int bitDepth,
+                 std::vector<std::vector<std::uint8_t>> rows,
+                 const std::vector<png_color>& palette = {}) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) {
+        return false;
+    }
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(file);
+        return false;
+    }
+    png_init_io(png, file);
+    png_set_IHDR(png, info, width, height, bitDepth, colourType, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (!palette.empty()) {
+        png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
+    }
+    png_write_info(png, info);
+    for (auto& row : rows) {
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    std::fclose(file);
+    return true;
+}
+
+TEST_F(PicturePng, OtherPngFormsLoad) {
+    // A 4-bit palette PNG: indices unpacked one per pixel.
+    const std::vector<png_color> colours(16, png_color{1, 2, 3});
+    ASSERT_TRUE(writeRawPng(file("four.png"), 3, 2, PNG_COLOR_TYPE_PALETTE, 4,
+                            {{0x1F, 0xA0}, {0x23, 0x40}}, colours));
+    const PixelBlock four = loadPngBlock(file("four.png"), palette_);
+    EXPECT_EQ(four.pixels, (std::vector<std::uint8_t>{1, 15, 10, 2, 3, 4}));
+    // A 16-bit grey PNG with alpha: white, black, grey 80 (nearest: 15, 0, 8).
+    const auto greyAlpha = [](int level) {
+        const auto v = static_cast<std::uint8_t>(level);
+        return std::vector<std::uint8_t>{v, v, 0xFF, 0xFF};
+    };
+    std::vector<std::uint8_t> row;
+    for (const int level : {255, 0, 80}) {
+        const std::vector<std::uint8_t> sample = greyAlpha(level);
+        row.insert(row.end(), sample.begin(), sample.end());
+    }
+    ASSERT_TRUE(writeRawPng(file("grey.png"), 3, 1, PNG_COLOR_TYPE_GRAY_ALPHA, 16, {row}));
+    const PixelBlock grey = loadPngBlock(file("grey.png"), palette_);
+    EXPECT_EQ(grey.pixels, (std::vector<std::uint8_t>{15, 0, 8}));
 }
 
 TEST_F(PicturePng, BadFilesGiveEmptyBlocksWithReasons) {
