@@ -76,21 +76,21 @@ TEST_P(CircleShape, ExtremesSymmetryThinnessAndClosure) {
     EXPECT_GT(lit, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(RadiiAndAspects, CircleShape,
-                         ::testing::Values(CircleCase{3, 0.98}, CircleCase{5, 0.98},
-                                           CircleCase{12.4, 0.98}, CircleCase{37.5, 0.98},
-                                           CircleCase{100, 0.98}, CircleCase{251.7, 0.98},
-                                           CircleCase{5, 0.4348}, CircleCase{12, 0.4348},
-                                           CircleCase{40, 0.4348}, CircleCase{133.3, 0.4348},
-                                           CircleCase{290, 0.4348}, CircleCase{20, 2.0},
-                                           CircleCase{120, 1.0}, CircleCase{60, 0.1}),
-                         [](const ::testing::TestParamInfo<CircleCase>& info) {
-                             std::string name = "r";
-                             name += std::to_string(int(info.param.radius * 10));
-                             name += "_aspect";
-                             name += std::to_string(int(info.param.aspect * 10000));
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    RadiiAndAspects, CircleShape,
+    ::testing::Values(CircleCase{3, 0.98}, CircleCase{5, 0.98}, CircleCase{12.4, 0.98},
+                      CircleCase{37.5, 0.98}, CircleCase{100, 0.98}, CircleCase{251.7, 0.98},
+                      CircleCase{5, 0.4348}, CircleCase{12, 0.4348}, CircleCase{40, 0.4348},
+                      CircleCase{133.3, 0.4348}, CircleCase{290, 0.4348}, CircleCase{20, 2.0},
+                      CircleCase{120, 1.0}, CircleCase{60, 0.1}, CircleCase{1, 0.98},
+                      CircleCase{2, 0.4348}, CircleCase{20, 6.0}),
+    [](const ::testing::TestParamInfo<CircleCase>& info) {
+        std::string name = "r";
+        name += std::to_string(int(info.param.radius * 10));
+        name += "_aspect";
+        name += std::to_string(int(info.param.aspect * 10000));
+        return name;
+    });
 
 TEST(Circle, VerticalRadiusIsGivenWhenAspectExceedsOne) {
     Raster raster(200, 200);
