@@ -64,9 +64,7 @@ void Machine::State::afterInput() {
 
 void Machine::State::pollInput(const Machine& machine) {
     presentIfDirty(machine);
-    if (keys.empty()) {
-        backend.pumpInput(*this, kPollTickSeconds);
-    }
+    backend.pumpInput(*this, kPollTickSeconds);
     afterInput();
 }
 

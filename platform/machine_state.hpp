@@ -71,6 +71,7 @@ struct Machine::State : InputSink {
     void keyPressed(const std::string& key) override;
     void mouseState(int pictureX, int pictureY, int buttons) override;
     void quitRequested() override { quit = true; }
+    std::size_t pendingKeys() const override { return keys.size(); }
 
     // ---- shared helpers ------------------------------------------------------
     /// Presents the picture to the backend when it changed.
@@ -78,7 +79,8 @@ struct Machine::State : InputSink {
     /// After the backend had the sink: ends the program when asked, runs the
     /// handlers of trapped keys that arrived.
     void afterInput();
-    /// Pumps the backend once for input (only with an empty key queue).
+    /// One poll: presents a changed picture, pumps the backend for input,
+    /// then ends the program or runs trap handlers as the input asks.
     void pollInput(const Machine& machine);
 
     TextCell& cell(int row, int column) { return cells[(row - 1) * 80 + (column - 1)]; }

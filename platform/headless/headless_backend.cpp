@@ -74,6 +74,12 @@ void HeadlessBackend::pumpInput(InputSink& sink, double maxWaitSeconds) {
         sink.quitRequested();
         return;
     }
+    if (script_[next_].kind == ScriptItem::Kind::Key && sink.pendingKeys() > 0 &&
+        ++heldPolls_ < kMaxHeldPolls) {
+        advance(kPollTickSeconds);
+        return;
+    }
+    heldPolls_ = 0;
     const ScriptItem& item = script_[next_++];
     holdOff_ = true;
     if (item.kind == ScriptItem::Kind::Key) {
