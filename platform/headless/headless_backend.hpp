@@ -40,7 +40,7 @@ struct RecordedTransfer {
 };
 
 class HeadlessBackend : public Backend {
-public:
+  public:
     /// One poll tick of the virtual clock, in seconds.
     static constexpr double kPollTickSeconds = 0.001;
     /// Polls a scripted key waits for the key buffer to empty.
@@ -82,14 +82,14 @@ public:
     /// Lets `seconds` pass on the virtual clock.
     void advance(double seconds);
 
-private:
-    long startDay_ = 0;            ///< days since 1970-01-01 of the start date
-    double startSecond_ = 0;       ///< seconds since midnight at the start
-    double elapsed_ = 0;           ///< seconds elapsed since the start
+  private:
+    long startDay_ = 0;      ///< days since 1970-01-01 of the start date
+    double startSecond_ = 0; ///< seconds since midnight at the start
+    double elapsed_ = 0;     ///< seconds elapsed since the start
     std::vector<ScriptItem> script_;
-    std::size_t next_ = 0;         ///< index of the next script item
-    bool holdOff_ = true;          ///< the next poll delivers nothing
-    int heldPolls_ = 0;            ///< polls the next key waited for an empty buffer
+    std::size_t next_ = 0; ///< index of the next script item
+    bool holdOff_ = true;  ///< the next poll delivers nothing
+    int heldPolls_ = 0;    ///< polls the next key waited for an empty buffer
     bool scriptUsedUp_ = false;
     Picture shown_;
     std::vector<std::string> events_;

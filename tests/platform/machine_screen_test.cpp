@@ -109,7 +109,7 @@ TEST(MachineText, GraphicsTextIsDrawnInForegroundOnColourZeroAndKeptInTheGrid) {
     m.locate(30, 80);
     m.print("\xDB"); // full block: every pixel of the cell in the foreground
     m.locate(1, 1);
-    m.print(" ");    // blank: every pixel colour 0
+    m.print(" "); // blank: every pixel colour 0
     EXPECT_EQ(m.cellAt(30, 80).code, 0xDB);
     EXPECT_EQ(m.pixelAt(639, 479), 14);
     EXPECT_EQ(m.pixelAt(632, 464), 14);
