@@ -210,6 +210,10 @@ void rewriteFileAtomically(const std::string& name, const std::string& content) 
 bool deleteFileNamed(const std::string& name) {
     std::string path = resolveFileName(name);
     std::error_code ec;
+    // Only files: a directory of the same name is left alone.
+    if (fs::is_directory(fs::symlink_status(path, ec))) {
+        return false;
+    }
     return fs::remove(path, ec);
 }
 

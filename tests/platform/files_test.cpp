@@ -148,6 +148,9 @@ TEST_F(InScratchDirectory, NamesAreMatchedWithoutLetterCase) {
     EXPECT_TRUE(deleteFileNamed("Coordgeo"));
     EXPECT_FALSE(fs::exists("COORDGEO"));
     EXPECT_FALSE(deleteFileNamed("coordgeo"));
+    fs::create_directory("TEMP.TMP");
+    EXPECT_FALSE(deleteFileNamed("temp.tmp")); // directories are not deleted
+    EXPECT_TRUE(fs::exists("TEMP.TMP"));
 }
 
 TEST_F(InScratchDirectory, RecordsAreReadByNumberAndPaddedWithBlanks) {
