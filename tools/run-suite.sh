@@ -1,18 +1,12 @@
 #!/usr/bin/env bash
-# Starts the suite. Until the suite's programs exist this starts the demo in
-# the window, and until the window backend exists it runs the demo headless
-# through vesk-script and writes its pages as PNG.
+# Starts the suite. Until the window backend and the suite's programs exist,
+# this runs the headless demo through vesk-script and writes its pages as PNG.
 set -euo pipefail
 build=${1:-build}
 if [ -x "$build/bin/VESK" ] && [ -d platform/sdl ]; then
   rundir="${XDG_DATA_HOME:-$HOME/.local/share}/vesk/run"
   mkdir -p "$rundir"
   cd "$rundir" && exec "$OLDPWD/$build/bin/VESK"
-fi
-
-if [ -d platform/sdl ] && [ -x "$build/bin/vesk-demo" ]; then
-  echo "The suite's programs are not built yet: starting the demo (vesk-demo) in a window."
-  exec "$build/bin/vesk-demo"
 fi
 
 echo "The window backend and the suite's programs are not built yet:"
