@@ -114,8 +114,12 @@ void Machine::State::readCellsFromPixels(const PixelRect& area) {
             bool twoColours = true;
             for (int y = 0; y < height && twoColours; ++y) {
                 std::uint8_t bits = 0;
+                const std::uint8_t* line =
+                    raster.pixels().data() +
+                    static_cast<std::size_t>((row - 1) * height + y) * raster.width() +
+                    (column - 1) * 8;
                 for (int x = 0; x < 8; ++x) {
-                    int colour = raster.pixelAt((column - 1) * 8 + x, (row - 1) * height + y);
+                    int colour = line[x];
                     if (colour == 0) {
                         continue;
                     }
