@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 namespace vesk::platform {
@@ -299,7 +301,8 @@ TEST(MachineGraphics, BlocksLoadFromPictureFilesNamedWithoutCase) {
     m.setScreenForm(ScreenForm::Vga16);
     m.box(0, 0, 3, 1, 12, true);
     m.point(0, 0, 9);
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "vesk_block_test";
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("vesk_block_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::filesystem::path file = dir / "STRIP1.PNG";
     // An RGB picture: its pixels are matched to the current palette.
@@ -315,7 +318,8 @@ TEST(MachineGraphics, BlocksLoadFromPictureFilesNamedWithoutCase) {
 }
 
 TEST(MachineDisplay, SaveAndRestoreBringBackTheWholeDisplay) {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "vesk_display_test";
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("vesk_display_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::string file = (dir / "TEMP.TMP").string();
     for (ScreenForm form : {ScreenForm::Text, ScreenForm::Vga16, ScreenForm::TwoColour}) {
