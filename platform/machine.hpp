@@ -15,6 +15,7 @@
 #pragma once
 
 #include "platform/backend.hpp"
+#include "platform/raster.hpp" // PixelBlock
 
 #include <array>
 #include <cstdint>
@@ -37,13 +38,6 @@ enum class ScreenForm {
 struct TextCell {
     std::uint8_t code = ' ';
     std::uint8_t attribute = 7;
-};
-
-/// A captured pixel rectangle (palette indices).
-struct PixelBlock {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> pixels; ///< row-major, width * height
 };
 
 /// The trapped function keys.
@@ -71,6 +65,9 @@ constexpr int Home = 71, Up = 72, PgUp = 73, Left = 75, Right = 77, End = 79, Do
 
 /// The key string of an extended key.
 std::string extendedKey(int scanCode);
+/// The key with a lower-case letter a-z made upper case; every other key
+/// (extended keys included, whose scan code may look like a letter) as it is.
+std::string upperKey(const std::string& key);
 
 class Machine {
 public:
@@ -109,6 +106,10 @@ public:
     /// Clears the screen (text: blanks in the current background colour;
     /// graphics: the viewport to colour 0) and homes the cursor.
     void clearScreen();
+    /// The cell at row, column (a blank cell outside the screen). In the
+    /// graphics forms the grid holds the text written there; a cell that a
+    /// box, a block or clearing redraws wholly is read back from its pixels
+    /// (a glyph in one colour on colour 0 is that character, else a blank).
     TextCell cellAt(int row, int column) const;
 
     /// Saves the whole display (form, text grid, cursor, colours, pixels) to
