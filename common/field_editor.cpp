@@ -43,7 +43,8 @@ void displayField(FieldEditor& e) {
         e.machine.play(kErrorTone);
         e.position = e.length;
     }
-    e.buffer = (withoutLeadingBlanks(e.buffer) + std::string(e.length, kFieldFill)).substr(0, e.length);
+    e.buffer =
+        (withoutLeadingBlanks(e.buffer) + std::string(e.length, kFieldFill)).substr(0, e.length);
     e.machine.setForeground(14);
     writeAt(e, e.column, e.buffer);
     e.machine.setForeground(e.insertMode ? 12 : 3);
@@ -132,7 +133,8 @@ void editField(platform::Machine& machine, int row, int column, int length, int 
             }
             removeAtPosition(e);
         } else {
-            const char typed = (fieldType == 2 && c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+            const char typed =
+                (fieldType == 2 && c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
             if (e.insertMode) {
                 e.buffer.insert(static_cast<std::size_t>(e.position - 1), 1, typed);
             } else {
@@ -151,7 +153,9 @@ void editField(platform::Machine& machine, int row, int column, int length, int 
         text = e.buffer;
     }
     const std::string fieldTemplate =
-        length > 2 ? "\\" + std::string(static_cast<std::size_t>(length - 2), ' ') + "\\" : "&";
+        length > 2
+            ? std::string("\\") + std::string(static_cast<std::size_t>(length - 2), ' ') + "\\"
+            : "&";
     machine.setForeground(12);
     writeAt(e, column, formatWithTemplate(fieldTemplate, {e.buffer}));
 }

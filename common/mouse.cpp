@@ -4,7 +4,9 @@
 
 namespace vesk::common {
 
-void locateMouseDriver(MouseDriver& mouse) { mouse.located = mouse.enabled; }
+void locateMouseDriver(MouseDriver& mouse) {
+    mouse.located = mouse.enabled;
+}
 
 void callMouseDriver(platform::Machine& machine, const MouseDriver& mouse, int function,
                      int& buttons, int& x, int& y) {
@@ -24,8 +26,7 @@ void hideMousePointer(platform::Machine& machine, const MouseDriver& mouse) {
     callMouseDriver(machine, mouse, mouseFunction::hidePointer, b, x, y);
 }
 
-void readMouse(platform::Machine& machine, const MouseDriver& mouse, int& buttons, int& x,
-               int& y) {
+void readMouse(platform::Machine& machine, const MouseDriver& mouse, int& buttons, int& x, int& y) {
     buttons = 0;
     x = 0;
     y = 0;

@@ -13,8 +13,8 @@ namespace vesk::common {
 namespace mouseFunction {
 constexpr int showPointer = 1;
 constexpr int hidePointer = 2;
-constexpr int readState = 3;   ///< out: buttons (1 left, 2 right), x, y
-constexpr int setPosition = 4; ///< in: x, y
+constexpr int readState = 3;        ///< out: buttons (1 left, 2 right), x, y
+constexpr int setPosition = 4;      ///< in: x, y
 constexpr int horizontalLimits = 7; ///< in: minimum in x, maximum in y
 constexpr int verticalLimits = 8;   ///< in: minimum in x, maximum in y
 } // namespace mouseFunction

@@ -103,9 +103,9 @@ std::string siteFileLine(const SiteRecord& site) {
         return "\"" + s + "\"";
     };
     return plainNumberText(site.longitude, NumberPrecision::Single) + "," +
-           plainNumberText(site.latitude, NumberPrecision::Single) + "," +
-           quoted(site.placeName) + "," + quoted(site.versionText) + "," +
-           std::to_string(site.screenMode) + "," + plainNumberText(site.mouseRepeatDelay) + "," +
+           plainNumberText(site.latitude, NumberPrecision::Single) + "," + quoted(site.placeName) +
+           "," + quoted(site.versionText) + "," + std::to_string(site.screenMode) + "," +
+           plainNumberText(site.mouseRepeatDelay) + "," +
            plainNumberText(site.mouseRepeatInterval) + "," + std::to_string(site.mouseEnabled) +
            "," + quoted(site.pathText) + "\r\n";
 }

@@ -42,7 +42,8 @@ std::string versionNumberOf(const std::string& versionText);
 /// How one program reads the site file.
 struct SiteFileReading {
     int fieldCount = 9; ///< fields read in file order (umbrix reads 5); the rest keep defaults
-    NumberPrecision coordinatePrecision = NumberPrecision::Double; ///< Single: as kept in single precision
+    NumberPrecision coordinatePrecision =
+        NumberPrecision::Double; ///< Single: as kept in single precision
     /// setup's reading: a missing file is created empty and each field is
     /// read only while the file has data, the others keeping their defaults.
     bool tolerant = false;

@@ -112,8 +112,8 @@ void drawTextWindow(platform::Machine& machine, const TextWindowSpec& spec) {
     drawTextWindow(machine, spec, none);
 }
 
-void drawMenuBox(platform::Machine& m, int top, int bottom, int left, int right,
-                 int firstSeparator, int secondSeparator) {
+void drawMenuBox(platform::Machine& m, int top, int bottom, int left, int right, int firstSeparator,
+                 int secondSeparator) {
     const int w = right - left - 2;
     const std::string h = repeated("\xCD", w); // ═
     m.setForeground(14);
@@ -123,7 +123,10 @@ void drawMenuBox(platform::Machine& m, int top, int bottom, int left, int right,
     };
     line(top, "\xC9" + h + "\xBB"); // ╔ ╗
     for (int r = top + 1; r <= bottom - 1; ++r) {
-        line(r, "\xBA" + std::string(w > 0 ? w : 0, ' ') + "\xBA"); // ║
+        std::string side(static_cast<std::size_t>(w > 0 ? w + 2 : 2), ' ');
+        side.front() = '\xBA'; // ║
+        side.back() = '\xBA';
+        line(r, side);
     }
     const std::string separator = "\xCC" + h + "\xB9"; // ╠ ╣
     if (firstSeparator == 1 || (firstSeparator > 1 && firstSeparator < bottom - top - 3)) {
@@ -135,7 +138,9 @@ void drawMenuBox(platform::Machine& m, int top, int bottom, int left, int right,
     line(bottom, "\xC8" + h + "\xBC"); // ╚ ╝
 }
 
-int centreColumn(const std::string& text) { return 40 - static_cast<int>(text.size()) / 2; }
+int centreColumn(const std::string& text) {
+    return 40 - static_cast<int>(text.size()) / 2;
+}
 
 void showCreditsScreen(platform::Machine& m, const std::string& versionNumber) {
     m.setColour(1, 3);

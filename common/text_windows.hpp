@@ -28,13 +28,13 @@ struct TextWindowSpec {
     int left = 1;
     int bottom = 3;
     int right = 3;
-    int style = 1;    ///< border style 1-4
+    int style = 1; ///< border style 1-4
     int borderFg = 7;
     int borderBg = 0;
-    int fillFg = 0;   ///< the interior is filled when fillFg or fillBg is non-zero
+    int fillFg = 0; ///< the interior is filled when fillFg or fillBg is non-zero
     int fillBg = 0;
     int fillChar = 32; ///< code page 437 code of the fill
-    int shadow = 0;   ///< 0 none, 1 shadow on black, 2 shadow on light grey
+    int shadow = 0;    ///< 0 none, 1 shadow on black, 2 shadow on light grey
     std::string title; ///< code page 437; empty for none
 };
 

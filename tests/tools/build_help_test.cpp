@@ -14,7 +14,7 @@ TEST(BuildHelp, PlacesTopicsAtTheirRecordsInCodePage437) {
                        {"a.txt", "@topic 1-2 first\nline one\n"}});
     ASSERT_EQ(file.size(), 5u * 72);
     EXPECT_EQ(file.substr(0, 72), "line one" + std::string(64, ' '));
-    EXPECT_EQ(file.substr(72, 72), std::string(72, ' ')); // topic shorter than its range
+    EXPECT_EQ(file.substr(72, 72), std::string(72, ' '));  // topic shorter than its range
     EXPECT_EQ(file.substr(144, 72), std::string(72, ' ')); // record 3 belongs to no topic
     EXPECT_EQ(file.substr(216, 6), "\xC9\xCD 25\xF8");
     EXPECT_EQ(file.substr(288), std::string(72, ' '));
@@ -26,11 +26,11 @@ TEST(BuildHelp, RefusesFaultySources) {
         longLine,
         "@topic 1-1 x\nthe euro \xE2\x82\xAC sign\n", // not in code page 437
         "@topic 1-1 x\na\ttab\n",
-        "@topic 1-1 x\none\ntwo\n",      // more lines than records
+        "@topic 1-1 x\none\ntwo\n", // more lines than records
         "text first\n@topic 1-1 x\n",
         "@topic 3 x\n",
         "@topic 5-2 x\n",
-        "@topic 1-3 x\n@topic 3-4 y\n",  // overlap
+        "@topic 1-3 x\n@topic 3-4 y\n", // overlap
     };
     for (const std::string& text : cases) {
         EXPECT_THROW(buildHelpFile({{"s.txt", text}}), HelpSourceError) << text;

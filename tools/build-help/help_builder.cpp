@@ -14,7 +14,7 @@ constexpr std::size_t kRecordLength = 72;
 struct Topic {
     long first = 0;
     long last = 0;
-    std::string where; ///< source:line of its header
+    std::string where;                ///< source:line of its header
     std::vector<std::string> records; ///< code page 437, unpadded
 };
 
