@@ -10,7 +10,7 @@ namespace vesk::common {
 namespace {
 
 constexpr char kMissingMessage[] =
-    "The site file COORDGEO is missing or incomplete: run setup to configure the suite.";
+    "The site file COORDGEO is missing or incomplete: run setup once.";
 
 /// A whole-number field, saturated to 16 bits as the programs keep it.
 int wholeNumber(double value) {
