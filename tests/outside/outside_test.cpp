@@ -55,8 +55,9 @@ TEST(Menu, ScreenLeavingAndMissingPrograms) {
     EXPECT_EQ(r.text(1, 1, 3), "\xB0\xB0\xB0");
     EXPECT_EQ(r.text(6, 15, 1), "U");
     EXPECT_EQ(r.foreground(6, 15), 12);
-    EXPECT_EQ(r.foreground(13, 15), 12);
-    EXPECT_EQ(r.background(13, 14), 3); // "F" highlighted
+    EXPECT_EQ(r.background(6, 15), 1);
+    EXPECT_EQ(r.foreground(13, 15), 15); // "F" highlighted: white on magenta
+    EXPECT_EQ(r.background(13, 14), 5);
     for (const char* keys : {"{Esc}", "x", "{End}{Enter}"}) {
         HeadlessRun leave(keys, {});
         const auto left = leave.run([&] { menuMain(leave.machine); });
@@ -84,6 +85,11 @@ TEST(Menu, HelpAndMouse) {
     const auto clicked = m.run([&] { menuMain(m.machine); });
     ASSERT_TRUE(clicked.transfer.has_value());
     EXPECT_EQ(clicked.transfer->block.choiceLetter, "D");
+    // A pointer standing on an entry leaves the arrow keys alone.
+    HeadlessRun keys("{Mouse 200 80 0}{Down}{Down}{Enter}", {});
+    const auto chosen = keys.run([&] { menuMain(keys.machine); });
+    ASSERT_TRUE(chosen.transfer.has_value());
+    EXPECT_EQ(chosen.transfer->name, "crescent"); // D, then P, then F
 }
 
 TEST(Vesk, ChoosesSetupOrMenu) {
