@@ -167,6 +167,13 @@ TEST(PageViewer, MissingFileAndEmptyRange) {
     EXPECT_FALSE(pgdnHint(r));
     EXPECT_EQ(r.backend.printerBytes().substr(0, 3), "\r\n\x1B"); // only the footer
     EXPECT_FALSE(fileThere("temp.tmp"));                          // the run ended inside the viewer
+
+    writeRecords("short.hlp", 20); // records beyond the end show blank
+    HeadlessRun beyond("");
+    ProgramFrame f = frameFor(beyond);
+    beyond.run([&] { viewRecords(f, 30, 17, "short.hlp", ViewerOptions{}); });
+    EXPECT_EQ(shownRecord(beyond, 6), 20);
+    EXPECT_EQ(beyond.text(7, 4, 72), std::string(72, ' '));
 }
 
 TEST(PageViewer, MouseActionsInTheTextForm) {
