@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Starts the suite. Until the suite's programs exist this starts the demo in
-# the window, and until the window backend exists it runs the demo headless
-# through vesk-script and writes its pages as PNG.
+# Starts the suite. Until the suite's programs exist it starts the demo in the
+# window, or without a display runs the headless demo through vesk-script and
+# writes its pages as PNG.
 set -euo pipefail
 build=${1:-build}
 if [ -x "$build/bin/VESK" ] && [ -d platform/sdl ]; then
@@ -33,12 +33,17 @@ if [ -x "$build/bin/VESK" ] && [ -d platform/sdl ]; then
   cd "$rundir" && exec "$bin/VESK"
 fi
 
-if [ -d platform/sdl ] && [ -x "$build/bin/vesk-demo" ]; then
-  echo "The suite's programs are not built yet: starting the demo (vesk-demo) in a window."
-  exec "$build/bin/vesk-demo"
+# Until the suite's programs exist: the demo, in the window when there is a
+# display to show it on.
+if [ -x "$build/bin/vesk-demo" ] && [ -d platform/sdl ] &&
+   { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; }; then
+  demo="$(cd "$build/bin" && pwd)/vesk-demo"
+  rundir="${XDG_DATA_HOME:-$HOME/.local/share}/vesk/run"
+  mkdir -p "$rundir"
+  cd "$rundir" && exec "$demo"
 fi
 
-echo "The window backend and the suite's programs are not built yet:"
+echo "The suite's programs are not built yet and there is no display:"
 echo "running the headless demo (vesk-demo) through vesk-script instead."
 out="$build/demo"
 mkdir -p "$out"

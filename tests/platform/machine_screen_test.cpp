@@ -127,6 +127,32 @@ TEST(MachineText, GraphicsTextIsDrawnInForegroundOnColourZeroAndKeptInTheGrid) {
     EXPECT_EQ(m.pixelAt(0, 191), 0);
 }
 
+TEST(MachineText, GraphicsThatCoverACellWhollyTakeItsTextAway) {
+    HeadlessMachine h;
+    Machine& m = h.machine;
+    m.setScreenForm(ScreenForm::Vga16);
+    m.locate(2, 1);
+    m.print("covered  half  kept");
+    m.box(0, 16, 71, 31, 1, true);    // columns 1-9 of row 2, wholly
+    m.box(120, 16, 127, 23, 1, true); // the upper half of column 16
+    EXPECT_EQ(rowText(m, 2).substr(0, 19), std::string(9, ' ') + "half  kept");
+    // Putting back a saved rectangle takes away the text written over it and
+    // brings back the text it shows.
+    m.setColour(12, 0);
+    m.locate(4, 30);
+    m.print("Menu \xB1 entry");
+    PixelBlock saved = m.capture(8, 8, 629, 208);
+    m.box(8, 8, 629, 208, 7, true);
+    m.locate(5, 10);
+    m.print("a window over the picture");
+    EXPECT_EQ(rowText(m, 4), std::string(80, ' '));
+    m.drawBlock(8, 8, saved);
+    EXPECT_EQ(rowText(m, 5), std::string(80, ' '));
+    EXPECT_EQ(rowText(m, 2).substr(9, 4), "half");
+    EXPECT_EQ(rowText(m, 4).substr(29, 12), "Menu \xB1 entry");
+    EXPECT_EQ(m.cellAt(4, 30).attribute, 12);
+}
+
 TEST(MachineGraphics, WorldWindowHasYUpwardOverTheViewport) {
     HeadlessMachine h;
     Machine& m = h.machine;
@@ -176,6 +202,32 @@ TEST(MachineGraphics, DrawingIsClippedToTheViewport) {
     m.point(0, 0, 12);
     EXPECT_EQ(m.pixelAt(150, 150), 0);
     EXPECT_EQ(m.pixelAt(0, 0), 12);
+}
+
+TEST(MachineGraphics, PaintInWorldUnitsStaysInsideItsBorder) {
+    HeadlessMachine h;
+    Machine& m = h.machine;
+    m.setScreenForm(ScreenForm::Vga16);
+    m.setWorldWindow(0, 0, 639, 479); // the whole screen, y upward
+    m.line(0, 240, 639, 240, 2);      // a line of another colour does not bound
+    m.circle(320, 240, 100, 12, 0.98);
+    m.point(330, 250, 3); // another colour inside is painted over
+    m.paint(320, 240, 4, 12);
+    EXPECT_EQ(m.pixelAt(320, 239), 4);
+    EXPECT_EQ(m.pixelAt(330, 229), 4);
+    EXPECT_EQ(m.pixelAt(320 + 100, 239), 12);
+    int leaked = 0, inside = 0;
+    for (int y = 0; y < 480; ++y) {
+        for (int x = 0; x < 640; ++x) {
+            double dx = (x - 320) / 100.0, dy = (y - 239) / 98.0;
+            bool outside = dx * dx + dy * dy > 1.05;
+            leaked += outside && m.pixelAt(x, y) == 4;
+            inside += !outside && dx * dx + dy * dy < 0.9 && m.pixelAt(x, y) != 4;
+        }
+    }
+    EXPECT_EQ(leaked, 0);
+    EXPECT_EQ(inside, 0);
+    EXPECT_EQ(m.pixelAt(10, 239), 2);
 }
 
 TEST(MachineGraphics, PaletteIsAppliedWhenThePictureIsShown) {
