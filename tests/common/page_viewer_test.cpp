@@ -177,24 +177,27 @@ TEST(PageViewer, MissingFileAndEmptyRange) {
 }
 
 TEST(PageViewer, MouseActionsInTheTextForm) {
-    // Driver space of the text form: 8x8 cells; column 77 is x = 608.
+    // Driver space of the text form: 8x8 cells; column 77 is x = 608. After a
+    // key the pointer first moves there ("{Mouse X Y 0}"), then clicks: the
+    // headless script delivers a mouse item while the program still takes
+    // the key, and the program reads the mouse only after acting on it.
     struct Case {
         const char* keys;
         long top;
     };
     const Case cases[] = {
-        {"{Mouse 608 88 1}{Mouse 608 88 0}", 2},             // down arrow, row 12
-        {"{Down}{Down}{Mouse 608 16 1}{Mouse 608 16 0}", 2}, // up arrow, row 3
-        {"{Mouse 608 80 1}{Mouse 608 80 0}", 9},             // row 11: PgDn
-        {"{PgDn}{Mouse 608 24 1}{Mouse 608 24 0}", 1},       // row 4: PgUp
-        {"{Mouse 608 64 1}{Mouse 608 64 0}", 9},             // track, a page away: PgDn
+        {"{Mouse 608 88 1}{Mouse 608 88 0}", 2},                             // down arrow, row 12
+        {"{Down}{Down}{Mouse 608 16 0}{Mouse 608 16 1}{Mouse 608 16 0}", 2}, // up arrow, row 3
+        {"{Mouse 608 80 1}{Mouse 608 80 0}", 9},                             // row 11: PgDn
+        {"{PgDn}{Mouse 608 24 0}{Mouse 608 24 1}{Mouse 608 24 0}", 1},       // row 4: PgUp
+        {"{Mouse 608 64 1}{Mouse 608 64 0}", 9}, // track, a page away: PgDn
         // topLine 8, thumb 2 (row 7): a click on row 8 is less than a page
         // away: down by floor(3 x 32 / 7 - 8 + 0.5) = 6.
-        {"{PgDn}{Mouse 608 56 1}{Mouse 608 56 0}", 15},
+        {"{PgDn}{Mouse 608 56 0}{Mouse 608 56 1}{Mouse 608 56 0}", 15},
         // topLine 16, thumb 4 (row 9): row 8 is above, P' = nearest(8/32 x 7) = 2,
         // 2 + 5 < 8: up by floor(16 - 3 x 32 / 7 + 0.5) = 2; row 6 is a page away.
-        {"{PgDn}{PgDn}{Mouse 608 56 1}{Mouse 608 56 0}", 15},
-        {"{PgDn}{PgDn}{Mouse 608 40 1}{Mouse 608 40 0}", 9},
+        {"{PgDn}{PgDn}{Mouse 608 56 0}{Mouse 608 56 1}{Mouse 608 56 0}", 15},
+        {"{PgDn}{PgDn}{Mouse 608 40 0}{Mouse 608 40 1}{Mouse 608 40 0}", 9},
         {"{Mouse 600 88 1}{Mouse 600 88 0}", 1}, // beside the bar: nothing
     };
     for (const Case& c : cases) {
