@@ -154,6 +154,20 @@ TEST(PageViewer, LeavingRestoresTheScreenAndDeletesTheSaveFile) {
     EXPECT_EQ(r.backend.printerBytes(), expected);
 }
 
+TEST(PageViewer, LeavingRestoresTheVgaPicture) {
+    ScratchDirectory dir;
+    writeRecords("VESK.HLP", 20);
+    HeadlessRun r("{PgDn}{Esc}");
+    ProgramFrame frame = frameFor(r, false, 12);
+    r.machine.setScreenForm(ScreenForm::Vga16);
+    r.machine.box(0, 0, 639, 479, 4, true);
+    EXPECT_TRUE(r.run([&] { viewRecords(frame, 20, 1, "VESK.HLP"); }).returned);
+    EXPECT_EQ(r.machine.screenForm(), ScreenForm::Vga16);
+    EXPECT_EQ(r.machine.pixelAt(100, 40), 4); // under the window
+    EXPECT_EQ(r.machine.pixelAt(639, 479), 4);
+    EXPECT_FALSE(fileThere("temp.tmp"));
+}
+
 TEST(PageViewer, MissingFileAndEmptyRange) {
     ScratchDirectory dir;
     HeadlessRun r("P");
