@@ -5,9 +5,32 @@
 set -euo pipefail
 build=${1:-build}
 if [ -x "$build/bin/VESK" ] && [ -d platform/sdl ]; then
+  # The run directory is the user's own: created on the first run and kept,
+  # so that the site file and the site list written by setup survive. The
+  # delivered files (help file, information pages, pictures, site list) are
+  # copied in from the build; a delivered file that the suite itself
+  # rewrites (the site list) is copied only when the directory has none.
+  bin="$(cd "$build/bin" && pwd)"
+  delivered="$(cd "$build" && pwd)/delivered"
   rundir="${XDG_DATA_HOME:-$HOME/.local/share}/vesk/run"
   mkdir -p "$rundir"
-  cd "$rundir" && exec "$OLDPWD/$build/bin/VESK"
+  # Names are matched without letter case, as the programs do.
+  present_as() { find "$rundir" -maxdepth 1 -type f -iname "$1" -print -quit; }
+  if [ -d "$delivered" ]; then
+    for file in "$delivered"/*; do
+      [ -f "$file" ] || continue
+      name="$(basename "$file")"
+      there="$(present_as "$name")"
+      case "$(printf '%s' "$name" | tr '[:lower:]' '[:upper:]')" in
+        LOCALITA.ITA) [ -n "$there" ] && continue ;;
+      esac
+      if [ -n "$there" ] && [ "$there" != "$rundir/$name" ]; then
+        rm -f -- "$there"
+      fi
+      cmp -s -- "$file" "$rundir/$name" || cp -- "$file" "$rundir/$name"
+    done
+  fi
+  cd "$rundir" && exec "$bin/VESK"
 fi
 
 # Until the suite's programs exist: the demo, in the window when there is a
