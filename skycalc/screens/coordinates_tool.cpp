@@ -150,9 +150,7 @@ struct ResultLine {
 
 std::vector<ResultLine> resultLines(const SkycalcState& state, const CoordinatesWork& work) {
     const calendar::CalendarMoment& moment = state.moment;
-    const std::string date = common::formatNumberPlain(moment.month) + "/" +
-                             common::formatNumberPlain(moment.day) + "/" +
-                             common::formatNumberPlain(moment.year) + "   ";
+    const std::string date = plainDateText(moment.month, moment.day, moment.year);
     auto format = [](const std::string& t, double v) { return common::formatWithTemplate(t, {v}); };
     return {
         {4, "Longitude of the observing site      ", format(kLongitudeTemplate, state.siteLongitude)},

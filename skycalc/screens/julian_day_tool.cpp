@@ -86,9 +86,7 @@ void runJulianDayTool(SkycalcState& state, JulianDayDirection direction) {
     const std::string timeLabel = "Time                                 ";
     const std::string julianDay =
         common::formatWithTemplate("############.########", {moment.julianDay});
-    const std::string date = common::formatNumberPlain(moment.month) + "/" +
-                             common::formatNumberPlain(moment.day) + "/" +
-                             common::formatNumberPlain(moment.year) + "   ";
+    const std::string date = plainDateText(moment.month, moment.day, moment.year);
     const std::string time = formatClock(moment.hours, moment.minutes, moment.seconds);
     writeLabel(state, 5, 4, julianDayLabel);
     writeValue(state, julianDay);

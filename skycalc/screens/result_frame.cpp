@@ -1,6 +1,7 @@
 #include "skycalc/screens/result_frame.hpp"
 
 #include "common/page_viewer.hpp"
+#include "common/templates.hpp"
 #include "common/text_windows.hpp"
 #include "platform/machine.hpp"
 #include "skycalc/screens/skycalc_state.hpp"
@@ -50,6 +51,11 @@ void writeValue(SkycalcState& state, const std::string& text) {
     platform::Machine& m = state.frame.machine;
     m.setColour(12, 0);
     m.print(text);
+}
+
+std::string plainDateText(double month, double day, int year) {
+    return common::formatNumberPlain(month) + "/" + common::formatNumberPlain(day) + "/" +
+           common::formatNumberPlain(year) + "   ";
 }
 
 void runResultKeys(SkycalcState& state, const std::function<void()>& printReport) {

@@ -22,6 +22,11 @@ void writeLabel(SkycalcState& state, int row, int column, const std::string& tex
 /// A value in light red at the cursor.
 void writeValue(SkycalcState& state, const std::string& text);
 
+/// A date as the result screens show it: month, "/", day, "/", year, each
+/// in the plain number form, then three blanks (" 3 / 17 / 1991    "; a
+/// year BC shows as its negative number, " 3 / 15 /-44    ").
+std::string plainDateText(double month, double day, int year);
+
 /// The key loop: discards waiting keys, then waits for keys; "P" (either
 /// case) runs `printReport` and waits again, any other key returns.
 void runResultKeys(SkycalcState& state, const std::function<void()>& printReport);
