@@ -18,8 +18,8 @@ namespace vesk::skycalc {
 namespace {
 
 constexpr int kFieldColumn = 51;
-constexpr double kLatitudeLimit = 89.9999008178711;  // 89.9999 in single precision
-constexpr double kAzimuthLimit = 359.9999084472656;  // 359.9999 in single precision
+constexpr double kLatitudeLimit = 89.9999008178711; // 89.9999 in single precision
+constexpr double kAzimuthLimit = 359.9999084472656; // 359.9999 in single precision
 
 // Display templates; "\xF8" is the degree sign of code page 437.
 const std::string kLongitudeTemplate = "+###.##\xF8";
@@ -70,8 +70,8 @@ bool readInputFields(SkycalcState& state, CoordinatesDirection direction, Coordi
         FieldOutcome outcome = FieldOutcome::accepted;
         switch (field) {
         case 0:
-            outcome = readDateField(state, 3, kFieldColumn, 9, moment.day, moment.month,
-                                    moment.year);
+            outcome =
+                readDateField(state, 3, kFieldColumn, 9, moment.day, moment.month, moment.year);
             if (outcome == FieldOutcome::escaped) {
                 return false;
             }
@@ -94,11 +94,10 @@ bool readInputFields(SkycalcState& state, CoordinatesDirection direction, Coordi
                                       kLatitudeLimit, kLatitudeTemplate, state.siteLatitude);
             break;
         case 4:
-            outcome = toHorizontal
-                          ? readTimeField(state, 11, kFieldColumn, 6, "", work.raHours,
-                                          work.raMinutes, work.raSeconds)
-                          : readNumberField(state, 11, kFieldColumn, 7, "", 0, kAzimuthLimit,
-                                            kAzimuthTemplate, work.azimuth);
+            outcome = toHorizontal ? readTimeField(state, 11, kFieldColumn, 6, "", work.raHours,
+                                                   work.raMinutes, work.raSeconds)
+                                   : readNumberField(state, 11, kFieldColumn, 7, "", 0,
+                                                     kAzimuthLimit, kAzimuthTemplate, work.azimuth);
             break;
         case 5:
             outcome = toHorizontal
@@ -120,19 +119,19 @@ void transformCoordinates(SkycalcState& state, CoordinatesDirection direction,
     state.moment.minutes = 0;
     state.moment.seconds = 0;
     const double siderealTime =
-        localSiderealTime(state.moment, work.universalHours, work.localMinutes,
-                          work.localSeconds, state.siteLongitude);
+        localSiderealTime(state.moment, work.universalHours, work.localMinutes, work.localSeconds,
+                          state.siteLongitude);
     const double latitude = degToRad(state.siteLatitude);
     if (direction == CoordinatesDirection::equatorialToHorizontal) {
         const double rightAscension = reduceAngle(
             degToRad(work.raHours * 15 + work.raMinutes / 4 + work.raSeconds * 15 / 3600));
-        const HorizontalPlace place = equatorialToHorizontal(
-            siderealTime, rightAscension, degToRad(work.declination), latitude);
+        const HorizontalPlace place = equatorialToHorizontal(siderealTime, rightAscension,
+                                                             degToRad(work.declination), latitude);
         work.azimuth = place.azimuth;
         work.height = place.height;
     } else {
-        const EquatorialPlace place = horizontalToEquatorial(
-            siderealTime, degToRad(work.azimuth), degToRad(work.height), latitude);
+        const EquatorialPlace place = horizontalToEquatorial(siderealTime, degToRad(work.azimuth),
+                                                             degToRad(work.height), latitude);
         work.raHours = place.parts.hours;
         work.raMinutes = place.parts.minutes;
         work.raSeconds = place.parts.seconds;
@@ -153,7 +152,8 @@ std::vector<ResultLine> resultLines(const SkycalcState& state, const Coordinates
     const std::string date = plainDateText(moment.month, moment.day, moment.year);
     auto format = [](const std::string& t, double v) { return common::formatWithTemplate(t, {v}); };
     return {
-        {4, "Longitude of the observing site      ", format(kLongitudeTemplate, state.siteLongitude)},
+        {4, "Longitude of the observing site      ",
+         format(kLongitudeTemplate, state.siteLongitude)},
         {5, "Latitude of the observing site       ", format(kLatitudeTemplate, state.siteLatitude)},
         {6, "", ""},
         {7, "Right Ascension                      ",

@@ -59,7 +59,7 @@ bool readTwoDates(SkycalcState& state, calendar::CalendarMoment& first,
 std::string resultDate(const calendar::CalendarMoment& date) {
     return common::formatWithTemplate(
         "##/##/##### \\\\", {date.month, date.day, std::fabs(static_cast<double>(date.year)),
-                              calendar::eraText(date.year)});
+                             calendar::eraText(date.year)});
 }
 
 } // namespace

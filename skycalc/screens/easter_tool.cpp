@@ -67,9 +67,15 @@ void runEasterTool(SkycalcState& state) {
     writeLabel(state, 4, 22, "The day of Easter for the year ");
     writeValue(state, common::formatNumberPlain(year));
     switch (timing) {
-    case EasterTiming::future: writeLabel(state, 6, 22, "will be the day"); break;
-    case EasterTiming::past: writeLabel(state, 6, 22, "was the day"); break;
-    case EasterTiming::today: writeLabel(state, 6, 22, "           is "); break;
+    case EasterTiming::future:
+        writeLabel(state, 6, 22, "will be the day");
+        break;
+    case EasterTiming::past:
+        writeLabel(state, 6, 22, "was the day");
+        break;
+    case EasterTiming::today:
+        writeLabel(state, 6, 22, "           is ");
+        break;
     }
     if (timing == EasterTiming::today) {
         writeValue(state, "   TODAY");

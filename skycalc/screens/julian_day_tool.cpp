@@ -36,10 +36,10 @@ bool readDateAndTime(SkycalcState& state) {
     int field = 0;
     while (field < 2) {
         FieldOutcome outcome =
-            field == 0 ? readDateField(state, 3, kFieldColumn, 10, moment.day, moment.month,
-                                       moment.year)
-                       : readTimeField(state, 5, kFieldColumn, 6, nowDefaultText(state),
-                                       moment.hours, moment.minutes, moment.seconds);
+            field == 0
+                ? readDateField(state, 3, kFieldColumn, 10, moment.day, moment.month, moment.year)
+                : readTimeField(state, 5, kFieldColumn, 6, nowDefaultText(state), moment.hours,
+                                moment.minutes, moment.seconds);
         if (outcome == FieldOutcome::escaped && field == 0) {
             return false;
         }

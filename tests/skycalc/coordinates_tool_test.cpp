@@ -93,9 +93,9 @@ TEST(CoordinatesTool, EmptyRightAscensionAndDeclinationReadAsZero) {
 TEST(CoordinatesTool, OutOfRangeValuesBeepAndTheFieldIsEditedAgain) {
     struct Case {
         const char* name;
-        std::string keys;     // ends in the field that follows the refused one
+        std::string keys; // ends in the field that follows the refused one
         int beeps;
-        int row;              // the accepted value's row on the input screen
+        int row; // the accepted value's row on the input screen
         const char* shown;
     };
     const Case cases[] = {
@@ -120,8 +120,8 @@ TEST(CoordinatesTool, OutOfRangeValuesBeepAndTheFieldIsEditedAgain) {
         runSkycalc({"A", kSiteDefaults + "{Enter}" + typed("-90") + typed("-45")});
     EXPECT_EQ(declination.beeps(), 1);
     EXPECT_EQ(declination.cellsFor(8, 41, "-45.00°"), "-45.00°");
-    const SkycalcRun horizontal =
-        runSkycalc({"E", kSiteDefaults + typed("360") + typed("359.999") + typed("90") + typed("45")});
+    const SkycalcRun horizontal = runSkycalc(
+        {"E", kSiteDefaults + typed("360") + typed("359.999") + typed("90") + typed("45")});
     EXPECT_EQ(horizontal.beeps(), 2);
     EXPECT_EQ(horizontal.cellsFor(13, 41, "+359.999°"), "+359.999°");
     EXPECT_EQ(horizontal.cellsFor(14, 41, "+45.000°"), "+45.000°");

@@ -14,10 +14,10 @@ TEST(DateDifferenceTool, DaysBetweenTwoDates) {
         const char* count;    // row 6 from column 30
     };
     const Case cases[] = {
-        {"0101+2000", "0102+2000",
-         "The difference in days between  1/ 1/ 2000    and  1/ 2/ 2000", "is  1  day"},
-        {"1004+1582", "1015+1582",
-         "The difference in days between 10/ 4/ 1582    and 10/15/ 1582", "is  1  day"},
+        {"0101+2000", "0102+2000", "The difference in days between  1/ 1/ 2000    and  1/ 2/ 2000",
+         "is  1  day"},
+        {"1004+1582", "1015+1582", "The difference in days between 10/ 4/ 1582    and 10/15/ 1582",
+         "is  1  day"},
         {"0301-44", "0301+44", "The difference in days between  3/ 1/   44 BC and  3/ 1/   44",
          "is  31777  days"},
         {"0101-4713", "0101-1", "The difference in days between  1/ 1/ 4713 BC and  1/ 1/    1 BC",
@@ -66,8 +66,9 @@ TEST(DateDifferenceTool, PrintoutKeepsTheSingleDayLineOpenForTheFooter) {
     const SkycalcRun one = runSkycalc({"D", typed("0101+2000") + typed("0102+2000") + "P"});
     EXPECT_EQ(one.printer, heading + std::string(29, ' ') + "is  1  day" + footerBytes());
     const SkycalcRun two = runSkycalc({"D", typed("0101+2000") + typed("0103+2000") + "P"});
-    EXPECT_EQ(two.printer, "The difference in days between  1/ 1/ 2000    and  1/ 3/ 2000   \r\n\r\n" +
-                               std::string(29, ' ') + "is  2  days\r\n" + footerBytes());
+    EXPECT_EQ(two.printer,
+              "The difference in days between  1/ 1/ 2000    and  1/ 3/ 2000   \r\n\r\n" +
+                  std::string(29, ' ') + "is  2  days\r\n" + footerBytes());
 }
 
 } // namespace

@@ -37,10 +37,11 @@ TEST(EasterTool, SameYearComparesMonthAndDayWithToday) {
         const char* clock;
         const char* dayLine;
     };
-    for (const Case& c : {Case{"2000-04-22 09:00:00", "will be the day 23 of the month of april"},
-                          Case{"2000-04-24 09:00:00", "was the day 23 of the month of april"},
-                          Case{"2000-05-01 09:00:00", "was the day 23 of the month of april"},
-                          Case{"2000-03-30 09:00:00", "will be the day 23 of the month of april"}}) {
+    for (const Case& c :
+         {Case{"2000-04-22 09:00:00", "will be the day 23 of the month of april"},
+          Case{"2000-04-24 09:00:00", "was the day 23 of the month of april"},
+          Case{"2000-05-01 09:00:00", "was the day 23 of the month of april"},
+          Case{"2000-03-30 09:00:00", "will be the day 23 of the month of april"}}) {
         SCOPED_TRACE(c.clock);
         RunSetup setup{"P", typed("2000")};
         setup.clock = c.clock;

@@ -72,7 +72,7 @@ TEST(JulianDayTool, JulianDayToDateAndTime) {
         {"2451545.041666666", " 1 / 1 / 2000", "12h 59m 59s"}, // just below 13h: truncated
         {"38245309.4", " 12 / 31 / 99999", "21h 35m 59s"},
         {"2299160.5", " 10 / 15 / 1582", " 0h  0m  0s"},
-        {"0.5", " 1 / 2 /-4713", " 0h  0m  0s"}, // 2 January 4713 BC
+        {"0.5", " 1 / 2 /-4713", " 0h  0m  0s"},    // 2 January 4713 BC
         {"1721057.5", " 1 / 1 /-1", " 0h  0m  0s"}, // 1 January 1 BC
         {"1721423.5", " 1 / 1 / 1", " 0h  0m  0s"},
     };
@@ -107,9 +107,9 @@ TEST(JulianDayTool, RefusedDatesBeepOncePerFailedRule) {
         const char* date;
         int beeps;
     };
-    for (const Case& c : {Case{"0229+1500", 1}, Case{"0229+1900", 1}, Case{"0431+2000", 1},
-                          Case{"0231+1991", 2}, Case{"0230+2000", 1}, Case{"0101-4714", 1},
-                          Case{"0229-1", 0}, Case{"0229-2", 1}}) {
+    for (const Case& c :
+         {Case{"0229+1500", 1}, Case{"0229+1900", 1}, Case{"0431+2000", 1}, Case{"0231+1991", 2},
+          Case{"0230+2000", 1}, Case{"0101-4714", 1}, Case{"0229-1", 0}, Case{"0229-2", 1}}) {
         SCOPED_TRACE(c.date);
         // A good date follows, so the run ends at the time field.
         const SkycalcRun run = runSkycalc({"J", typed(c.date) + typed("0101+2000")});

@@ -53,9 +53,9 @@ fs::path makeRunDirectory() {
 } // namespace
 
 std::string SkycalcRun::text(int row, int column, int count) const {
-    return platform::utf8FromCp437(rows.at(static_cast<std::size_t>(row - 1))
-                                       .substr(static_cast<std::size_t>(column - 1),
-                                               static_cast<std::size_t>(count)));
+    return platform::utf8FromCp437(
+        rows.at(static_cast<std::size_t>(row - 1))
+            .substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(count)));
 }
 
 std::string SkycalcRun::cellsFor(int row, int column, const std::string& expected) const {
@@ -69,8 +69,8 @@ std::string SkycalcRun::line(int row) const {
 }
 
 int SkycalcRun::foreground(int row, int column) const {
-    return hexDigit(attrs.at(static_cast<std::size_t>(row - 1))
-                        .at(static_cast<std::size_t>(2 * (column - 1))));
+    return hexDigit(
+        attrs.at(static_cast<std::size_t>(row - 1)).at(static_cast<std::size_t>(2 * (column - 1))));
 }
 
 int SkycalcRun::background(int row, int column) const {

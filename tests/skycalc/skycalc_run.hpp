@@ -9,11 +9,11 @@
 namespace vesk::skycalc::testing {
 
 struct SkycalcRun {
-    std::string status;               ///< "started: menu", "waiting", ...
-    std::vector<std::string> rows;    ///< screen rows as code page 437 bytes, 80 each
-    std::vector<std::string> attrs;   ///< per row, two hex digits per cell (fg, bg)
-    std::string printer;              ///< printer bytes
-    std::vector<std::string> events;  ///< "beep", "delete temp.tmp", ...
+    std::string status;              ///< "started: menu", "waiting", ...
+    std::vector<std::string> rows;   ///< screen rows as code page 437 bytes, 80 each
+    std::vector<std::string> attrs;  ///< per row, two hex digits per cell (fg, bg)
+    std::string printer;             ///< printer bytes
+    std::vector<std::string> events; ///< "beep", "delete temp.tmp", ...
 
     /// `count` cells from (row, column), 1-based, as UTF-8.
     std::string text(int row, int column, int count) const;

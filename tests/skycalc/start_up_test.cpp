@@ -12,8 +12,9 @@ TEST(SkycalcStartUp, ChoiceWithoutToolShowsCreditsAndF2LineThenMenu) {
         SCOPED_TRACE(letter);
         const SkycalcRun run = runSkycalc({letter, ""});
         EXPECT_EQ(run.status, "started: menu");
-        EXPECT_EQ(run.line(17), "░░░░░░░░░░║                 LA VESK - Version 2.03                   "
-                                "║░░░░░░░░░░");
+        EXPECT_EQ(run.line(17),
+                  "░░░░░░░░░░║                 LA VESK - Version 2.03                   "
+                  "║░░░░░░░░░░");
         EXPECT_EQ(run.text(25, 4, 34), "F2 per tornare al menu' principale");
         EXPECT_EQ(run.foreground(25, 4), 15);
         EXPECT_EQ(run.background(25, 4), 13);
@@ -34,17 +35,29 @@ TEST(SkycalcStartUp, F2InsideHelpLeavesForMenuAndRemovesTheScreenSave) {
     EXPECT_TRUE(run.hasEvent("delete temp.tmp"));
 }
 
+TEST(SkycalcStartUp, F2LeavesFromAFieldAndFromAResultScreen) {
+    EXPECT_EQ(runSkycalc({"E", "{Enter}{Enter}{F2}"}).status, "started: menu");
+    const SkycalcRun result = runSkycalc({"P", typed("1991") + "{F2}"});
+    EXPECT_EQ(result.status, "started: menu");
+    EXPECT_EQ(result.printer, "");
+}
+
+TEST(SkycalcStartUp, F1OnAResultScreenIsAnyOtherKey) {
+    const SkycalcRun run = runSkycalc({"P", typed("1991") + "{F1}"});
+    EXPECT_EQ(run.status, "started: menu");
+    EXPECT_FALSE(run.hasEvent("delete temp.tmp")); // no help was shown
+}
+
 TEST(SkycalcStartUp, F1ShowsTheToolsHelpRecords) {
     struct Case {
         const char* letter;
         const char* firstLine; // first help record of the tool's topic
     };
-    for (const Case& c : {Case{"A", "Date: month, day, sign, year (MMDD+YYYY)"},
-                          Case{"E", "Date: month, day, sign, year (MMDD+YYYY)"},
-                          Case{"J", "J: the date as MMDD+YYYY"},
-                          Case{"G", "J: the date as MMDD+YYYY"},
-                          Case{"D", "Type two dates as MMDD+YYYY"},
-                          Case{"P", "Type a year after 1582"}}) {
+    for (const Case& c :
+         {Case{"A", "Date: month, day, sign, year (MMDD+YYYY)"},
+          Case{"E", "Date: month, day, sign, year (MMDD+YYYY)"},
+          Case{"J", "J: the date as MMDD+YYYY"}, Case{"G", "J: the date as MMDD+YYYY"},
+          Case{"D", "Type two dates as MMDD+YYYY"}, Case{"P", "Type a year after 1582"}}) {
         SCOPED_TRACE(c.letter);
         const SkycalcRun run = runSkycalc({c.letter, "{F1}"});
         EXPECT_EQ(run.status, "waiting");
