@@ -20,19 +20,52 @@ constexpr char kScrollSaveFile[] = "temp.tmp";
 constexpr char kPagedSaveFile[] = "TMP.TMP";
 constexpr int kEsc = 27;
 
-/// The screen saved to a temporary file while a viewer runs. The file is
-/// listed in the frame so that leaving the program (F2) deletes it too.
-void saveScreen(ProgramFrame& frame, const std::string& fileName) {
-    frame.machine.saveDisplay(fileName);
-    frame.temporaryFiles.push_back(fileName);
-}
+/// The screen saved to a temporary file for the time a viewer runs. The
+/// file is listed in the frame, so that returnToMenu deletes it when F2
+/// leaves the program from inside the viewer; should the program end in any
+/// other way while the viewer runs (the window closed), the destructor
+/// deletes it.
+class SavedScreen {
+  public:
+    SavedScreen(ProgramFrame& frame, std::string fileName)
+        : frame_(frame), fileName_(std::move(fileName)) {
+        frame_.machine.saveDisplay(fileName_);
+        frame_.temporaryFiles.push_back(fileName_);
+    }
+    ~SavedScreen() {
+        if (unlist()) {
+            try {
+                frame_.machine.deleteFile(fileName_);
+            } catch (...) {
+                // unwinding already: the file is only a leftover
+            }
+        }
+    }
+    SavedScreen(const SavedScreen&) = delete;
+    SavedScreen& operator=(const SavedScreen&) = delete;
 
-void restoreScreen(ProgramFrame& frame, const std::string& fileName) {
-    frame.machine.restoreDisplay(fileName);
-    frame.machine.deleteFile(fileName);
-    auto& files = frame.temporaryFiles;
-    files.erase(std::remove(files.begin(), files.end(), fileName), files.end());
-}
+    /// Puts the screen back exactly and deletes the file.
+    void restore() {
+        frame_.machine.restoreDisplay(fileName_);
+        frame_.machine.deleteFile(fileName_);
+        unlist();
+    }
+
+  private:
+    /// Takes the file off the frame's list; false when it was not there.
+    bool unlist() {
+        auto& files = frame_.temporaryFiles;
+        const auto at = std::find(files.begin(), files.end(), fileName_);
+        if (at == files.end()) {
+            return false;
+        }
+        files.erase(at);
+        return true;
+    }
+
+    ProgramFrame& frame_;
+    std::string fileName_;
+};
 
 /// The key as the viewer compares it: letters upper-cased; extended keys as
 /// -scan code, single characters as their code.
@@ -89,7 +122,7 @@ struct ScrollView {
     int previousThumb = 0;
     bool vga = false;     ///< the VGA form is showing
     int divisor = 1;      ///< D: the mouse limits are divided by 10 in VGA
-    int ticksPerPass = 1; ///< poll ticks one polling pass waits
+    int stepsPerPass = 1; ///< poll steps of one polling pass (10 in VGA)
     // Mouse auto-repeat: 32-bit counters, so fast machines cannot overflow them.
     bool armed = true;
     std::int32_t passCounter = 0;
@@ -179,11 +212,8 @@ struct ScrollAction {
     long scroll = 0; ///< lines down (negative: up)
 };
 
-/// One mouse pass: reads the driver and may yield an action.
-bool mousePass(ScrollView& v, ScrollAction& action) {
-    Machine& m = v.frame.machine;
-    int buttons = 0, x = 0, y = 0;
-    readMouse(m, v.frame.mouse, buttons, x, y);
+/// One mouse pass on the buttons and position just read; may yield an action.
+bool mousePass(ScrollView& v, int buttons, int x, int y, ScrollAction& action) {
     if (v.vga) {
         x = 8 * (x / 8);
         y = 16 * (y / 16);
@@ -248,10 +278,12 @@ bool mousePass(ScrollView& v, ScrollAction& action) {
     return true;
 }
 
-/// Waits for the next action: keys at every poll tick, and with the mouse in
-/// use one mouse pass per polling pass. A pass lasts one poll tick in the text
-/// form and ten in VGA, where the limits are a tenth: the repeat keeps the
-/// real time that calibrateRepeatTiming measured.
+/// Waits for the next action. With the mouse in use it makes polling
+/// passes, each of one poll step in the text form and ten in VGA (where the
+/// limits are a tenth). A poll step looks at the keyboard and at the mouse,
+/// each poll waiting up to one poll tick, and reads the time of day: the same
+/// waits as one pass of calibrateRepeatTiming, so the auto-repeat keeps the
+/// real time that the calibration measured, in both screen forms.
 ScrollAction waitForAction(ScrollView& v) {
     Machine& m = v.frame.machine;
     ScrollAction action;
@@ -260,14 +292,24 @@ ScrollAction waitForAction(ScrollView& v) {
         return action;
     }
     while (true) {
-        for (int tick = 0; tick < v.ticksPerPass; ++tick) {
-            const std::string key = m.inkey(); // waits one poll tick when empty
+        // The pass works on the last reading, or on the first one that had a
+        // button down, so that a click shorter than a VGA pass is not lost.
+        int buttons = 0, x = 0, y = 0;
+        for (int step = 0; step < v.stepsPerPass; ++step) {
+            const std::string key = m.inkey();
             if (!key.empty()) {
                 action.key = keyCode(key);
                 return action;
             }
+            if (step == 0 || buttons == 0) {
+                readMouse(m, v.frame.mouse, buttons, x, y);
+            } else {
+                int b = 0, bx = 0, by = 0;
+                readMouse(m, v.frame.mouse, b, bx, by); // the same poll, reading kept
+            }
+            m.secondsSinceMidnight();
         }
-        if (mousePass(v, action)) {
+        if (mousePass(v, buttons, x, y, action)) {
             return action;
         }
     }
@@ -276,7 +318,7 @@ ScrollAction waitForAction(ScrollView& v) {
 void viewScrolling(ProgramFrame& frame, long endRecord, long firstRecord,
                    const std::string& fileName, const ViewerOptions& options) {
     Machine& m = frame.machine;
-    saveScreen(frame, kScrollSaveFile);
+    SavedScreen saved(frame, kScrollSaveFile);
     locateMouseDriver(frame.mouse);
     if (options.setPointerRangeAfterSave) {
         const bool vgaForm = m.screenForm() == ScreenForm::Vga16;
@@ -292,7 +334,7 @@ void viewScrolling(ProgramFrame& frame, long endRecord, long firstRecord,
                  endRecord - firstRecord};
     v.vga = m.screenForm() == ScreenForm::Vga16;
     v.divisor = v.vga ? 10 : 1;
-    v.ticksPerPass = v.divisor;
+    v.stepsPerPass = v.divisor;
     drawScrollWindow(v);
     showMousePointer(m, frame.mouse);
     v.passLimit = nearestInt32(frame.site.mouseRepeatDelay / v.divisor);
@@ -325,7 +367,7 @@ void viewScrolling(ProgramFrame& frame, long endRecord, long firstRecord,
         }
     }
     hideMousePointer(m, frame.mouse);
-    restoreScreen(frame, kScrollSaveFile);
+    saved.restore();
     locateMouseDriver(frame.mouse);
     if (options.waitForRightButtonRelease && frame.mouse.enabled) {
         int buttons = 0, x = 0, y = 0;
@@ -341,7 +383,7 @@ void viewScrolling(ProgramFrame& frame, long endRecord, long firstRecord,
 
 void viewPaged(ProgramFrame& frame, long endRecord, long firstRecord, const std::string& fileName) {
     Machine& m = frame.machine;
-    saveScreen(frame, kPagedSaveFile);
+    SavedScreen saved(frame, kPagedSaveFile);
     const bool vga = m.screenForm() == ScreenForm::Vga16;
     if (!vga) {
         m.setScreenForm(ScreenForm::Text);
@@ -412,7 +454,7 @@ void viewPaged(ProgramFrame& frame, long endRecord, long firstRecord, const std:
             } else if (key == 'P') {
                 printRecords(frame, endRecord, start, fileName);
             } else if (key == kEsc) {
-                restoreScreen(frame, kPagedSaveFile);
+                saved.restore();
                 return;
             }
         }

@@ -10,7 +10,7 @@ namespace vesk::common {
 namespace {
 
 constexpr char kMissingMessage[] =
-    "The site file COORDGEO is missing or incomplete: run the configuration (setup) once.";
+    "The site file COORDGEO is missing or incomplete: run setup once.";
 
 /// A whole-number field, saturated to 16 bits as the programs keep it.
 int wholeNumber(double value) {
@@ -30,8 +30,6 @@ std::string versionNumberOf(const std::string& versionText) {
 }
 
 SiteRecord readSiteFile(const SiteFileReading& how) {
-    SiteRecord site;
-    site.screenMode = 12;
     if (how.tolerant) {
         try {
             platform::appendToFile(kSiteFileName, ""); // creates it empty when missing
@@ -45,6 +43,11 @@ SiteRecord readSiteFile(const SiteFileReading& how) {
     } catch (const platform::FileError&) {
         throw SiteFileError(kMissingMessage);
     }
+    return parseSiteFile(std::move(content), how);
+}
+
+SiteRecord parseSiteFile(std::string content, const SiteFileReading& how) {
+    SiteRecord site;
     platform::FieldReader reader(std::move(content));
     // Every field goes through the reader as text; numbers then follow the
     // suite's number-reading rule.
@@ -122,7 +125,10 @@ void calibrateRepeatTiming(platform::Machine& machine, double& mouseRepeatDelay,
     double elapsed = 0;
     do {
         passes += 1;
-        machine.idle(); // one poll tick, as in one polling pass of the page viewer
+        // The waits of one poll step of the page viewer's polling pass: two
+        // polls of one tick each (keyboard, mouse) and the time of day read.
+        machine.idle();
+        machine.idle();
         elapsed = machine.secondsSinceMidnight() - start;
         if (elapsed < 0) {
             elapsed += secondsPerDay; // the time of day wrapped at midnight

@@ -62,6 +62,10 @@ struct SiteFileError : std::runtime_error {
 /// the file: then it also throws SiteFileError).
 SiteRecord readSiteFile(const SiteFileReading& how);
 
+/// The fields of a site file's content, read as readSiteFile reads them
+/// (the tolerant reading keeps defaults where the content ends).
+SiteRecord parseSiteFile(std::string content, const SiteFileReading& how);
+
 /// The line that writeSiteFile writes, CR LF included: coordinates with the
 /// digits of single precision, the two timings with those of double
 /// precision (at most 16 significant digits), whole numbers without a point;
@@ -75,9 +79,10 @@ std::string siteFileLine(const SiteRecord& site);
 void writeSiteFile(const SiteRecord& site);
 
 /// Measures the machine for the page viewer's mouse auto-repeat: counts
-/// passes for one second of the time of day, each pass waiting one poll tick
-/// (Machine::idle), exactly as one polling pass of the viewer waits one tick;
-/// then delay = 300 x passes / 386 and interval = 10 x passes / 386 (in
+/// passes for one second of the time of day, each pass waiting two poll
+/// ticks (Machine::idle) and reading the time of day, exactly the waits of one
+/// polling pass of the viewer in the text form (a keyboard poll, a mouse poll
+/// and a clock read); then delay = 300 x passes / 386 and interval = 10 x passes / 386 (in
 /// passes). A wrap of the time of day at midnight is allowed for.
 void calibrateRepeatTiming(platform::Machine& machine, double& mouseRepeatDelay,
                            double& mouseRepeatInterval);
