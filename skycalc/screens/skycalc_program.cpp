@@ -3,7 +3,6 @@
 #include "common/startup.hpp"
 #include "common/text_windows.hpp"
 #include "platform/machine.hpp"
-#include "skycalc/core/angles.hpp"
 #include "skycalc/screens/coordinates_tool.hpp"
 #include "skycalc/screens/date_difference_tool.hpp"
 #include "skycalc/screens/easter_tool.hpp"
@@ -50,8 +49,6 @@ void skycalcMain(platform::Machine& machine) {
     common::runProgram(machine, common::programOptionsOf("skycalc"),
                        [](common::ProgramFrame& frame) {
                            SkycalcState state(frame);
-                           state.halfPi = PI / 2;
-                           state.twoPi = PI * 2;
                            state.siteLongitude = frame.site.longitude;
                            state.siteLatitude = frame.site.latitude;
                            showStartScreen(state);

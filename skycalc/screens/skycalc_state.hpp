@@ -11,8 +11,6 @@ struct SkycalcState {
     explicit SkycalcState(common::ProgramFrame& programFrame) : frame(programFrame) {}
 
     common::ProgramFrame& frame;
-    double halfPi = 0; ///< PI / 2
-    double twoPi = 0;  ///< PI * 2
     /// Site longitude in degrees, east positive; read from the site file and
     /// replaced by what the user types in the coordinates tool.
     double siteLongitude = 0;
