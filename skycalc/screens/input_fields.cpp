@@ -1,0 +1,161 @@
+#include "skycalc/screens/input_fields.hpp"
+
+#include "calendar/date_text.hpp"
+#include "common/field_editor.hpp"
+#include "common/number_reading.hpp"
+#include "common/page_viewer.hpp"
+#include "common/templates.hpp"
+#include "common/text_windows.hpp"
+#include "platform/machine.hpp"
+#include "skycalc/screens/skycalc_state.hpp"
+
+#include <cmath>
+
+namespace vesk::skycalc {
+
+namespace {
+
+constexpr int kFieldType = 2; // letters upper-cased
+
+double readTyped(std::string_view text) {
+    return common::readNumber(text);
+}
+
+void beepTimes(SkycalcState& state, int count) {
+    for (int i = 0; i < count; ++i) {
+        state.frame.machine.beep();
+    }
+}
+
+} // namespace
+
+void openInputScreen(SkycalcState& state, int bottom, const std::string& title, double endRecord,
+                     double firstRecord) {
+    common::TextWindowSpec window;
+    window.top = 1;
+    window.left = 1;
+    window.bottom = bottom;
+    window.right = 80;
+    window.style = 2;
+    window.borderFg = 14;
+    window.borderBg = 0;
+    window.fillFg = 14;
+    window.fillBg = 0;
+    window.fillChar = ' ';
+    window.shadow = 1;
+    window.title = title;
+    common::drawTextWindow(state.frame.machine, window);
+    common::installHelpTrap(state.frame, endRecord, firstRecord);
+}
+
+void writeAt(SkycalcState& state, int row, int column, int foreground, const std::string& text) {
+    platform::Machine& m = state.frame.machine;
+    m.setColour(foreground, 0);
+    m.locate(row, column);
+    m.print(text);
+}
+
+void showHelpLineAndEnableHelp(SkycalcState& state, int row) {
+    writeAt(state, row, 21, 12, "  For more information press <F1>.  ");
+    state.frame.machine.setForeground(15);
+    state.frame.machine.enableTrap(platform::TrapKey::F1, true);
+}
+
+bool editToolField(SkycalcState& state, int row, int column, int width,
+                   const std::string& defaultText, std::string& text, int blanks) {
+    platform::Machine& m = state.frame.machine;
+    m.locate(row, column);
+    m.print(std::string(static_cast<std::size_t>(blanks), ' '));
+    int resultCode = common::fieldResult::enter;
+    text = defaultText.substr(0, static_cast<std::size_t>(width));
+    common::FieldEditorOptions options;
+    options.lineBreakAfterWrites = state.frame.options.fieldLineBreaks;
+    common::editField(m, row, column, width, kFieldType, text, resultCode, options);
+    return resultCode == common::fieldResult::escape;
+}
+
+std::string formatDate(double month, double day, int year) {
+    return common::formatWithTemplate("##/##/#####",
+                                      {month, day, std::fabs(static_cast<double>(year))}) +
+           " " + calendar::eraText(year);
+}
+
+std::string todayDefaultText(SkycalcState& state) {
+    int month = 1, day = 1, year = 2000;
+    state.frame.machine.today(month, day, year);
+    return calendar::dateDefaultText(month, day, year);
+}
+
+std::string nowDefaultText(SkycalcState& state) {
+    const std::string clock = state.frame.machine.timeText(); // "HH:MM:SS"
+    return clock.substr(0, 2) + clock.substr(3, 2) + clock.substr(6, 2);
+}
+
+FieldOutcome readDateField(SkycalcState& state, int row, int column, int width, double& day,
+                           double& month, int& year) {
+    for (;;) {
+        std::string text;
+        if (editToolField(state, row, column, width, todayDefaultText(state), text)) {
+            return FieldOutcome::escaped;
+        }
+        const calendar::DateText date = calendar::parseDateText(text, readTyped);
+        if (!date.accepted()) {
+            beepTimes(state, date.beepCount());
+            continue;
+        }
+        day = date.day;
+        month = date.month;
+        year = date.year;
+        state.frame.machine.locate(row, column);
+        state.frame.machine.print(formatDate(month, day, year));
+        return FieldOutcome::accepted;
+    }
+}
+
+FieldOutcome readTimeField(SkycalcState& state, int row, int column, int width,
+                           const std::string& defaultText, double& hours, double& minutes,
+                           double& seconds) {
+    for (;;) {
+        std::string text;
+        if (editToolField(state, row, column, width, defaultText, text)) {
+            return FieldOutcome::escaped;
+        }
+        const calendar::TimeText time = calendar::parseTimeText(text, readTyped);
+        if (!time.accepted()) {
+            beepTimes(state, 1);
+            continue;
+        }
+        hours = time.hours;
+        minutes = time.minutes;
+        seconds = time.seconds;
+        state.frame.machine.locate(row, column);
+        state.frame.machine.print(formatClock(hours, minutes, seconds));
+        return FieldOutcome::accepted;
+    }
+}
+
+FieldOutcome readNumberField(SkycalcState& state, int row, int column, int width,
+                             const std::string& defaultText, double lowest, double highest,
+                             const std::string& displayTemplate, double& value) {
+    for (;;) {
+        std::string text;
+        if (editToolField(state, row, column, width, defaultText, text)) {
+            return FieldOutcome::escaped;
+        }
+        const double typed = common::readNumber(text);
+        if (typed < lowest || typed > highest) {
+            beepTimes(state, 1);
+            continue;
+        }
+        value = typed;
+        state.frame.machine.locate(row, column);
+        state.frame.machine.print(common::formatWithTemplate(displayTemplate, {value}));
+        return FieldOutcome::accepted;
+    }
+}
+
+std::string formatClock(double hours, double minutes, double seconds) {
+    return common::formatWithTemplate("##h ##m ##s", {hours, minutes, seconds});
+}
+
+} // namespace vesk::skycalc

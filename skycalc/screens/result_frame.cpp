@@ -1,0 +1,81 @@
+#include "skycalc/screens/result_frame.hpp"
+
+#include "common/page_viewer.hpp"
+#include "common/templates.hpp"
+#include "common/text_windows.hpp"
+#include "platform/machine.hpp"
+#include "skycalc/screens/skycalc_state.hpp"
+
+namespace vesk::skycalc {
+
+void showResultFrame(SkycalcState& state, int top, int left, int bottom, int right,
+                     const std::string& title, bool trailingBlank) {
+    platform::Machine& m = state.frame.machine;
+    m.enableTrap(platform::TrapKey::F1, false);
+    common::showCreditsScreen(m, state.frame.versionNumber);
+    m.locate(25, 4);
+    m.setColour(15, 13);
+    m.print("F2");
+    m.setColour(0, 13);
+    m.print(" = Main menu   <");
+    m.setColour(15, 13);
+    m.print("P");
+    m.setColour(0, 13);
+    m.print(trailingBlank ? ">rint " : ">rint");
+    m.setBackground(0);
+
+    common::TextWindowSpec window;
+    window.top = top;
+    window.left = left;
+    window.bottom = bottom;
+    window.right = right;
+    window.style = 2;
+    window.borderFg = 14;
+    window.borderBg = 0;
+    window.fillFg = 11;
+    window.fillBg = 0;
+    window.fillChar = ' ';
+    window.shadow = 1;
+    window.title = title;
+    common::drawTextWindow(m, window);
+}
+
+void writeLabel(SkycalcState& state, int row, int column, const std::string& text) {
+    platform::Machine& m = state.frame.machine;
+    m.setColour(11, 0);
+    m.locate(row, column);
+    m.print(text);
+}
+
+void writeValue(SkycalcState& state, const std::string& text) {
+    platform::Machine& m = state.frame.machine;
+    m.setColour(12, 0);
+    m.print(text);
+}
+
+std::string plainDateText(double month, double day, int year) {
+    return common::formatNumberPlain(month) + "/" + common::formatNumberPlain(day) + "/" +
+           common::formatNumberPlain(year) + "   ";
+}
+
+void runResultKeys(SkycalcState& state, const std::function<void()>& printReport) {
+    platform::Machine& m = state.frame.machine;
+    m.flushKeys();
+    for (;;) {
+        const std::string key = platform::upperKey(m.waitKey());
+        if (key != "P") {
+            return;
+        }
+        printReport();
+    }
+}
+
+void printLine(SkycalcState& state, const std::string& text) {
+    state.frame.machine.printerWrite(text + "\r\n");
+}
+
+void printReportFooter(SkycalcState& state) {
+    common::printFooter(state.frame.machine, state.frame.versionNumber);
+}
+
+} // namespace vesk::skycalc
