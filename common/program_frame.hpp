@@ -1,0 +1,70 @@
+// The state every program of the suite carries from start to exit, and the
+// per-program differences of the start-up and leaving sequences as data.
+#pragma once
+
+#include "common/mouse.hpp"
+#include "common/site_file.hpp"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vesk::platform {
+class Machine;
+}
+
+namespace vesk::common {
+
+/// The three layouts of the page viewer.
+enum class ViewerLayout {
+    Scroll8,  ///< 8 lines, scroll bar and mouse (help in crescent, skycalc, features)
+    Scroll13, ///< 13 lines, as Scroll8 (information pages of features)
+    Paged9    ///< 9 lines a page, keyboard only (help in umbrix)
+};
+
+/// How a program's page viewer differs.
+struct ViewerOptions {
+    ViewerLayout layout = ViewerLayout::Scroll8;
+    bool shortPrintHint = false;            ///< "<P>rint " (skycalc) for "<P> Print "
+    bool setPointerRangeAfterSave = false;  ///< crescent: pointer range and pointer after saving
+    bool waitForRightButtonRelease = false; ///< crescent: on leaving, until the right button is up
+};
+
+/// What differs between the programs at start-up and when they leave.
+struct ProgramOptions {
+    std::string name;             ///< the program's own name ("skycalc")
+    bool checkLaunchToken = true; ///< setup alone starts without a token
+    bool functionKeyTraps = true; ///< setup has no F1 and F2 traps
+    SiteFileReading siteReading;  ///< fields, precision, tolerance
+    /// The program shows only the text form whatever screenMode says
+    /// (skycalc, setup).
+    bool textFormOnly = false;
+    /// On leaving, reset the graphics viewport and world window in VGA or go
+    /// back to the text form otherwise (umbrix).
+    bool resetScreenOnLeaving = false;
+    /// Scratch files that must not remain after the program (umbrix: "scr.tmp").
+    std::vector<std::string> scratchFiles;
+    /// The program started when this one leaves: "menu" ("VESK" for setup).
+    std::string nextProgram = "menu";
+    ViewerOptions helpViewer; ///< the layout of its help pages
+    /// Fields end their writes with a line break (all but umbrix).
+    bool fieldLineBreaks = true;
+};
+
+/// The program-wide state shared by the common frame and the program.
+struct ProgramFrame {
+    ProgramFrame(platform::Machine& machineToUse, ProgramOptions programOptions)
+        : machine(machineToUse), options(std::move(programOptions)) {}
+
+    platform::Machine& machine;
+    ProgramOptions options;
+    SiteRecord site;
+    std::string versionNumber; ///< last four characters of site.versionText
+    std::string choiceLetter;  ///< from the shared block (read by skycalc)
+    MouseDriver mouse;
+    /// Temporary files that exist right now (screen saves); deleted before
+    /// the program starts another one, however it leaves.
+    std::vector<std::string> temporaryFiles;
+};
+
+} // namespace vesk::common

@@ -1,0 +1,135 @@
+#include "common/site_file.hpp"
+
+#include "common/number_reading.hpp"
+#include "common/rounding.hpp"
+#include "platform/files.hpp"
+#include "platform/machine.hpp"
+
+namespace vesk::common {
+
+namespace {
+
+constexpr char kMissingMessage[] =
+    "The site file COORDGEO is missing or incomplete: run the configuration (setup) once.";
+
+/// A whole-number field, saturated to 16 bits as the programs keep it.
+int wholeNumber(double value) {
+    const std::int32_t n = nearestInt32(value);
+    return n > 32767 ? 32767 : (n < -32768 ? -32768 : n);
+}
+
+double coordinate(double value, NumberPrecision precision) {
+    return precision == NumberPrecision::Single ? static_cast<double>(static_cast<float>(value))
+                                                : value;
+}
+
+} // namespace
+
+std::string versionNumberOf(const std::string& versionText) {
+    return versionText.size() <= 4 ? versionText : versionText.substr(versionText.size() - 4);
+}
+
+SiteRecord readSiteFile(const SiteFileReading& how) {
+    SiteRecord site;
+    site.screenMode = 12;
+    if (how.tolerant) {
+        try {
+            platform::appendToFile(kSiteFileName, ""); // creates it empty when missing
+        } catch (const platform::FileError& e) {
+            throw SiteFileError(e.what());
+        }
+    }
+    std::string content;
+    try {
+        content = platform::readWholeFile(kSiteFileName);
+    } catch (const platform::FileError&) {
+        throw SiteFileError(kMissingMessage);
+    }
+    platform::FieldReader reader(std::move(content));
+    // Every field goes through the reader as text; numbers then follow the
+    // suite's number-reading rule.
+    for (int field = 1; field <= how.fieldCount && field <= 9; ++field) {
+        if (reader.atEnd()) {
+            if (how.tolerant) {
+                break;
+            }
+            throw SiteFileError(kMissingMessage);
+        }
+        const std::string text = reader.readText();
+        switch (field) {
+        case 1:
+            site.longitude = coordinate(readNumber(text), how.coordinatePrecision);
+            break;
+        case 2:
+            site.latitude = coordinate(readNumber(text), how.coordinatePrecision);
+            break;
+        case 3:
+            site.placeName = text;
+            break;
+        case 4:
+            site.versionText = text;
+            break;
+        case 5:
+            site.screenMode = wholeNumber(readNumber(text));
+            break;
+        case 6:
+            site.mouseRepeatDelay = readNumber(text);
+            break;
+        case 7:
+            site.mouseRepeatInterval = readNumber(text);
+            break;
+        case 8:
+            site.mouseEnabled = wholeNumber(readNumber(text));
+            break;
+        case 9:
+            site.pathText = text;
+            break;
+        }
+    }
+    return site;
+}
+
+std::string siteFileLine(const SiteRecord& site) {
+    // The format cannot hold a double quote or a line end inside a text: a
+    // double quote is written as a single quote, a line end as a blank.
+    const auto quoted = [](std::string s) {
+        for (char& c : s) {
+            if (c == '"') {
+                c = '\'';
+            } else if (c == '\r' || c == '\n') {
+                c = ' ';
+            }
+        }
+        return "\"" + s + "\"";
+    };
+    return plainNumberText(site.longitude, NumberPrecision::Single) + "," +
+           plainNumberText(site.latitude, NumberPrecision::Single) + "," + quoted(site.placeName) +
+           "," + quoted(site.versionText) + "," + std::to_string(site.screenMode) + "," +
+           plainNumberText(site.mouseRepeatDelay) + "," +
+           plainNumberText(site.mouseRepeatInterval) + "," + std::to_string(site.mouseEnabled) +
+           "," + quoted(site.pathText) + "\r\n";
+}
+
+void writeSiteFile(const SiteRecord& site) {
+    platform::rewriteFileAtomically(kSiteFileName, siteFileLine(site));
+}
+
+void calibrateRepeatTiming(platform::Machine& machine, double& mouseRepeatDelay,
+                           double& mouseRepeatInterval) {
+    constexpr double secondsPerDay = 86400.0;
+    double passes = 0;
+    const double start = machine.secondsSinceMidnight();
+    double elapsed = 0;
+    do {
+        passes += 1;
+        machine.idle(); // one poll tick, as in one polling pass of the page viewer
+        elapsed = machine.secondsSinceMidnight() - start;
+        if (elapsed < 0) {
+            elapsed += secondsPerDay; // the time of day wrapped at midnight
+        }
+    } while (elapsed < 1.0);
+    mouseRepeatDelay = 300.0 * passes / 386.0;
+    mouseRepeatInterval = 10.0 * passes / 386.0;
+}
+
+} // namespace vesk::common

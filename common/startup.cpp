@@ -1,0 +1,120 @@
+#include "common/startup.hpp"
+
+#include "platform/launch_token.hpp"
+#include "platform/machine.hpp"
+
+#include <iostream>
+
+namespace vesk::common {
+
+using platform::Machine;
+using platform::ScreenForm;
+using platform::TrapKey;
+
+ProgramOptions programOptionsOf(const std::string& programName) {
+    ProgramOptions o;
+    o.name = programName;
+    if (programName == "umbrix") {
+        o.siteReading.fieldCount = 5;
+        o.resetScreenOnLeaving = true;
+        o.scratchFiles = {"scr.tmp"};
+        o.helpViewer.layout = ViewerLayout::Paged9;
+        o.fieldLineBreaks = false;
+    } else if (programName == "skycalc") {
+        o.textFormOnly = true;
+        o.helpViewer.shortPrintHint = true;
+    } else if (programName == "crescent") {
+        o.helpViewer.setPointerRangeAfterSave = true;
+        o.helpViewer.waitForRightButtonRelease = true;
+    } else if (programName == "features") {
+        o.siteReading.coordinatePrecision = NumberPrecision::Single;
+    } else if (programName == "setup") {
+        o.checkLaunchToken = false;
+        o.functionKeyTraps = false;
+        o.siteReading.coordinatePrecision = NumberPrecision::Single;
+        o.siteReading.tolerant = true;
+        o.textFormOnly = true;
+        o.nextProgram = "VESK";
+    }
+    return o;
+}
+
+bool launchTokenValid(const platform::SharedBlock& block) {
+    return block.launchToken == platform::kLaunchToken;
+}
+
+void stopWithMessage(Machine& machine, const std::string& message) {
+    std::cerr << message << "\n";
+    machine.setScreenForm(ScreenForm::Text);
+    machine.setColour(7, 0);
+    machine.clearScreen();
+    machine.locate(1, 1);
+    machine.print(message.substr(0, 80));
+    try {
+        machine.waitKey();
+    } catch (const platform::ProgramExit&) {
+        // no more input: end all the same, with the failure status
+    }
+    throw platform::ProgramExit{1};
+}
+
+void runProgram(Machine& machine, const ProgramOptions& options,
+                const std::function<void(ProgramFrame&)>& body) {
+    machine.setProgramName(options.name);
+    if (options.checkLaunchToken && !launchTokenValid(machine.sharedBlock())) {
+        if (!machine.startProgram("VESK")) {
+            stopWithMessage(machine, "The start program VESK is not installed.");
+        }
+    }
+    ProgramFrame frame{machine, options};
+    frame.choiceLetter = machine.sharedBlock().choiceLetter;
+    try {
+        frame.site = readSiteFile(options.siteReading);
+    } catch (const SiteFileError& e) {
+        stopWithMessage(machine, e.what());
+    }
+    frame.versionNumber = versionNumberOf(frame.site.versionText);
+    frame.mouse.enabled = frame.site.mouseEnabled != 0;
+    if (frame.mouse.enabled) {
+        locateMouseDriver(frame.mouse);
+    }
+    if (options.functionKeyTraps) {
+        machine.setTrap(TrapKey::F2, [&frame] { returnToMenu(frame); });
+        machine.enableTrap(TrapKey::F2, true);
+    }
+    const bool vga = frame.site.screenMode == 12 && !options.textFormOnly;
+    machine.setScreenForm(vga ? ScreenForm::Vga16 : ScreenForm::Text);
+    machine.setColour(7, 0);
+    machine.clearScreen();
+    machine.locate(1, 1);
+    machine.showCursor(false);
+    body(frame);
+    returnToMenu(frame);
+}
+
+void returnToMenu(ProgramFrame& frame) {
+    Machine& m = frame.machine;
+    m.enableTrap(TrapKey::F1, false);
+    m.enableTrap(TrapKey::F2, false);
+    if (frame.options.resetScreenOnLeaving) {
+        if (m.screenForm() == ScreenForm::Vga16) {
+            m.resetViewport();
+            m.resetWorldWindow();
+        } else {
+            m.setScreenForm(ScreenForm::Text);
+            m.clearScreen();
+        }
+    }
+    for (const std::string& name : frame.options.scratchFiles) {
+        m.deleteFile(name);
+    }
+    for (const std::string& name : frame.temporaryFiles) {
+        m.deleteFile(name);
+    }
+    frame.temporaryFiles.clear();
+    const std::string next = frame.options.nextProgram;
+    m.startProgram(next);
+    stopWithMessage(m, "The program " + next + " is not installed.");
+}
+
+} // namespace vesk::common

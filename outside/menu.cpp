@@ -1,0 +1,232 @@
+#include "outside/menu.hpp"
+
+#include "common/page_viewer.hpp"
+#include "common/startup.hpp"
+#include "common/text_windows.hpp"
+#include "platform/launch_token.hpp"
+#include "platform/machine.hpp"
+
+namespace vesk::outside {
+
+namespace {
+
+using common::ProgramFrame;
+using platform::Machine;
+
+constexpr int kWindowTop = 4;
+constexpr int kWindowLeft = 14;
+constexpr int kWindowRight = 67;
+constexpr int kFirstEntryRow = 6;
+constexpr int kEntryColumn = 16;
+constexpr int kEntryWidth = kWindowRight - kEntryColumn; // up to the right border
+constexpr int kMessageRow = 23;
+
+int entryRow(std::size_t index) {
+    return kFirstEntryRow + static_cast<int>(index);
+}
+
+/// The menu's own state.
+struct MenuState {
+    std::size_t highlighted = 0;
+    int previousButtons = 0;
+};
+
+void drawEntry(Machine& m, std::size_t index, bool highlighted) {
+    const MenuEntry& e = kMenuEntries[index];
+    const int background = highlighted ? 3 : 1;
+    m.locate(entryRow(index), kEntryColumn);
+    m.setColour(15, background);
+    m.print(" ");
+    m.setForeground(12);
+    m.print(std::string(1, e.letter));
+    m.setForeground(highlighted ? 15 : 11);
+    std::string text = std::string("  ") + e.text;
+    text.resize(kEntryWidth - 2, ' ');
+    m.print(text);
+}
+
+void showMessage(Machine& m, const std::string& message) {
+    m.setColour(14, 4);
+    m.locate(kMessageRow, 1);
+    std::string line(80, ' ');
+    line.replace(static_cast<std::size_t>(common::centreColumn(message) - 1), message.size(),
+                 message);
+    m.print(line.substr(0, 80));
+}
+
+void clearMessage(Machine& m) {
+    m.setColour(1, 3);
+    m.locate(kMessageRow, 1);
+    m.print(std::string(80, '\xB0'));
+}
+
+void drawMenuScreen(ProgramFrame& frame, const MenuState& state) {
+    Machine& m = frame.machine;
+    m.setScreenForm(platform::ScreenForm::Text);
+    m.showCursor(false);
+    common::showCreditsScreen(m, frame.versionNumber);
+    const std::string title = "LA VESK - Version " + frame.versionNumber + " - Main menu";
+    m.setColour(15, 13);
+    m.locate(2, common::centreColumn(title));
+    m.print(title);
+    common::TextWindowSpec window;
+    window.top = kWindowTop;
+    window.left = kWindowLeft;
+    window.bottom = entryRow(kMenuEntries.size()) + 2;
+    window.right = kWindowRight;
+    window.style = 2;
+    window.borderFg = 14;
+    window.borderBg = 1;
+    window.fillFg = 15;
+    window.fillBg = 1;
+    window.fillChar = 32;
+    window.shadow = 1;
+    window.title = "Choose a program";
+    common::drawTextWindow(m, window);
+    for (std::size_t i = 0; i < kMenuEntries.size(); ++i) {
+        drawEntry(m, i, i == state.highlighted);
+    }
+    const std::string hint = "Letter, or arrows and Enter";
+    m.setColour(7, 1);
+    m.locate(window.bottom - 1, common::centreColumn(hint));
+    m.print(hint);
+    // The key line, as the programs write theirs.
+    m.setColour(15, 13);
+    m.locate(25, 4);
+    m.print("F1");
+    m.setColour(0, 13);
+    m.print(" Help    ");
+    m.setColour(15, 13);
+    m.print("Esc");
+    m.setColour(0, 13);
+    m.print(" Leave the suite");
+    m.setBackground(0);
+    if (frame.mouse.enabled) {
+        common::setMouseLimits(m, frame.mouse, 0, 638, 4, 198);
+        common::showMousePointer(m, frame.mouse);
+    }
+}
+
+void moveHighlight(Machine& m, MenuState& state, std::size_t to) {
+    if (to == state.highlighted) {
+        return;
+    }
+    drawEntry(m, state.highlighted, false);
+    state.highlighted = to;
+    drawEntry(m, state.highlighted, true);
+}
+
+/// Starts the entry's program; comes back only when it is not installed.
+void startEntry(ProgramFrame& frame, const MenuEntry& entry) {
+    Machine& m = frame.machine;
+    if (entry.program[0] == '\0') {
+        throw platform::ProgramExit{0};
+    }
+    common::hideMousePointer(m, frame.mouse);
+    if (!m.startProgram(entry.program, platform::kLaunchToken, entry.choice)) {
+        showMessage(m, std::string("The program ") + entry.program + " is not installed.");
+        m.beep();
+        common::showMousePointer(m, frame.mouse);
+    }
+}
+
+/// The entry under the mouse pointer (text form: 8x8 driver cells), or -1.
+int entryAtPointer(int x, int y) {
+    const int row = y / 8 + 1;
+    const int column = x / 8 + 1;
+    if (column < kEntryColumn || column >= kWindowRight) {
+        return -1;
+    }
+    const int index = row - kFirstEntryRow;
+    return index >= 0 && index < static_cast<int>(kMenuEntries.size()) ? index : -1;
+}
+
+/// Waits for a key; with the mouse in use, also follows the pointer and
+/// returns "\r" for a left click on an entry (which it highlights).
+std::string nextKey(ProgramFrame& frame, MenuState& state) {
+    Machine& m = frame.machine;
+    if (!frame.mouse.enabled) {
+        return m.waitKey();
+    }
+    while (true) {
+        const std::string key = m.inkey(); // waits one poll tick when empty
+        if (!key.empty()) {
+            return key;
+        }
+        int buttons = 0, x = 0, y = 0;
+        common::readMouse(m, frame.mouse, buttons, x, y);
+        const int index = entryAtPointer(x, y);
+        const bool pressed = (buttons & 1) != 0 && (state.previousButtons & 1) == 0;
+        state.previousButtons = buttons;
+        if (index >= 0) {
+            common::hideMousePointer(m, frame.mouse);
+            moveHighlight(m, state, static_cast<std::size_t>(index));
+            common::showMousePointer(m, frame.mouse);
+            if (pressed) {
+                return "\r";
+            }
+        }
+    }
+}
+
+} // namespace
+
+void menuMain(Machine& machine) {
+    machine.setProgramName("menu");
+    ProgramFrame frame{machine, common::programOptionsOf("menu")};
+    try {
+        frame.site = common::readSiteFile({});
+    } catch (const common::SiteFileError&) {
+        frame.site.versionText = common::kVersionText; // no mouse; VESK repairs the file
+    }
+    frame.versionNumber = common::versionNumberOf(frame.site.versionText);
+    frame.mouse.enabled = frame.site.mouseEnabled != 0;
+    common::locateMouseDriver(frame.mouse);
+    MenuState state;
+    drawMenuScreen(frame, state);
+    while (true) {
+        const std::string key = nextKey(frame, state);
+        if (key.size() == 2 && key[0] == '\0') {
+            const int scanCode = static_cast<unsigned char>(key[1]);
+            const std::size_t count = kMenuEntries.size();
+            if (scanCode == platform::scan::Up) {
+                moveHighlight(machine, state, (state.highlighted + count - 1) % count);
+            } else if (scanCode == platform::scan::Down) {
+                moveHighlight(machine, state, (state.highlighted + 1) % count);
+            } else if (scanCode == platform::scan::Home) {
+                moveHighlight(machine, state, 0);
+            } else if (scanCode == platform::scan::End) {
+                moveHighlight(machine, state, count - 1);
+            } else if (scanCode == platform::scan::F1) {
+                common::hideMousePointer(machine, frame.mouse);
+                common::viewRecords(frame, kMenuHelpEndRecord, kMenuHelpFirstRecord,
+                                    common::kHelpFileName);
+                common::showMousePointer(machine, frame.mouse);
+            }
+            continue;
+        }
+        if (key.empty()) {
+            continue;
+        }
+        char c = key[0];
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 32);
+        }
+        if (c == 27) {
+            throw platform::ProgramExit{0};
+        }
+        clearMessage(machine);
+        if (c == '\r') {
+            startEntry(frame, kMenuEntries[state.highlighted]);
+            continue;
+        }
+        for (std::size_t i = 0; i < kMenuEntries.size(); ++i) {
+            if (kMenuEntries[i].letter == c) {
+                moveHighlight(machine, state, i);
+                startEntry(frame, kMenuEntries[i]);
+            }
+        }
+    }
+}
+
+} // namespace vesk::outside
