@@ -89,7 +89,7 @@ struct ScrollView {
     int previousThumb = 0;
     bool vga = false;     ///< the VGA form is showing
     int divisor = 1;      ///< D: the mouse limits are divided by 10 in VGA
-    int ticksPerPass = 1; ///< poll ticks one polling pass waits
+    int stepsPerPass = 1; ///< poll steps of one polling pass (10 in VGA)
     // Mouse auto-repeat: 32-bit counters, so fast machines cannot overflow them.
     bool armed = true;
     std::int32_t passCounter = 0;
@@ -179,11 +179,8 @@ struct ScrollAction {
     long scroll = 0; ///< lines down (negative: up)
 };
 
-/// One mouse pass: reads the driver and may yield an action.
-bool mousePass(ScrollView& v, ScrollAction& action) {
-    Machine& m = v.frame.machine;
-    int buttons = 0, x = 0, y = 0;
-    readMouse(m, v.frame.mouse, buttons, x, y);
+/// One mouse pass on the buttons and position just read; may yield an action.
+bool mousePass(ScrollView& v, int buttons, int x, int y, ScrollAction& action) {
     if (v.vga) {
         x = 8 * (x / 8);
         y = 16 * (y / 16);
@@ -248,10 +245,12 @@ bool mousePass(ScrollView& v, ScrollAction& action) {
     return true;
 }
 
-/// Waits for the next action: keys at every poll tick, and with the mouse in
-/// use one mouse pass per polling pass. A pass lasts one poll tick in the text
-/// form and ten in VGA, where the limits are a tenth: the repeat keeps the
-/// real time that calibrateRepeatTiming measured.
+/// Waits for the next action. With the mouse in use it makes polling
+/// passes, each of one poll step in the text form and ten in VGA (where the
+/// limits are a tenth). A poll step looks at the keyboard and at the mouse,
+/// each poll waiting up to one poll tick, and reads the time of day: the same
+/// waits as one pass of calibrateRepeatTiming, so the auto-repeat keeps the
+/// real time that the calibration measured, in both screen forms.
 ScrollAction waitForAction(ScrollView& v) {
     Machine& m = v.frame.machine;
     ScrollAction action;
@@ -260,14 +259,17 @@ ScrollAction waitForAction(ScrollView& v) {
         return action;
     }
     while (true) {
-        for (int tick = 0; tick < v.ticksPerPass; ++tick) {
-            const std::string key = m.inkey(); // waits one poll tick when empty
+        int buttons = 0, x = 0, y = 0;
+        for (int step = 0; step < v.stepsPerPass; ++step) {
+            const std::string key = m.inkey();
             if (!key.empty()) {
                 action.key = keyCode(key);
                 return action;
             }
+            readMouse(m, v.frame.mouse, buttons, x, y);
+            m.secondsSinceMidnight();
         }
-        if (mousePass(v, action)) {
+        if (mousePass(v, buttons, x, y, action)) {
             return action;
         }
     }
@@ -292,7 +294,7 @@ void viewScrolling(ProgramFrame& frame, long endRecord, long firstRecord,
                  endRecord - firstRecord};
     v.vga = m.screenForm() == ScreenForm::Vga16;
     v.divisor = v.vga ? 10 : 1;
-    v.ticksPerPass = v.divisor;
+    v.stepsPerPass = v.divisor;
     drawScrollWindow(v);
     showMousePointer(m, frame.mouse);
     v.passLimit = nearestInt32(frame.site.mouseRepeatDelay / v.divisor);

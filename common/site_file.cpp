@@ -10,7 +10,7 @@ namespace vesk::common {
 namespace {
 
 constexpr char kMissingMessage[] =
-    "The site file COORDGEO is missing or incomplete: run the configuration (setup) once.";
+    "The site file COORDGEO is missing or incomplete: run setup once.";
 
 /// A whole-number field, saturated to 16 bits as the programs keep it.
 int wholeNumber(double value) {
@@ -122,7 +122,10 @@ void calibrateRepeatTiming(platform::Machine& machine, double& mouseRepeatDelay,
     double elapsed = 0;
     do {
         passes += 1;
-        machine.idle(); // one poll tick, as in one polling pass of the page viewer
+        // The waits of one poll step of the page viewer's polling pass: two
+        // polls of one tick each (keyboard, mouse) and the time of day read.
+        machine.idle();
+        machine.idle();
         elapsed = machine.secondsSinceMidnight() - start;
         if (elapsed < 0) {
             elapsed += secondsPerDay; // the time of day wrapped at midnight

@@ -75,9 +75,10 @@ std::string siteFileLine(const SiteRecord& site);
 void writeSiteFile(const SiteRecord& site);
 
 /// Measures the machine for the page viewer's mouse auto-repeat: counts
-/// passes for one second of the time of day, each pass waiting one poll tick
-/// (Machine::idle), exactly as one polling pass of the viewer waits one tick;
-/// then delay = 300 x passes / 386 and interval = 10 x passes / 386 (in
+/// passes for one second of the time of day, each pass waiting two poll
+/// ticks (Machine::idle) and reading the time of day, exactly the waits of one
+/// polling pass of the viewer in the text form (a keyboard poll, a mouse poll
+/// and a clock read); then delay = 300 x passes / 386 and interval = 10 x passes / 386 (in
 /// passes). A wrap of the time of day at midnight is allowed for.
 void calibrateRepeatTiming(platform::Machine& machine, double& mouseRepeatDelay,
                            double& mouseRepeatInterval);

@@ -14,10 +14,10 @@ using common::ProgramFrame;
 using platform::Machine;
 
 constexpr int kWindowTop = 4;
-constexpr int kWindowLeft = 14;
-constexpr int kWindowRight = 67;
+constexpr int kWindowLeft = 11;
+constexpr int kWindowRight = 70;
 constexpr int kFirstEntryRow = 6;
-constexpr int kEntryColumn = 16;
+constexpr int kEntryColumn = 14;
 constexpr int kEntryWidth = kWindowRight - kEntryColumn; // up to the right border
 constexpr int kMessageRow = 23;
 
@@ -72,7 +72,7 @@ void drawMenuScreen(ProgramFrame& frame, const MenuState& state) {
     common::TextWindowSpec window;
     window.top = kWindowTop;
     window.left = kWindowLeft;
-    window.bottom = entryRow(kMenuEntries.size()) + 2;
+    window.bottom = entryRow(kMenuEntries.size()) + 3; // covers the credits window
     window.right = kWindowRight;
     window.style = 2;
     window.borderFg = 14;

@@ -1,0 +1,129 @@
+#include "common/site_file.hpp"
+#include "tests/common/headless_fixture.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace vesk::common;
+using vesk::testing::readFile;
+using vesk::testing::ScratchDirectory;
+using vesk::testing::writeFile;
+
+namespace {
+
+SiteRecord exampleSite() {
+    SiteRecord s;
+    s.longitude = 12.5f;
+    s.latitude = 41.9f;
+    s.placeName = "Roma      ";
+    s.versionText = kVersionText;
+    s.screenMode = 12;
+    s.mouseRepeatDelay = 300.0 * 2000 / 386;
+    s.mouseRepeatInterval = 10.0 * 2000 / 386;
+    s.mouseEnabled = -1;
+    s.pathText = "NOPATH";
+    return s;
+}
+
+} // namespace
+
+TEST(SiteFile, TheExampleLineByteForByte) {
+    ScratchDirectory dir;
+    writeSiteFile(exampleSite());
+    EXPECT_EQ(readFile("COORDGEO"), "12.5,41.9,\"Roma      \",\"Vers.2.03\",12,1554.40414507772,"
+                                    "51.81347150259067,-1,\"NOPATH\"\r\n");
+}
+
+TEST(SiteFile, RoundTripKeepsSignsAndBlanks) {
+    ScratchDirectory dir;
+    SiteRecord s = exampleSite();
+    s.longitude = -0.5;
+    s.latitude = -33.875f;
+    s.placeName = "Lima      ";
+    s.screenMode = 13;
+    s.mouseEnabled = 0;
+    writeSiteFile(s);
+    EXPECT_NE(readFile("COORDGEO").find("-.5,"), std::string::npos);
+    for (const NumberPrecision p : {NumberPrecision::Double, NumberPrecision::Single}) {
+        const SiteRecord back = readSiteFile({9, p, false});
+        EXPECT_EQ(back.longitude, -0.5);
+        EXPECT_EQ(static_cast<float>(back.latitude), -33.875f);
+        EXPECT_EQ(back.placeName, "Lima      ");
+        EXPECT_EQ(back.versionText, "Vers.2.03");
+        EXPECT_EQ(back.screenMode, 13);
+        EXPECT_EQ(back.mouseRepeatDelay, 1554.40414507772);
+        EXPECT_EQ(back.mouseRepeatInterval, s.mouseRepeatInterval);
+        EXPECT_EQ(back.mouseEnabled, 0);
+        EXPECT_EQ(back.pathText, "NOPATH");
+    }
+    EXPECT_EQ(versionNumberOf("Vers.2.03"), "2.03");
+    // A double quote cannot stand in a text field: it is written as a single one.
+    s.placeName = "Say \"hi\"  ";
+    writeSiteFile(s);
+    EXPECT_EQ(readSiteFile({}).placeName, "Say 'hi'  ");
+}
+
+TEST(SiteFile, StrictReadingStopsOnAMissingOrShortFile) {
+    ScratchDirectory dir;
+    EXPECT_THROW(readSiteFile({}), SiteFileError);
+    EXPECT_FALSE(vesk::testing::fileThere("COORDGEO")); // the strict reader creates nothing
+    writeFile("COORDGEO", "12.5,41.9,\"Roma      \",\"Vers.2.03\",12\r\n");
+    EXPECT_THROW(readSiteFile({}), SiteFileError);
+    // umbrix reads the first five fields only: the rest may be missing or damaged.
+    const SiteRecord five = readSiteFile({5, NumberPrecision::Double, false});
+    EXPECT_EQ(five.screenMode, 12);
+    writeFile("COORDGEO", "12.5,41.9,\"Roma      \",\"Vers.2.03\",12,\"x\"y,,\xFF\r\n");
+    EXPECT_EQ(readSiteFile({5, NumberPrecision::Double, false}).latitude, 41.9);
+    writeFile("COORDGEO", "");
+    EXPECT_THROW(readSiteFile({5, NumberPrecision::Double, false}), SiteFileError);
+    try {
+        readSiteFile({});
+    } catch (const SiteFileError& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find("COORDGEO"), std::string::npos);
+        EXPECT_EQ(message.find('\n'), std::string::npos);
+        EXPECT_LE(message.size(), 80u);
+    }
+}
+
+TEST(SiteFile, TolerantReadingCreatesTheFileAndKeepsDefaults) {
+    ScratchDirectory dir;
+    const SiteRecord none = readSiteFile({9, NumberPrecision::Single, true});
+    EXPECT_TRUE(vesk::testing::fileThere("COORDGEO"));
+    EXPECT_EQ(readFile("COORDGEO"), "");
+    EXPECT_EQ(none.screenMode, 12);
+    EXPECT_EQ(none.mouseEnabled, 0);
+    EXPECT_EQ(none.placeName, "");
+    writeFile("COORDGEO", " 7.25 , -3 ,  Torino   ,\"old\",13\r\n");
+    const SiteRecord five = readSiteFile({9, NumberPrecision::Single, true});
+    EXPECT_EQ(five.longitude, 7.25);
+    EXPECT_EQ(five.latitude, -3);
+    EXPECT_EQ(five.versionText, "old");
+    EXPECT_EQ(five.screenMode, 13);
+    EXPECT_EQ(five.mouseRepeatDelay, 0);
+    EXPECT_EQ(five.pathText, "");
+}
+
+TEST(SiteFile, CalibrationCountsPassesForOneSecond) {
+    vesk::platform::HeadlessBackend backend;
+    vesk::platform::Machine machine(backend);
+    double delay = 0, interval = 0;
+    const double before = backend.elapsedSeconds();
+    calibrateRepeatTiming(machine, delay, interval);
+    const double took = backend.elapsedSeconds() - before;
+    EXPECT_GE(took, 1.0);
+    EXPECT_LT(took, 1.01);
+    EXPECT_DOUBLE_EQ(delay / interval, 30.0);
+    // Each pass waits two poll ticks and reads the clock (one more tick on
+    // the headless clock): about 333 passes in the second.
+    const double passes = delay * 386 / 300;
+    EXPECT_NEAR(passes, 1000.0 / 3, 2);
+}
+
+TEST(SiteFile, CalibrationEndsAcrossMidnight) {
+    vesk::platform::HeadlessBackend backend({2026, 12, 31, 23, 59, 59});
+    vesk::platform::Machine machine(backend);
+    backend.advance(0.5);
+    double delay = 0, interval = 0;
+    calibrateRepeatTiming(machine, delay, interval);
+    EXPECT_NEAR(delay * 386 / 300, 1000.0 / 3, 2);
+}
