@@ -23,7 +23,9 @@ void clearGreyOnBlack(Machine& m) {
 
 } // namespace
 
-void soundErrorTone(Machine& machine) { machine.tone(kErrorToneHz, kErrorToneTicks); }
+void soundErrorTone(Machine& machine) {
+    machine.tone(kErrorToneHz, kErrorToneTicks);
+}
 
 void showWriteProtected(Machine& machine) {
     clearGreyOnBlack(machine);
@@ -60,7 +62,8 @@ void rewriteWithRetry(Machine& machine, const std::string& name, const std::stri
         } catch (const platform::FileError& e) {
             if (!e.writeNotPermitted) {
                 std::string message = std::string(e.what()) + "; the old file is unchanged.";
-                message[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(message[0])));
+                message[0] =
+                    static_cast<char>(std::toupper(static_cast<unsigned char>(message[0])));
                 common::stopWithMessage(machine, message);
             }
         }

@@ -30,18 +30,17 @@ void runSetupPass(SetupState& state) {
 } // namespace
 
 void setupMain(platform::Machine& machine) {
-    common::runProgram(machine, common::programOptionsOf("setup"),
-                       [](common::ProgramFrame& frame) {
-                           SetupState state(frame);
-                           runSetupPass(state);
-                           for (;;) {
-                               // Start again: the site file is read anew and
-                               // the site choice dropped.
-                               frame.site = common::readSiteFile(frame.options.siteReading);
-                               state.chosenSite = 0;
-                               runSetupPass(state);
-                           }
-                       });
+    common::runProgram(machine, common::programOptionsOf("setup"), [](common::ProgramFrame& frame) {
+        SetupState state(frame);
+        runSetupPass(state);
+        for (;;) {
+            // Start again: the site file is read anew and
+            // the site choice dropped.
+            frame.site = common::readSiteFile(frame.options.siteReading);
+            state.chosenSite = 0;
+            runSetupPass(state);
+        }
+    });
 }
 
 } // namespace vesk::setup

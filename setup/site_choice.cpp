@@ -43,7 +43,9 @@ int entryRow(int number) {
 
 /// A typed field is refused when it is empty or starts with a blank (the
 /// editor removes leading blanks, so both mean an empty field).
-bool emptyField(const std::string& text) { return text.empty() || text[0] == ' '; }
+bool emptyField(const std::string& text) {
+    return text.empty() || text[0] == ' ';
+}
 
 /// Edits a field of the own site's line; true unless Esc ended it.
 bool editOwnField(Machine& m, int row, int column, int width, std::string& text) {
@@ -128,10 +130,9 @@ void showSiteList(SetupState& state) {
         const SiteEntry& entry = state.sites.entries[static_cast<std::size_t>(number - 1)];
         m.setColour(number % 2 == 1 ? 12 : 14, 0);
         m.locate(entryRow(number), number <= 12 ? kLeftListColumn : kRightListColumn);
-        m.print(common::formatWithTemplate(kEntryTemplate,
-                                           {static_cast<double>(number), entry.name,
-                                            static_cast<double>(entry.longitude),
-                                            static_cast<double>(entry.latitude)}));
+        m.print(common::formatWithTemplate(kEntryTemplate, {static_cast<double>(number), entry.name,
+                                                            static_cast<double>(entry.longitude),
+                                                            static_cast<double>(entry.latitude)}));
     }
 }
 
@@ -185,12 +186,11 @@ bool editOwnSite(SetupState& state, int number) {
             accepted = editOwnName(m, row, entry);
             break;
         case 1:
-            accepted = editOwnCoordinate(m, row, kLongitudeColumn, kLongitudeLimit,
-                                         entry.longitude);
+            accepted =
+                editOwnCoordinate(m, row, kLongitudeColumn, kLongitudeLimit, entry.longitude);
             break;
         case 2:
-            accepted = editOwnCoordinate(m, row, kLatitudeColumn, kLatitudeLimit,
-                                         entry.latitude);
+            accepted = editOwnCoordinate(m, row, kLatitudeColumn, kLatitudeLimit, entry.latitude);
             break;
         }
         if (!accepted && field == 0) {

@@ -44,9 +44,8 @@ std::string siteListLine(const SiteEntry& entry) {
             c = ' ';
         }
     }
-    return "\"" + name + "\"," +
-           common::plainNumberText(entry.longitude, NumberPrecision::Single) + "," +
-           common::plainNumberText(entry.latitude, NumberPrecision::Single) + "\r\n";
+    return "\"" + name + "\"," + common::plainNumberText(entry.longitude, NumberPrecision::Single) +
+           "," + common::plainNumberText(entry.latitude, NumberPrecision::Single) + "\r\n";
 }
 
 std::string siteListText(const SiteList& list) {
