@@ -74,17 +74,33 @@ TEST(SetupFiles, OtherWriteFailureEndsWithAMessageAndLosesNothing) {
     EXPECT_EQ(run.countEvents("tone 140 2"), 0);
 }
 
-TEST(SetupFiles, ReadOnlyDirectoryGivesTheWriteProtectScreen) {
+TEST(SetupFiles, ReadOnlyPlacesGiveTheWriteProtectScreen) {
     if (::geteuid() == 0) {
-        GTEST_SKIP() << "a read-only directory does not stop root";
+        GTEST_SKIP() << "read-only files and directories do not stop root";
     }
-    SetupDirectory dir(deliveredSiteList(), &kOldSiteFile);
-    ::chmod(dir.directory.path().c_str(), 0555);
-    HeadlessRun run("1{Enter}{Enter}{Enter}");
-    runSetup(run);
-    ::chmod(dir.directory.path().c_str(), 0755);
-    EXPECT_TRUE(writeProtectShown(run));
-    EXPECT_EQ(readFile("COORDGEO"), kOldSiteFile);
+    struct Case {
+        const char* name;
+        bool siteFileThere;
+        bool readOnlyDirectory; ///< else only COORDGEO is read-only
+    };
+    const Case cases[] = {
+        {"read-only directory", true, true},
+        {"read-only directory, no site file", false, true},
+        {"read-only site file", true, false},
+    };
+    for (const Case& c : cases) {
+        SetupDirectory dir(deliveredSiteList(), c.siteFileThere ? &kOldSiteFile : nullptr);
+        const std::string target = c.readOnlyDirectory ? dir.directory.path().string() : "COORDGEO";
+        ::chmod(target.c_str(), 0555);
+        HeadlessRun run("1{Enter}{Enter}{Enter}");
+        runSetup(run);
+        ::chmod(target.c_str(), 0755);
+        EXPECT_TRUE(writeProtectShown(run)) << c.name;
+        EXPECT_EQ(fileThere("COORDGEO"), c.siteFileThere) << c.name;
+        if (c.siteFileThere) {
+            EXPECT_EQ(readFile("COORDGEO"), kOldSiteFile) << c.name;
+        }
+    }
 }
 
 TEST(SetupFiles, MissingPartsStopTheProgram) {
