@@ -34,8 +34,7 @@ void setupMain(platform::Machine& machine) {
         SetupState state(frame);
         runSetupPass(state);
         for (;;) {
-            // Start again: the site file is read anew and
-            // the site choice dropped.
+            // Start again: the site file is read anew, the site choice dropped.
             frame.site = common::readSiteFile(frame.options.siteReading);
             state.chosenSite = 0;
             runSetupPass(state);
