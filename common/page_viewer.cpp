@@ -20,19 +20,52 @@ constexpr char kScrollSaveFile[] = "temp.tmp";
 constexpr char kPagedSaveFile[] = "TMP.TMP";
 constexpr int kEsc = 27;
 
-/// The screen saved to a temporary file while a viewer runs. The file is
-/// listed in the frame so that leaving the program (F2) deletes it too.
-void saveScreen(ProgramFrame& frame, const std::string& fileName) {
-    frame.machine.saveDisplay(fileName);
-    frame.temporaryFiles.push_back(fileName);
-}
+/// The screen saved to a temporary file for the time a viewer runs. The
+/// file is listed in the frame, so that returnToMenu deletes it when F2
+/// leaves the program from inside the viewer; should the program end in any
+/// other way while the viewer runs (the window closed), the destructor
+/// deletes it.
+class SavedScreen {
+  public:
+    SavedScreen(ProgramFrame& frame, std::string fileName)
+        : frame_(frame), fileName_(std::move(fileName)) {
+        frame_.machine.saveDisplay(fileName_);
+        frame_.temporaryFiles.push_back(fileName_);
+    }
+    ~SavedScreen() {
+        if (unlist()) {
+            try {
+                frame_.machine.deleteFile(fileName_);
+            } catch (...) {
+                // unwinding already: the file is only a leftover
+            }
+        }
+    }
+    SavedScreen(const SavedScreen&) = delete;
+    SavedScreen& operator=(const SavedScreen&) = delete;
 
-void restoreScreen(ProgramFrame& frame, const std::string& fileName) {
-    frame.machine.restoreDisplay(fileName);
-    frame.machine.deleteFile(fileName);
-    auto& files = frame.temporaryFiles;
-    files.erase(std::remove(files.begin(), files.end(), fileName), files.end());
-}
+    /// Puts the screen back exactly and deletes the file.
+    void restore() {
+        frame_.machine.restoreDisplay(fileName_);
+        frame_.machine.deleteFile(fileName_);
+        unlist();
+    }
+
+  private:
+    /// Takes the file off the frame's list; false when it was not there.
+    bool unlist() {
+        auto& files = frame_.temporaryFiles;
+        const auto at = std::find(files.begin(), files.end(), fileName_);
+        if (at == files.end()) {
+            return false;
+        }
+        files.erase(at);
+        return true;
+    }
+
+    ProgramFrame& frame_;
+    std::string fileName_;
+};
 
 /// The key as the viewer compares it: letters upper-cased; extended keys as
 /// -scan code, single characters as their code.
@@ -259,6 +292,8 @@ ScrollAction waitForAction(ScrollView& v) {
         return action;
     }
     while (true) {
+        // The pass works on the last reading, or on the first one that had a
+        // button down, so that a click shorter than a VGA pass is not lost.
         int buttons = 0, x = 0, y = 0;
         for (int step = 0; step < v.stepsPerPass; ++step) {
             const std::string key = m.inkey();
@@ -266,7 +301,12 @@ ScrollAction waitForAction(ScrollView& v) {
                 action.key = keyCode(key);
                 return action;
             }
-            readMouse(m, v.frame.mouse, buttons, x, y);
+            if (step == 0 || buttons == 0) {
+                readMouse(m, v.frame.mouse, buttons, x, y);
+            } else {
+                int b = 0, bx = 0, by = 0;
+                readMouse(m, v.frame.mouse, b, bx, by); // the same poll, reading kept
+            }
             m.secondsSinceMidnight();
         }
         if (mousePass(v, buttons, x, y, action)) {
@@ -278,7 +318,7 @@ ScrollAction waitForAction(ScrollView& v) {
 void viewScrolling(ProgramFrame& frame, long endRecord, long firstRecord,
                    const std::string& fileName, const ViewerOptions& options) {
     Machine& m = frame.machine;
-    saveScreen(frame, kScrollSaveFile);
+    SavedScreen saved(frame, kScrollSaveFile);
     locateMouseDriver(frame.mouse);
     if (options.setPointerRangeAfterSave) {
         const bool vgaForm = m.screenForm() == ScreenForm::Vga16;
@@ -327,7 +367,7 @@ void viewScrolling(ProgramFrame& frame, long endRecord, long firstRecord,
         }
     }
     hideMousePointer(m, frame.mouse);
-    restoreScreen(frame, kScrollSaveFile);
+    saved.restore();
     locateMouseDriver(frame.mouse);
     if (options.waitForRightButtonRelease && frame.mouse.enabled) {
         int buttons = 0, x = 0, y = 0;
@@ -343,7 +383,7 @@ void viewScrolling(ProgramFrame& frame, long endRecord, long firstRecord,
 
 void viewPaged(ProgramFrame& frame, long endRecord, long firstRecord, const std::string& fileName) {
     Machine& m = frame.machine;
-    saveScreen(frame, kPagedSaveFile);
+    SavedScreen saved(frame, kPagedSaveFile);
     const bool vga = m.screenForm() == ScreenForm::Vga16;
     if (!vga) {
         m.setScreenForm(ScreenForm::Text);
@@ -414,7 +454,7 @@ void viewPaged(ProgramFrame& frame, long endRecord, long firstRecord, const std:
             } else if (key == 'P') {
                 printRecords(frame, endRecord, start, fileName);
             } else if (key == kEsc) {
-                restoreScreen(frame, kPagedSaveFile);
+                saved.restore();
                 return;
             }
         }

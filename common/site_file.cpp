@@ -30,8 +30,6 @@ std::string versionNumberOf(const std::string& versionText) {
 }
 
 SiteRecord readSiteFile(const SiteFileReading& how) {
-    SiteRecord site;
-    site.screenMode = 12;
     if (how.tolerant) {
         try {
             platform::appendToFile(kSiteFileName, ""); // creates it empty when missing
@@ -48,6 +46,11 @@ SiteRecord readSiteFile(const SiteFileReading& how) {
             throw SiteFileError(kMissingMessage);
         }
     }
+    return parseSiteFile(std::move(content), how);
+}
+
+SiteRecord parseSiteFile(std::string content, const SiteFileReading& how) {
+    SiteRecord site;
     platform::FieldReader reader(std::move(content));
     // Every field goes through the reader as text; numbers then follow the
     // suite's number-reading rule.

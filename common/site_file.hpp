@@ -62,6 +62,10 @@ struct SiteFileError : std::runtime_error {
 /// read gives the defaults.
 SiteRecord readSiteFile(const SiteFileReading& how);
 
+/// The fields of a site file's content, read as readSiteFile reads them
+/// (the tolerant reading keeps defaults where the content ends).
+SiteRecord parseSiteFile(std::string content, const SiteFileReading& how);
+
 /// The line that writeSiteFile writes, CR LF included: coordinates with the
 /// digits of single precision, the two timings with those of double
 /// precision (at most 16 significant digits), whole numbers without a point;

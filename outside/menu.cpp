@@ -29,15 +29,17 @@ int entryRow(std::size_t index) {
 struct MenuState {
     std::size_t highlighted = 0;
     int previousButtons = 0;
+    int previousX = -1, previousY = -1; ///< last pointer position seen
 };
 
+/// Draws an entry: key letter in light red, text in light cyan, on blue; the
+/// highlighted entry all in white on a magenta bar.
 void drawEntry(Machine& m, std::size_t index, bool highlighted) {
     const MenuEntry& e = kMenuEntries[index];
-    const int background = highlighted ? 3 : 1;
     m.locate(entryRow(index), kEntryColumn);
-    m.setColour(15, background);
+    m.setColour(15, highlighted ? 5 : 1);
     m.print(" ");
-    m.setForeground(12);
+    m.setForeground(highlighted ? 15 : 12);
     m.print(std::string(1, e.letter));
     m.setForeground(highlighted ? 15 : 11);
     std::string text = std::string("  ") + e.text;
@@ -155,10 +157,15 @@ std::string nextKey(ProgramFrame& frame, MenuState& state) {
         }
         int buttons = 0, x = 0, y = 0;
         common::readMouse(m, frame.mouse, buttons, x, y);
+        // The pointer takes the highlight when it moves onto an entry or
+        // clicks one; standing still it leaves the keys alone.
         const int index = entryAtPointer(x, y);
         const bool pressed = (buttons & 1) != 0 && (state.previousButtons & 1) == 0;
+        const bool moved = x != state.previousX || y != state.previousY;
         state.previousButtons = buttons;
-        if (index >= 0) {
+        state.previousX = x;
+        state.previousY = y;
+        if (index >= 0 && (moved || pressed)) {
             common::hideMousePointer(m, frame.mouse);
             moveHighlight(m, state, static_cast<std::size_t>(index));
             common::showMousePointer(m, frame.mouse);
@@ -184,6 +191,9 @@ void menuMain(Machine& machine) {
     common::locateMouseDriver(frame.mouse);
     MenuState state;
     drawMenuScreen(frame, state);
+    // Where the pointer stands at the start does not choose anything.
+    common::readMouse(machine, frame.mouse, state.previousButtons, state.previousX,
+                      state.previousY);
     while (true) {
         const std::string key = nextKey(frame, state);
         if (key.size() == 2 && key[0] == '\0') {

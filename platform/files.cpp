@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <vector>
 
@@ -31,13 +32,21 @@ bool sameWithoutCase(const std::string& a, const std::string& b) {
            });
 }
 
-std::string errorText() { return std::strerror(errno); }
+std::string errorText() {
+    return std::strerror(errno);
+}
 
 /// True when errno says that writing is not permitted (rather than failed).
-bool writeRefused() { return errno == EACCES || errno == EPERM || errno == EROFS; }
+bool writeRefused() {
+    return errno == EACCES || errno == EPERM || errno == EROFS;
+}
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool isLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
 
 /// Writes all bytes to a file descriptor; false on failure.
 bool writeAll(int fd, const std::string& bytes) {
@@ -55,12 +64,60 @@ bool writeAll(int fd, const std::string& bytes) {
     return true;
 }
 
-/// Plain decimal notation of a shortest round-trip text ("-0.5", "12").
-std::string plainDecimal(std::string text) {
-    if (text == "-0") {
+/// Plain decimal notation ("-0.5", "12", "0.0000001") of a number given in
+/// scientific notation as "d.ddde[+-]xx".
+std::string plainFromScientific(const std::string& scientific) {
+    std::string text = scientific;
+    bool negative = !text.empty() && text[0] == '-';
+    if (negative) {
+        text.erase(0, 1);
+    }
+    std::size_t e = text.find('e');
+    std::string digits;
+    for (std::size_t i = 0; i < e; ++i) {
+        if (text[i] != '.') {
+            digits.push_back(text[i]);
+        }
+    }
+    int exponent = std::stoi(text.substr(e + 1));
+    while (digits.size() > 1 && digits.back() == '0') {
+        digits.pop_back();
+    }
+    if (digits == "0") {
         return "0";
     }
-    return text;
+    std::string plain;
+    if (exponent >= 0) {
+        std::size_t whole = static_cast<std::size_t>(exponent) + 1;
+        if (digits.size() <= whole) {
+            plain = digits + std::string(whole - digits.size(), '0');
+        } else {
+            plain = digits.substr(0, whole) + "." + digits.substr(whole);
+        }
+    } else {
+        plain = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    }
+    return negative ? "-" + plain : plain;
+}
+
+/// The shortest text that reads back as `value`, at most `maxDigits`
+/// significant digits, in plain decimal notation.
+template <typename Real> std::string plainDecimal(Real value, int maxDigits) {
+    if (!std::isfinite(value) || value == 0) {
+        return "0";
+    }
+    char buffer[64];
+    auto shortest =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    std::string text(buffer, shortest.ptr);
+    std::size_t mantissaDigits =
+        text.find('e') - (text[0] == '-' ? 1 : 0) - (text.find('.') == std::string::npos ? 0 : 1);
+    if (static_cast<int>(mantissaDigits) > maxDigits) {
+        auto rounded = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                     std::chars_format::scientific, maxDigits - 1);
+        text.assign(buffer, rounded.ptr);
+    }
+    return plainFromScientific(text);
 }
 
 } // namespace
@@ -99,6 +156,19 @@ std::string readWholeFile(const std::string& name) {
         throw FileError("cannot read file " + name);
     }
     return content.str();
+}
+
+void writeWholeFile(const std::string& name, const std::string& bytes) {
+    std::string path = resolveFileName(name);
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        throw FileError("cannot open file " + name + ": " + errorText());
+    }
+    bool ok = writeAll(fd, bytes);
+    ok = (::close(fd) == 0) && ok;
+    if (!ok) {
+        throw FileError("cannot write file " + name);
+    }
 }
 
 void appendToFile(const std::string& name, const std::string& bytes) {
@@ -153,6 +223,10 @@ void rewriteFileAtomically(const std::string& name, const std::string& content) 
 bool deleteFileNamed(const std::string& name) {
     std::string path = resolveFileName(name);
     std::error_code ec;
+    // Only files: a directory of the same name is left alone.
+    if (fs::is_directory(fs::symlink_status(path, ec))) {
+        return false;
+    }
     return fs::remove(path, ec);
 }
 
@@ -203,8 +277,9 @@ double numberFromText(const std::string& text) {
     }
     // strtod copes with every form collected above (".5", "-.5", "5.", "1e-3").
     double value = std::strtod(number.c_str(), nullptr);
+    // Beyond the range of a double: the largest finite value of that sign.
     if (!std::isfinite(value)) {
-        return value > 0 ? HUGE_VAL : -HUGE_VAL;
+        return std::copysign(std::numeric_limits<double>::max(), value);
     }
     return value;
 }
@@ -321,16 +396,12 @@ void FieldWriter::separate() {
 
 void FieldWriter::writeNumber(double value) {
     separate();
-    char buffer[512];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-    content_ += plainDecimal(std::string(buffer, result.ptr));
+    content_ += plainDecimal(value, 16);
 }
 
 void FieldWriter::writeSingle(float value) {
     separate();
-    char buffer[128];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-    content_ += plainDecimal(std::string(buffer, result.ptr));
+    content_ += plainDecimal(value, 9);
 }
 
 void FieldWriter::writeInteger(long long value) {

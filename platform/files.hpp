@@ -31,6 +31,13 @@ bool fileExists(const std::string& name);
 /// The whole content of a file (name matched without case). Throws FileError.
 std::string readWholeFile(const std::string& name);
 
+/// The capture file in the current directory to which the window backend
+/// appends every byte sent to the printer.
+inline constexpr char kPrinterCaptureFile[] = "PRINTER.PRN";
+
+/// Creates or truncates a file and writes `bytes` to it. Throws FileError.
+void writeWholeFile(const std::string& name, const std::string& bytes);
+
 /// Appends bytes to a file, creating it when missing. Throws FileError.
 void appendToFile(const std::string& name, const std::string& bytes);
 
@@ -48,7 +55,8 @@ bool deleteFileNamed(const std::string& name);
 /// The number-reading rule: blanks anywhere are skipped; an optional sign,
 /// digits, an optional decimal point with digits and an optional exponent
 /// introduced by E or D (either case) are read; reading stops at the first
-/// other character. A text with no digits reads as 0.
+/// other character. A text with no digits reads as 0; a number beyond the
+/// range of a double reads as the largest finite one of its sign.
 double numberFromText(const std::string& text);
 
 /// Reads comma-separated fields one at a time. Fields are separated by a
@@ -56,7 +64,7 @@ double numberFromText(const std::string& text);
 /// its double quotes, commas and blanks included; an unquoted text ends at a
 /// comma or a line end. Blanks and line ends before a field are skipped.
 class FieldReader {
-public:
+  public:
     explicit FieldReader(std::string content);
     /// Reads a whole file (name matched without case). Throws FileError.
     static FieldReader openFile(const std::string& name);
@@ -70,7 +78,7 @@ public:
     /// Reads the next field as a text. Throws FileError when no field is left.
     std::string readText();
 
-private:
+  private:
     void skipLeadingBlanks();
     void skipDelimiter();
     void requireField(const char* what);
@@ -82,9 +90,11 @@ private:
 /// Builds comma-separated lines: fields joined by single commas, each line
 /// ended by CR LF.
 class FieldWriter {
-public:
-    /// A number in plain decimal notation with just enough digits to read
-    /// back the same double-precision value ("-0.5", "12", "1554.40414507772").
+  public:
+    /// A number in plain decimal notation ("-0.5", "12", "1554.40414507772"):
+    /// the shortest text that reads back the same double-precision value,
+    /// but never more than 16 significant digits (the 17-digit cases are
+    /// rounded to 16, as the site file has always held them).
     void writeNumber(double value);
     /// As writeNumber, enough digits for the same single-precision value.
     void writeSingle(float value);
@@ -97,7 +107,7 @@ public:
     /// Everything written so far.
     const std::string& content() const { return content_; }
 
-private:
+  private:
     void separate();
     std::string content_;
     bool lineStarted_ = false;
@@ -106,7 +116,7 @@ private:
 /// A file of fixed 72-byte records numbered from 1 (help pages, information
 /// pages). The file is read whole when opened; a missing file is created empty.
 class RecordFile {
-public:
+  public:
     static constexpr std::size_t kRecordLength = 72;
 
     /// Opens (or creates empty) the file. Throws FileError.
@@ -121,7 +131,7 @@ public:
     /// A text cut or blank-padded to one record.
     static std::string toRecord(const std::string& text);
 
-private:
+  private:
     std::string content_;
 };
 

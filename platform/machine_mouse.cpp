@@ -12,7 +12,9 @@ namespace {
 
 /// True when driver positions of the form are multiples of 8 (the virtual
 /// 640x200 screen of the text form and of the two-colour screen).
-bool onCellGrid(ScreenForm form) { return form != ScreenForm::Vga16; }
+bool onCellGrid(ScreenForm form) {
+    return form != ScreenForm::Vga16;
+}
 
 } // namespace
 
@@ -25,8 +27,10 @@ void Machine::State::resetMouseLimits() {
 }
 
 void Machine::State::clampMouse() {
-    mouse.x = std::clamp(mouse.x, mouse.minX, mouse.maxX);
-    mouse.y = std::clamp(mouse.y, mouse.minY, mouse.maxY);
+    // Inside the limits, and never off the driver's screen.
+    int maxY = form == ScreenForm::Vga16 ? 479 : 199;
+    mouse.x = std::clamp(std::clamp(mouse.x, mouse.minX, mouse.maxX), 0, 639);
+    mouse.y = std::clamp(std::clamp(mouse.y, mouse.minY, mouse.maxY), 0, maxY);
     if (onCellGrid(form)) {
         mouse.x -= mouse.x % 8;
         mouse.y -= mouse.y % 8;
@@ -88,6 +92,8 @@ void Machine::mouseDriver(int& function, int& buttons, int& x, int& y) {
     }
 }
 
-bool Machine::pointerShown() const { return state_->mouse.hideCount == 0; }
+bool Machine::pointerShown() const {
+    return state_->mouse.hideCount == 0;
+}
 
 } // namespace vesk::platform

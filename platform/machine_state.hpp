@@ -11,6 +11,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace vesk::platform {
@@ -27,14 +28,15 @@ struct Trap {
 };
 
 struct MouseDriverState {
-    int x = 320, y = 100;  ///< driver coordinates
+    int x = 320, y = 100; ///< driver coordinates
     int buttons = 0;
-    int hideCount = -1;    ///< the pointer is shown when this is 0
+    int hideCount = -1; ///< the pointer is shown when this is 0
     int minX = 0, maxX = 639, minY = 0, maxY = 199;
 };
 
 struct Machine::State : InputSink {
-    State(Backend& backendIn, SharedBlock blockIn) : backend(backendIn), block(std::move(blockIn)) {}
+    State(Backend& backendIn, SharedBlock blockIn)
+        : backend(backendIn), block(std::move(blockIn)) {}
 
     Backend& backend;
     SharedBlock block;
@@ -42,9 +44,9 @@ struct Machine::State : InputSink {
     // screen form and text grid
     ScreenForm form = ScreenForm::Text;
     int rows = 25;
-    std::vector<TextCell> cells;  ///< rows x 80, row-major
+    std::vector<TextCell> cells; ///< rows x 80, row-major
     int cursorRow = 1;
-    int cursorColumn = 1;         ///< 81 = past the last column, wrap pending
+    int cursorColumn = 1; ///< 81 = past the last column, wrap pending
     bool cursorShown = true;
     int foreground = 7;
     int background = 0;
@@ -64,13 +66,17 @@ struct Machine::State : InputSink {
     MouseDriverState mouse;
     MusicState music;
 
-    bool dirty = true;       ///< the picture changed since it was last presented
-    bool quit = false;       ///< the backend asked the program to end
+    /// Glyph bitmaps to codes, per cell height (built on first use).
+    std::unordered_map<std::string, std::uint8_t> glyphCodes16, glyphCodes8;
+
+    bool dirty = true; ///< the picture changed since it was last presented
+    bool quit = false; ///< the backend asked the program to end
 
     // ---- InputSink ---------------------------------------------------------
     void keyPressed(const std::string& key) override;
     void mouseState(int pictureX, int pictureY, int buttons) override;
     void quitRequested() override { quit = true; }
+    std::size_t pendingKeys() const override { return keys.size(); }
 
     // ---- shared helpers ------------------------------------------------------
     /// Presents the picture to the backend when it changed.
@@ -78,12 +84,22 @@ struct Machine::State : InputSink {
     /// After the backend had the sink: ends the program when asked, runs the
     /// handlers of trapped keys that arrived.
     void afterInput();
-    /// Pumps the backend once for input (only with an empty key queue).
+    /// One poll: presents a changed picture, pumps the backend for input,
+    /// then ends the program or runs trap handlers as the input asks.
     void pollInput(const Machine& machine);
 
     TextCell& cell(int row, int column) { return cells[(row - 1) * 80 + (column - 1)]; }
     /// Writes one character at the cursor and moves the cursor on.
     void putCharacter(std::uint8_t code);
+    /// In the graphics forms, reads the text cells whose pixels all lie in
+    /// `area` (screen pixels, inclusive) back from their pixels, so that the
+    /// text grid follows what covers cells wholly (boxes, blocks put back,
+    /// clearing): a cell showing a glyph in one colour on colour 0 holds that
+    /// character, any other cell a blank. (A solid cell is taken as a blank,
+    /// not as the full block character.)
+    void readCellsFromPixels(const PixelRect& area);
+    /// The code of each glyph bitmap of the current form's cell height.
+    const std::unordered_map<std::string, std::uint8_t>& glyphCodes();
     /// Clears the text grid to blanks of `attribute`.
     void clearText(std::uint8_t attribute);
     /// A colour as the current form stores it (two-colour: 0 or 1).

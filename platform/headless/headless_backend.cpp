@@ -56,11 +56,18 @@ void HeadlessBackend::setProgramFinder(std::function<bool(const std::string&)> f
     finder_ = std::move(finder);
 }
 
-void HeadlessBackend::present(const Picture& picture) { shown_ = picture; }
+void HeadlessBackend::present(const Picture& picture) {
+    shown_ = picture;
+}
 
 void HeadlessBackend::pumpInput(InputSink& sink, double maxWaitSeconds) {
     (void)maxWaitSeconds;
-    if (holdOff_) {
+    bool bufferBusy = sink.pendingKeys() > 0;
+    if (bufferBusy) {
+        // The program takes a key from its buffer at this poll, so the next
+        // poll that finds the buffer empty delivers nothing.
+        holdOff_ = true;
+    } else if (holdOff_) {
         holdOff_ = false;
         advance(kPollTickSeconds);
         return;
@@ -69,6 +76,14 @@ void HeadlessBackend::pumpInput(InputSink& sink, double maxWaitSeconds) {
         advance(script_[next_].seconds);
         ++next_;
     }
+    // While keys wait in the buffer, scripted keys wait for them (and the
+    // run does not end), up to kMaxHeldPolls polls.
+    bool nextIsKey = next_ >= script_.size() || script_[next_].kind == ScriptItem::Kind::Key;
+    if (bufferBusy && nextIsKey && ++heldPolls_ < kMaxHeldPolls) {
+        advance(kPollTickSeconds);
+        return;
+    }
+    heldPolls_ = 0;
     if (next_ >= script_.size()) {
         scriptUsedUp_ = true;
         sink.quitRequested();
@@ -118,9 +133,13 @@ void HeadlessBackend::sound(InputSink& sink, const SoundRequest& request) {
     advance(totalSeconds(request));
 }
 
-void HeadlessBackend::printerWrite(const std::string& bytes) { printer_ += bytes; }
+void HeadlessBackend::printerWrite(const std::string& bytes) {
+    printer_ += bytes;
+}
 
-void HeadlessBackend::fileDeleted(const std::string& name) { events_.push_back("delete " + name); }
+void HeadlessBackend::fileDeleted(const std::string& name) {
+    events_.push_back("delete " + name);
+}
 
 void HeadlessBackend::refuseFileWrites(int count, FileWriteAnswer answer) {
     refusedWrites_ = count;
@@ -136,7 +155,9 @@ FileWriteAnswer HeadlessBackend::fileWriteAnswer(const std::string& name) {
     return FileWriteAnswer::Allow;
 }
 
-bool HeadlessBackend::programExists(const std::string& name) { return finder_ && finder_(name); }
+bool HeadlessBackend::programExists(const std::string& name) {
+    return finder_ && finder_(name);
+}
 
 void HeadlessBackend::transferTo(const std::string& name, const SharedBlock& block) {
     events_.push_back("start " + name);
@@ -148,7 +169,9 @@ int HeadlessBackend::runCommand(const std::string& name) {
     return 0;
 }
 
-void HeadlessBackend::setTitle(const std::string& title) { title_ = title; }
+void HeadlessBackend::setTitle(const std::string& title) {
+    title_ = title;
+}
 
 std::optional<RecordedTransfer> HeadlessBackend::takeTransfer() {
     std::optional<RecordedTransfer> taken = std::move(transfer_);

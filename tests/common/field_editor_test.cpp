@@ -31,11 +31,11 @@ TEST(FieldEditor, ResultCodesAndTextUpdates) {
         const char* text;
     };
     const Case cases[] = {
-        {"{Enter}", 0, "12  "},   {"{Tab}", 10, "12  "},   {"{S-Tab}", 11, "12  "},
-        {"{End}", 1, "12  "},     {"{Down}", 2, "12  "},   {"{PgUp}", 3, "12  "},
-        {"{Home}", 7, "12  "},    {"{Up}", 8, "12  "},     {"{PgDn}", 9, "12  "},
-        {"{F1}", 51, "12  "},     {"{F10}", 60, "12  "},   {"{A-F1}", 96, "12  "},
-        {"9{Esc}", 27, " 12"},    {"x{Enter}", 0, "X2  "},
+        {"{Enter}", 0, "12  "}, {"{Tab}", 10, "12  "},   {"{S-Tab}", 11, "12  "},
+        {"{End}", 1, "12  "},   {"{Down}", 2, "12  "},   {"{PgUp}", 3, "12  "},
+        {"{Home}", 7, "12  "},  {"{Up}", 8, "12  "},     {"{PgDn}", 9, "12  "},
+        {"{F1}", 51, "12  "},   {"{F10}", 60, "12  "},   {"{A-F1}", 96, "12  "},
+        {"9{Esc}", 27, " 12"},  {"x{Enter}", 0, "X2  "},
     };
     for (const Case& c : cases) {
         HeadlessRun r(c.keys);
@@ -94,14 +94,14 @@ TEST(FieldEditor, InsertOverwriteDeleteAndBackspace) {
         const char* text;
     };
     const Case cases[] = {
-        {"xy{Enter}", "XYCD"},                  // overwrite
-        {"{Ins}xy{Enter}", "XYAB"},             // insert: the last characters fall off
+        {"xy{Enter}", "XYCD"},                     // overwrite
+        {"{Ins}xy{Enter}", "XYAB"},                // insert: the last characters fall off
         {"{Right}{Right}{Right}z{Enter}", "ABCZ"}, // typing into the last position keeps it
         {"{Del}{Enter}", "BCD "},
         {"{Right}{Bksp}{Enter}", "BCD "},
-        {"{Bksp}{Enter}", "BCD "},              // at position 1 it removes the first character
+        {"{Bksp}{Enter}", "BCD "}, // at position 1 it removes the first character
         {"{Right}{Right}{Del}{Del}{Enter}", "AB  "},
-        {" {Enter}", "BCD "},                   // a blank at position 1 disappears
+        {" {Enter}", "BCD "}, // a blank at position 1 disappears
     };
     for (const Case& c : cases) {
         HeadlessRun r(c.keys);

@@ -20,9 +20,10 @@ namespace vesk::testing {
 
 /// A fresh directory made current for the life of the object.
 class ScratchDirectory {
-public:
+  public:
     ScratchDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vesk-test-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "vesk-test-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) {
             std::abort();
         }
@@ -39,7 +40,7 @@ public:
     ScratchDirectory& operator=(const ScratchDirectory&) = delete;
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
     std::filesystem::path previous_;
 };
@@ -56,7 +57,9 @@ inline std::string readFile(const std::string& name) {
     return text.str();
 }
 
-inline bool fileThere(const std::string& name) { return std::filesystem::exists(name); }
+inline bool fileThere(const std::string& name) {
+    return std::filesystem::exists(name);
+}
 
 /// A complete site file line (text form unless `screenMode` says 12).
 inline std::string siteLine(int screenMode = 13, int mouseEnabled = 0, double delay = 777.2,

@@ -46,7 +46,7 @@ TEST(TextWindows, BordersFillAndColoursLeft) {
     EXPECT_EQ(r.text(6, 5, 8), "\xC8\xCD\xCD\xCD\xCD\xCD\xCD\xBC");
     EXPECT_EQ(r.foreground(4, 5), 14);
     EXPECT_EQ(r.foreground(4, 6), 15);
-    EXPECT_EQ(r.text(4, 13, 2), "XX"); // no shadow asked
+    EXPECT_EQ(r.text(4, 13, 2), "XX");     // no shadow asked
     EXPECT_EQ(r.machine.foreground(), 15); // fill colours stay set
     EXPECT_EQ(r.machine.background(), 1);
 
@@ -107,8 +107,10 @@ TEST(TextWindows, MenuBoxSeparatorsAndCentring) {
     r.machine.setColour(7, 2);
     drawMenuBox(r.machine, 1, 10, 5, 15, 1, 1);
     EXPECT_EQ(r.text(1, 5, 10), std::string("\xC9") + std::string(8, '\xCD') + "\xBB");
-    EXPECT_EQ(r.text(3, 5, 10), std::string("\xCC") + std::string(8, '\xCD') + "\xB9"); // top + 1 + 1
-    EXPECT_EQ(r.text(5, 5, 10), std::string("\xCC") + std::string(8, '\xCD') + "\xB9"); // top + 1 + 3
+    EXPECT_EQ(r.text(3, 5, 10),
+              std::string("\xCC") + std::string(8, '\xCD') + "\xB9"); // top + 1 + 1
+    EXPECT_EQ(r.text(5, 5, 10),
+              std::string("\xCC") + std::string(8, '\xCD') + "\xB9"); // top + 1 + 3
     EXPECT_EQ(r.text(4, 5, 10), "\xBA        \xBA");
     EXPECT_EQ(r.text(10, 5, 10), std::string("\xC8") + std::string(8, '\xCD') + "\xBC");
     EXPECT_EQ(r.foreground(1, 5), 14);

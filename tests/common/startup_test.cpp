@@ -1,0 +1,147 @@
+#include "common/page_viewer.hpp"
+#include "common/startup.hpp"
+#include "tests/common/headless_fixture.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace vesk::common;
+using vesk::platform::ScreenForm;
+using vesk::testing::fileThere;
+using vesk::testing::HeadlessRun;
+using vesk::testing::ScratchDirectory;
+using vesk::testing::siteLine;
+using vesk::testing::writeFile;
+
+namespace {
+
+vesk::platform::SharedBlock blockWith(const std::string& token, const std::string& choice = "") {
+    return {token, choice, {}};
+}
+
+} // namespace
+
+TEST(Startup, AWrongLaunchTokenStartsVeskAndNothingElse) {
+    for (const std::string token : {"vesk-launch1", "", "VESK-LAUNCH1 "}) {
+        ScratchDirectory dir; // no site file: it is not even read
+        HeadlessRun r("", blockWith(token));
+        bool bodyRan = false;
+        const auto outcome = r.run([&] {
+            runProgram(r.machine, programOptionsOf("skycalc"),
+                       [&](ProgramFrame&) { bodyRan = true; });
+        });
+        ASSERT_TRUE(outcome.transfer.has_value()) << token;
+        EXPECT_EQ(outcome.transfer->name, "VESK");
+        EXPECT_FALSE(bodyRan);
+    }
+}
+
+TEST(Startup, AMissingOrShortSiteFileStopsWithAMessage) {
+    for (const std::string& content : {std::string(), std::string("12.5,41.9,\"Roma\"\r\n")}) {
+        ScratchDirectory dir;
+        if (!content.empty()) {
+            writeFile("COORDGEO", content);
+        }
+        HeadlessRun r;
+        bool bodyRan = false;
+        ::testing::internal::CaptureStderr();
+        const auto outcome = r.run([&] {
+            runProgram(r.machine, programOptionsOf("crescent"),
+                       [&](ProgramFrame&) { bodyRan = true; });
+        });
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(outcome.exitStatus.has_value());
+        EXPECT_NE(*outcome.exitStatus, 0);
+        EXPECT_FALSE(bodyRan);
+        EXPECT_FALSE(outcome.transfer.has_value()); // menu is not started
+        EXPECT_NE(err.find("COORDGEO"), std::string::npos);
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
+        EXPECT_EQ(r.text(1, 1, 26), "The site file COORDGEO is ");
+        EXPECT_EQ(r.text(2), std::string(80, ' '));
+    }
+}
+
+TEST(Startup, FrameIsSetUpAndTheProgramLeavesForMenu) {
+    ScratchDirectory dir;
+    writeFile("COORDGEO", siteLine(12, -1));
+    HeadlessRun r("", blockWith(vesk::platform::kLaunchToken, "J"));
+    ScreenForm form{};
+    std::string choice, version;
+    bool mouse = false;
+    const auto outcome = r.run([&] {
+        runProgram(r.machine, programOptionsOf("crescent"), [&](ProgramFrame& f) {
+            form = f.machine.screenForm();
+            choice = f.choiceLetter;
+            version = f.versionNumber;
+            mouse = f.mouse.enabled;
+        });
+    });
+    ASSERT_TRUE(outcome.transfer.has_value());
+    EXPECT_EQ(outcome.transfer->name, "menu");
+    EXPECT_EQ(form, ScreenForm::Vga16);
+    EXPECT_EQ(choice, "J");
+    EXPECT_EQ(version, "2.03");
+    EXPECT_TRUE(mouse);
+    // skycalc keeps the text form whatever screenMode says.
+    HeadlessRun s;
+    s.run([&] {
+        runProgram(s.machine, programOptionsOf("skycalc"),
+                   [&](ProgramFrame& f) { form = f.machine.screenForm(); });
+    });
+    EXPECT_EQ(form, ScreenForm::Text);
+}
+
+TEST(Startup, F2InsideTheHelpViewerStartsMenuAndLeavesNoSaveFile) {
+    ScratchDirectory dir;
+    writeFile("COORDGEO", siteLine());
+    writeFile("VESK.HLP", std::string(72 * 20, 'h'));
+    HeadlessRun r("{F1}{Down}{F2}");
+    const auto outcome = r.run([&] {
+        runProgram(r.machine, programOptionsOf("skycalc"), [&](ProgramFrame& f) {
+            installHelpTrap(f, 11, 1);
+            f.machine.enableTrap(vesk::platform::TrapKey::F1, true);
+            while (true) {
+                f.machine.waitKey();
+            }
+        });
+    });
+    ASSERT_TRUE(outcome.transfer.has_value());
+    EXPECT_EQ(outcome.transfer->name, "menu");
+    EXPECT_FALSE(fileThere("temp.tmp"));
+    EXPECT_EQ(r.text(3, 4, 3), "hhh"); // the viewer was showing when F2 came
+}
+
+TEST(Startup, LeavingDiffersByProgram) {
+    ScratchDirectory dir;
+    writeFile("COORDGEO", siteLine(13));
+    writeFile("scr.tmp", "x");
+    HeadlessRun r;
+    const auto outcome = r.run([&] {
+        runProgram(r.machine, programOptionsOf("umbrix"),
+                   [&](ProgramFrame& f) { f.machine.setScreenForm(ScreenForm::TwoColour); });
+    });
+    ASSERT_TRUE(outcome.transfer.has_value());
+    EXPECT_EQ(outcome.transfer->name, "menu");
+    EXPECT_FALSE(fileThere("scr.tmp"));
+    EXPECT_EQ(r.machine.screenForm(), ScreenForm::Text); // umbrix goes back to the text form
+
+    // setup: no token, a missing site file is created, it ends with VESK.
+    ScratchDirectory other;
+    HeadlessRun s("", blockWith("wrong"));
+    const auto setup =
+        s.run([&] { runProgram(s.machine, programOptionsOf("setup"), [](ProgramFrame&) {}); });
+    ASSERT_TRUE(setup.transfer.has_value());
+    EXPECT_EQ(setup.transfer->name, "VESK");
+    EXPECT_TRUE(fileThere("COORDGEO"));
+
+    // The next program not installed: a message and a failure exit, no crash.
+    writeFile("COORDGEO", siteLine());
+    HeadlessRun t;
+    t.installed = [](const std::string& name) { return name != "menu"; };
+    ::testing::internal::CaptureStderr();
+    const auto missing =
+        t.run([&] { runProgram(t.machine, programOptionsOf("features"), [](ProgramFrame&) {}); });
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(missing.exitStatus.has_value());
+    EXPECT_EQ(*missing.exitStatus, 1);
+    EXPECT_NE(err.find("menu"), std::string::npos);
+}
