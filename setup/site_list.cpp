@@ -4,7 +4,21 @@
 #include "common/templates.hpp"
 #include "platform/files.hpp"
 
+#include <limits>
+
 namespace vesk::setup {
+
+namespace {
+
+/// A coordinate as kept in single precision; a value beyond its range is
+/// kept as the largest single-precision value of its sign.
+float singleCoordinate(const std::string& text) {
+    const double value = common::readNumber(text);
+    constexpr double largest = std::numeric_limits<float>::max();
+    return static_cast<float>(value > largest ? largest : (value < -largest ? -largest : value));
+}
+
+} // namespace
 
 std::string siteName(const std::string& text) {
     std::string name = text.substr(0, kSiteNameLength);
@@ -22,11 +36,11 @@ SiteList readSiteList(const std::string& content) {
         if (reader.atEnd()) {
             break;
         }
-        entry.longitude = static_cast<float>(common::readNumber(reader.readText()));
+        entry.longitude = singleCoordinate(reader.readText());
         if (reader.atEnd()) {
             break;
         }
-        entry.latitude = static_cast<float>(common::readNumber(reader.readText()));
+        entry.latitude = singleCoordinate(reader.readText());
     }
     return list;
 }

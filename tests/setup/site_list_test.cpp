@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <set>
 #include <sstream>
 
@@ -61,6 +62,10 @@ TEST(SiteList, StopsAfterEntry24) {
     EXPECT_EQ(list.entriesRead, 24);
     EXPECT_EQ(list.entries[23].name, "S24       ");
     EXPECT_TRUE(readSiteList("").entriesRead == 0 && readSiteList("\r\n\x1A").entriesRead == 0);
+    // A number beyond single precision is kept as its largest value.
+    const SiteList huge = readSiteList("\"Far\",1E39,-1D300\r\n");
+    EXPECT_EQ(huge.entries[0].longitude, std::numeric_limits<float>::max());
+    EXPECT_EQ(huge.entries[0].latitude, -std::numeric_limits<float>::max());
 }
 
 TEST(SiteList, WritesAll24EntriesAndReadsThemBack) {
