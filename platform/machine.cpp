@@ -202,6 +202,18 @@ void Machine::deleteFile(const std::string& name) {
     }
 }
 
+void Machine::rewriteFile(const std::string& name, const std::string& content) {
+    switch (state_->backend.fileWriteAnswer(name)) {
+    case FileWriteAnswer::NotPermitted:
+        throw FileError("cannot write file " + name + ": write-protected", true);
+    case FileWriteAnswer::Fail:
+        throw FileError("cannot write file " + name + ": input/output error");
+    case FileWriteAnswer::Allow:
+        break;
+    }
+    rewriteFileAtomically(name, content);
+}
+
 // ---- programs --------------------------------------------------------------------
 
 bool Machine::programExists(const std::string& name) {
