@@ -15,6 +15,7 @@
 #pragma once
 
 #include "platform/backend.hpp"
+#include "platform/raster.hpp" // PixelBlock
 
 #include <array>
 #include <cstdint>
@@ -37,13 +38,6 @@ enum class ScreenForm {
 struct TextCell {
     std::uint8_t code = ' ';
     std::uint8_t attribute = 7;
-};
-
-/// A captured pixel rectangle (palette indices).
-struct PixelBlock {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> pixels; ///< row-major, width * height
 };
 
 /// The trapped function keys.
@@ -71,6 +65,9 @@ constexpr int Home = 71, Up = 72, PgUp = 73, Left = 75, Right = 77, End = 79, Do
 
 /// The key string of an extended key.
 std::string extendedKey(int scanCode);
+/// The key with a lower-case letter a-z made upper case; every other key
+/// (extended keys included, whose scan code may look like a letter) as it is.
+std::string upperKey(const std::string& key);
 
 class Machine {
 public:

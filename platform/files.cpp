@@ -1,0 +1,372 @@
+// Files of the current directory: case-free names, comma-separated fields,
+// record files and atomic rewrites.
+#include "platform/files.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace vesk::platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool sameWithoutCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+               return std::tolower(x) == std::tolower(y);
+           });
+}
+
+std::string errorText() { return std::strerror(errno); }
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+/// Writes all bytes to a file descriptor; false on failure.
+bool writeAll(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+/// Plain decimal notation of a shortest round-trip text ("-0.5", "12").
+std::string plainDecimal(std::string text) {
+    if (text == "-0") {
+        return "0";
+    }
+    return text;
+}
+
+} // namespace
+
+std::string resolveFileName(const std::string& name) {
+    fs::path given(name);
+    fs::path directory = given.has_parent_path() ? given.parent_path() : fs::path(".");
+    std::string leaf = given.filename().string();
+    std::error_code ec;
+    if (fs::exists(given, ec)) {
+        return name;
+    }
+    for (const fs::directory_entry& entry : fs::directory_iterator(directory, ec)) {
+        std::string candidate = entry.path().filename().string();
+        if (sameWithoutCase(candidate, leaf)) {
+            return given.has_parent_path() ? (directory / candidate).string() : candidate;
+        }
+    }
+    return name;
+}
+
+bool fileExists(const std::string& name) {
+    std::error_code ec;
+    return fs::is_regular_file(resolveFileName(name), ec);
+}
+
+std::string readWholeFile(const std::string& name) {
+    std::string path = resolveFileName(name);
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        throw FileError("cannot open file " + name);
+    }
+    std::ostringstream content;
+    content << in.rdbuf();
+    if (in.bad()) {
+        throw FileError("cannot read file " + name);
+    }
+    return content.str();
+}
+
+void appendToFile(const std::string& name, const std::string& bytes) {
+    std::string path = resolveFileName(name);
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        throw FileError("cannot open file " + name + ": " + errorText());
+    }
+    bool ok = writeAll(fd, bytes);
+    ::close(fd);
+    if (!ok) {
+        throw FileError("cannot write file " + name);
+    }
+}
+
+void rewriteFileAtomically(const std::string& name, const std::string& content) {
+    fs::path target(resolveFileName(name));
+    fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::string pattern = (directory / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::vector<char> temporary(pattern.begin(), pattern.end());
+    temporary.push_back('\0');
+    int fd = ::mkstemp(temporary.data());
+    if (fd < 0) {
+        throw FileError("cannot write file " + name + ": " + errorText());
+    }
+    ::fchmod(fd, 0644);
+    bool ok = writeAll(fd, content) && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (!ok || std::rename(temporary.data(), target.c_str()) != 0) {
+        std::string reason = errorText();
+        ::unlink(temporary.data());
+        throw FileError("cannot write file " + name + ": " + reason);
+    }
+    // Make the rename itself durable.
+    int dirFd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+}
+
+bool deleteFileNamed(const std::string& name) {
+    std::string path = resolveFileName(name);
+    std::error_code ec;
+    return fs::remove(path, ec);
+}
+
+double numberFromText(const std::string& text) {
+    std::string compact;
+    for (char c : text) {
+        if (!isBlank(c)) {
+            compact.push_back(c);
+        }
+    }
+    // Collect the longest prefix of the form [sign] digits [. digits] [E|D [sign] digits].
+    std::string number;
+    std::size_t i = 0;
+    auto digitAt = [&](std::size_t k) {
+        return k < compact.size() && std::isdigit(static_cast<unsigned char>(compact[k]));
+    };
+    if (i < compact.size() && (compact[i] == '+' || compact[i] == '-')) {
+        number.push_back(compact[i++]);
+    }
+    bool anyDigit = false;
+    while (digitAt(i)) {
+        number.push_back(compact[i++]);
+        anyDigit = true;
+    }
+    if (i < compact.size() && compact[i] == '.') {
+        number.push_back(compact[i++]);
+        while (digitAt(i)) {
+            number.push_back(compact[i++]);
+            anyDigit = true;
+        }
+    }
+    if (!anyDigit) {
+        return 0;
+    }
+    if (i < compact.size() && (std::toupper(static_cast<unsigned char>(compact[i])) == 'E' ||
+                               std::toupper(static_cast<unsigned char>(compact[i])) == 'D')) {
+        std::size_t k = i + 1;
+        std::string exponent = "e";
+        if (k < compact.size() && (compact[k] == '+' || compact[k] == '-')) {
+            exponent.push_back(compact[k++]);
+        }
+        if (digitAt(k)) {
+            while (digitAt(k)) {
+                exponent.push_back(compact[k++]);
+            }
+            number += exponent;
+        }
+    }
+    // strtod copes with every form collected above (".5", "-.5", "5.", "1e-3").
+    double value = std::strtod(number.c_str(), nullptr);
+    if (!std::isfinite(value)) {
+        return value > 0 ? HUGE_VAL : -HUGE_VAL;
+    }
+    return value;
+}
+
+// ---- FieldReader -----------------------------------------------------------
+
+FieldReader::FieldReader(std::string content) : content_(std::move(content)) {}
+
+FieldReader FieldReader::openFile(const std::string& name) {
+    return FieldReader(readWholeFile(name));
+}
+
+bool FieldReader::atEnd() const {
+    for (std::size_t i = position_; i < content_.size(); ++i) {
+        char c = content_[i];
+        if (!isBlank(c) && !isLineEnd(c) && c != 26) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void FieldReader::skipLeadingBlanks() {
+    while (position_ < content_.size() &&
+           (isBlank(content_[position_]) || isLineEnd(content_[position_]))) {
+        ++position_;
+    }
+}
+
+void FieldReader::skipDelimiter() {
+    // Whatever stands between a field and its delimiter is not part of it.
+    while (position_ < content_.size() && content_[position_] != ',' &&
+           !isLineEnd(content_[position_])) {
+        ++position_;
+    }
+    if (position_ >= content_.size()) {
+        return;
+    }
+    if (content_[position_] == ',') {
+        ++position_;
+        return;
+    }
+    if (content_[position_] == '\r') {
+        ++position_;
+        if (position_ < content_.size() && content_[position_] == '\n') {
+            ++position_;
+        }
+        return;
+    }
+    ++position_; // a lone LF
+}
+
+void FieldReader::requireField(const char* what) {
+    if (atEnd()) {
+        throw FileError(std::string("input past end of file when reading a ") + what);
+    }
+    skipLeadingBlanks();
+}
+
+double FieldReader::readNumber() {
+    requireField("number");
+    std::size_t start = position_;
+    if (content_[position_] == '"') {
+        // A quoted field read as a number: its text is read by the rule.
+        std::size_t close = content_.find('"', start + 1);
+        std::string inside = content_.substr(
+            start + 1, close == std::string::npos ? std::string::npos : close - start - 1);
+        position_ = close == std::string::npos ? content_.size() : close + 1;
+        skipDelimiter();
+        return numberFromText(inside);
+    }
+    while (position_ < content_.size() && content_[position_] != ',' &&
+           !isLineEnd(content_[position_])) {
+        ++position_;
+    }
+    double value = numberFromText(content_.substr(start, position_ - start));
+    skipDelimiter();
+    return value;
+}
+
+std::string FieldReader::readText() {
+    requireField("text");
+    std::string value;
+    if (content_[position_] == '"') {
+        std::size_t close = content_.find('"', position_ + 1);
+        if (close == std::string::npos) {
+            value = content_.substr(position_ + 1);
+            position_ = content_.size();
+        } else {
+            value = content_.substr(position_ + 1, close - position_ - 1);
+            position_ = close + 1;
+        }
+        skipDelimiter();
+        return value;
+    }
+    std::size_t start = position_;
+    while (position_ < content_.size() && content_[position_] != ',' &&
+           !isLineEnd(content_[position_])) {
+        ++position_;
+    }
+    value = content_.substr(start, position_ - start);
+    skipDelimiter();
+    return value;
+}
+
+// ---- FieldWriter -----------------------------------------------------------
+
+void FieldWriter::separate() {
+    if (lineStarted_) {
+        content_.push_back(',');
+    }
+    lineStarted_ = true;
+}
+
+void FieldWriter::writeNumber(double value) {
+    separate();
+    char buffer[512];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    content_ += plainDecimal(std::string(buffer, result.ptr));
+}
+
+void FieldWriter::writeSingle(float value) {
+    separate();
+    char buffer[128];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    content_ += plainDecimal(std::string(buffer, result.ptr));
+}
+
+void FieldWriter::writeInteger(long long value) {
+    separate();
+    content_ += std::to_string(value);
+}
+
+void FieldWriter::writeText(const std::string& text) {
+    separate();
+    content_ += '"';
+    content_ += text;
+    content_ += '"';
+}
+
+void FieldWriter::endLine() {
+    content_ += "\r\n";
+    lineStarted_ = false;
+}
+
+// ---- RecordFile ------------------------------------------------------------
+
+RecordFile::RecordFile(std::string content) : content_(std::move(content)) {}
+
+RecordFile RecordFile::open(const std::string& name) {
+    if (!fileExists(name)) {
+        appendToFile(name, "");
+    }
+    return RecordFile(readWholeFile(name));
+}
+
+std::string RecordFile::readRecord(long number) const {
+    std::string record(kRecordLength, ' ');
+    if (number < 1) {
+        return record;
+    }
+    std::size_t start = static_cast<std::size_t>(number - 1) * kRecordLength;
+    if (start < content_.size()) {
+        std::size_t length = std::min(kRecordLength, content_.size() - start);
+        record.replace(0, length, content_, start, length);
+    }
+    return record;
+}
+
+long RecordFile::recordCount() const {
+    return static_cast<long>((content_.size() + kRecordLength - 1) / kRecordLength);
+}
+
+std::string RecordFile::toRecord(const std::string& text) {
+    std::string record = text.substr(0, kRecordLength);
+    record.resize(kRecordLength, ' ');
+    return record;
+}
+
+} // namespace vesk::platform

@@ -1,0 +1,122 @@
+// Files of the current directory, as the programs use them.
+//
+// Names are matched without regard to letter case. Comma-separated text is
+// read one field at a time (a number or a text), exactly as the site file and
+// the site list are written; record files hold fixed 72-byte records
+// numbered from 1; a file the suite rewrites is replaced atomically.
+#pragma once
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+
+namespace vesk::platform {
+
+/// A file that cannot be opened, read or written; `what()` names the file.
+struct FileError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// The name under which `name` exists in its directory, matched without
+/// letter case (an exact match wins); `name` itself when no entry matches.
+std::string resolveFileName(const std::string& name);
+
+/// True when a file of that name (without letter case) exists.
+bool fileExists(const std::string& name);
+
+/// The whole content of a file (name matched without case). Throws FileError.
+std::string readWholeFile(const std::string& name);
+
+/// Appends bytes to a file, creating it when missing. Throws FileError.
+void appendToFile(const std::string& name, const std::string& bytes);
+
+/// Replaces the file's content so that an interruption never leaves it
+/// truncated: writes a temporary file beside it, flushes it to the disk and
+/// renames it over the old one (which keeps its spelling when it exists).
+/// Throws FileError when the directory cannot be written.
+void rewriteFileAtomically(const std::string& name, const std::string& content);
+
+/// Deletes a file (name matched without case); false when there was none.
+bool deleteFileNamed(const std::string& name);
+
+/// The number-reading rule: blanks anywhere are skipped; an optional sign,
+/// digits, an optional decimal point with digits and an optional exponent
+/// introduced by E or D (either case) are read; reading stops at the first
+/// other character. A text with no digits reads as 0.
+double numberFromText(const std::string& text);
+
+/// Reads comma-separated fields one at a time. Fields are separated by a
+/// comma or a line end (CR LF, LF or CR). A quoted text is everything between
+/// its double quotes, commas and blanks included; an unquoted text ends at a
+/// comma or a line end. Blanks and line ends before a field are skipped.
+class FieldReader {
+public:
+    explicit FieldReader(std::string content);
+    /// Reads a whole file (name matched without case). Throws FileError.
+    static FieldReader openFile(const std::string& name);
+
+    /// True when no field is left (only blanks, line ends or the DOS end
+    /// mark, byte 26, remain).
+    bool atEnd() const;
+    /// Reads the next field as a number (number-reading rule applied to the
+    /// field's text). Throws FileError when no field is left.
+    double readNumber();
+    /// Reads the next field as a text. Throws FileError when no field is left.
+    std::string readText();
+
+private:
+    void skipLeadingBlanks();
+    void skipDelimiter();
+    void requireField(const char* what);
+
+    std::string content_;
+    std::size_t position_ = 0;
+};
+
+/// Builds comma-separated lines: fields joined by single commas, each line
+/// ended by CR LF.
+class FieldWriter {
+public:
+    /// A number in plain decimal notation with just enough digits to read
+    /// back the same double-precision value ("-0.5", "12", "1554.40414507772").
+    void writeNumber(double value);
+    /// As writeNumber, enough digits for the same single-precision value.
+    void writeSingle(float value);
+    /// A whole number ("12", "-1").
+    void writeInteger(long long value);
+    /// A text in double quotes (the format cannot hold a double quote inside).
+    void writeText(const std::string& text);
+    /// Ends the current line with CR LF.
+    void endLine();
+    /// Everything written so far.
+    const std::string& content() const { return content_; }
+
+private:
+    void separate();
+    std::string content_;
+    bool lineStarted_ = false;
+};
+
+/// A file of fixed 72-byte records numbered from 1 (help pages, information
+/// pages). The file is read whole when opened; a missing file is created empty.
+class RecordFile {
+public:
+    static constexpr std::size_t kRecordLength = 72;
+
+    /// Opens (or creates empty) the file. Throws FileError.
+    static RecordFile open(const std::string& name);
+    explicit RecordFile(std::string content);
+
+    /// Record `number` (from 1), always 72 bytes: blank-padded where the file
+    /// ends early, all blanks beyond the end or for a number below 1.
+    std::string readRecord(long number) const;
+    /// Number of records, a short last record counted.
+    long recordCount() const;
+    /// A text cut or blank-padded to one record.
+    static std::string toRecord(const std::string& text);
+
+private:
+    std::string content_;
+};
+
+} // namespace vesk::platform

@@ -1,0 +1,346 @@
+// Console font reading (PSF1/PSF2, gzip) and code page 437 glyph resolution.
+#include "platform/font.hpp"
+
+#include "platform/cp437.hpp"
+
+#include <zlib.h>
+
+#include <cstring>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+namespace vesk::platform {
+namespace {
+
+/// One console font: fixed-size glyphs and the Unicode characters each shows.
+struct ConsoleFont {
+    std::string name; ///< base name, e.g. "Uni2-VGA16"
+    int glyphCount = 0;
+    int height = 0; ///< rows per glyph
+    int width = 0;  ///< pixels per row
+    int bytesPerRow = 0;
+    std::vector<std::uint8_t> glyphData;
+    std::unordered_map<char32_t, int> glyphOfCharacter;
+
+    const std::uint8_t* glyph(int index) const {
+        return glyphData.data() + static_cast<std::size_t>(index) * height * bytesPerRow;
+    }
+};
+
+std::string missingFontMessage(const std::string& path) {
+    return "cannot read the console font " + path + " (install the package console-setup-linux)";
+}
+
+/// The whole decompressed content of a gzip (or plain) file.
+std::vector<std::uint8_t> readGzipFile(const std::string& path) {
+    gzFile file = gzopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        throw FontError(missingFontMessage(path));
+    }
+    std::vector<std::uint8_t> content;
+    std::uint8_t buffer[16384];
+    for (;;) {
+        const int count = gzread(file, buffer, sizeof buffer);
+        if (count < 0) {
+            gzclose(file);
+            throw FontError("corrupt console font " + path +
+                            " (reinstall the package console-setup-linux)");
+        }
+        if (count == 0) {
+            break;
+        }
+        content.insert(content.end(), buffer, buffer + count);
+    }
+    gzclose(file);
+    return content;
+}
+
+std::uint32_t readLittle32(const std::vector<std::uint8_t>& data, std::size_t at) {
+    return std::uint32_t{data[at]} | (std::uint32_t{data[at + 1]} << 8) |
+           (std::uint32_t{data[at + 2]} << 16) | (std::uint32_t{data[at + 3]} << 24);
+}
+
+/// Reads the PSF1 Unicode table: per glyph, 16-bit characters up to 0xFFFF;
+/// 0xFFFE starts combining sequences, which are skipped.
+void readPsf1Table(const std::vector<std::uint8_t>& data, std::size_t at, ConsoleFont& font) {
+    for (int glyph = 0; glyph < font.glyphCount && at + 1 < data.size(); ++glyph) {
+        bool inSequence = false;
+        while (at + 1 < data.size()) {
+            const unsigned value = data[at] | (unsigned{data[at + 1]} << 8);
+            at += 2;
+            if (value == 0xFFFF) {
+                break;
+            }
+            if (value == 0xFFFE) {
+                inSequence = true;
+            } else if (!inSequence) {
+                font.glyphOfCharacter.emplace(static_cast<char32_t>(value), glyph);
+            }
+        }
+    }
+}
+
+/// Reads the PSF2 Unicode table: per glyph, UTF-8 characters up to 0xFF;
+/// 0xFE starts combining sequences, which are skipped.
+void readPsf2Table(const std::vector<std::uint8_t>& data, std::size_t at, ConsoleFont& font) {
+    for (int glyph = 0; glyph < font.glyphCount && at < data.size(); ++glyph) {
+        bool inSequence = false;
+        while (at < data.size()) {
+            const std::uint8_t lead = data[at];
+            if (lead == 0xFF) {
+                ++at;
+                break;
+            }
+            if (lead == 0xFE) {
+                inSequence = true;
+                ++at;
+                continue;
+            }
+            int length = lead < 0x80             ? 1
+                         : (lead & 0xE0) == 0xC0 ? 2
+                         : (lead & 0xF0) == 0xE0 ? 3
+                                                 : 4;
+            char32_t character = length == 1   ? lead
+                                 : length == 2 ? (lead & 0x1F)
+                                 : length == 3 ? (lead & 0x0F)
+                                               : (lead & 0x07);
+            for (int i = 1; i < length && at + i < data.size(); ++i) {
+                character = (character << 6) | (data[at + i] & 0x3F);
+            }
+            at += length;
+            if (!inSequence) {
+                font.glyphOfCharacter.emplace(character, glyph);
+            }
+        }
+    }
+}
+
+/// Reads one console font file (PSF1 or PSF2, gzip-compressed or not).
+ConsoleFont readConsoleFont(const std::string& directory, const std::string& name) {
+    const std::string path = directory + "/" + name + ".psf.gz";
+    const std::vector<std::uint8_t> data = readGzipFile(path);
+    const auto corrupt = [&]() {
+        return FontError("console font " + path +
+                         " is not a PSF font (reinstall the package console-setup-linux)");
+    };
+    ConsoleFont font;
+    font.name = name;
+    std::size_t glyphsAt = 0;
+    bool hasTable = false;
+    if (data.size() >= 4 && data[0] == 0x36 && data[1] == 0x04) {
+        const std::uint8_t mode = data[2];
+        font.glyphCount = (mode & 0x01) ? 512 : 256;
+        font.height = data[3];
+        font.width = 8;
+        font.bytesPerRow = 1;
+        glyphsAt = 4;
+        hasTable = (mode & 0x02) != 0;
+    } else if (data.size() >= 32 && readLittle32(data, 0) == 0x864AB572u) {
+        const std::uint32_t headerSize = readLittle32(data, 8);
+        const std::uint32_t flags = readLittle32(data, 12);
+        const std::uint32_t count = readLittle32(data, 16);
+        const std::uint32_t glyphSize = readLittle32(data, 20);
+        font.height = static_cast<int>(readLittle32(data, 24));
+        font.width = static_cast<int>(readLittle32(data, 28));
+        font.bytesPerRow = (font.width + 7) / 8;
+        if (count == 0 || count > 65536 || font.height <= 0 || font.height > 64 ||
+            font.width <= 0 || font.width > 64 ||
+            glyphSize != static_cast<std::uint32_t>(font.height * font.bytesPerRow)) {
+            throw corrupt();
+        }
+        font.glyphCount = static_cast<int>(count);
+        glyphsAt = headerSize;
+        hasTable = (flags & 0x01) != 0;
+    } else {
+        throw corrupt();
+    }
+    const std::size_t glyphBytes =
+        static_cast<std::size_t>(font.glyphCount) * font.height * font.bytesPerRow;
+    if (font.height <= 0 || glyphsAt + glyphBytes > data.size()) {
+        throw corrupt();
+    }
+    font.glyphData.assign(data.begin() + static_cast<std::ptrdiff_t>(glyphsAt),
+                          data.begin() + static_cast<std::ptrdiff_t>(glyphsAt + glyphBytes));
+    if (!hasTable) {
+        throw FontError("console font " + path + " has no Unicode table");
+    }
+    if (data[0] == 0x36) {
+        readPsf1Table(data, glyphsAt + glyphBytes, font);
+    } else {
+        readPsf2Table(data, glyphsAt + glyphBytes, font);
+    }
+    return font;
+}
+
+/// Reads the fonts of a chain and checks their glyph size.
+std::vector<ConsoleFont> readChain(const std::string& directory,
+                                   std::initializer_list<const char*> names, int height) {
+    std::vector<ConsoleFont> chain;
+    for (const char* name : names) {
+        ConsoleFont font = readConsoleFont(directory, name);
+        if (font.width != 8 || font.height != height) {
+            throw FontError("console font " + directory + "/" + name + ".psf.gz is " +
+                            std::to_string(font.width) + "x" + std::to_string(font.height) +
+                            ", not 8x" + std::to_string(height));
+        }
+        chain.push_back(std::move(font));
+    }
+    return chain;
+}
+
+/// The characters that show `code`, in order of preference.
+std::vector<char32_t> charactersOfCode(std::uint8_t code) {
+    std::vector<char32_t> characters{unicodeFromCp437(code)};
+    if (code == 16) {
+        characters.push_back(0x25B6); // ▶ for ►
+    } else if (code == 17) {
+        characters.push_back(0x25C0); // ◀ for ◄
+    }
+    return characters;
+}
+
+/// True when `font` shows some code page 437 code other than `code` with
+/// glyph `glyph` (the font approximates the character by another one).
+bool glyphSharedWithOtherCode(const ConsoleFont& font, int glyph, std::uint8_t code) {
+    for (int other = 1; other < 256; ++other) {
+        if (other == code) {
+            continue;
+        }
+        const auto found =
+            font.glyphOfCharacter.find(unicodeFromCp437(static_cast<std::uint8_t>(other)));
+        if (found != font.glyphOfCharacter.end() && found->second == glyph) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The first font of the chain (and glyph) that shows `code`. The stand-ins
+/// for "►" and "◄" are taken only from a font that draws them with a glyph of
+/// their own: Uni2-VGA8 maps "▶" onto its "→", which would make code 16 look
+/// like code 26.
+std::optional<std::pair<const ConsoleFont*, int>> findGlyph(const std::vector<ConsoleFont>& chain,
+                                                            std::uint8_t code) {
+    const std::vector<char32_t> characters = charactersOfCode(code);
+    for (std::size_t choice = 0; choice < characters.size(); ++choice) {
+        for (const ConsoleFont& font : chain) {
+            const auto found = font.glyphOfCharacter.find(characters[choice]);
+            if (found == font.glyphOfCharacter.end() || found->second >= font.glyphCount) {
+                continue;
+            }
+            if (choice > 0 && glyphSharedWithOtherCode(font, found->second, code)) {
+                continue;
+            }
+            return std::make_pair(&font, found->second);
+        }
+    }
+    return std::nullopt;
+}
+
+/// An 8x8 glyph made from an 8x16 one: row r is row 2r, or row 2r + 1 when
+/// row 2r is empty, so that one-pixel lines on odd rows survive without the
+/// glyph turning bold.
+Glyph8 glyph8FromGlyph16(const Glyph16& tall) {
+    Glyph8 glyph{};
+    for (int row = 0; row < 8; ++row) {
+        glyph[row] = tall[2 * row] != 0 ? tall[2 * row] : tall[2 * row + 1];
+    }
+    return glyph;
+}
+
+std::string codeText(int code) {
+    return std::to_string(code) + " (U+" + [&] {
+        char hex[16];
+        std::snprintf(hex, sizeof hex, "%04X",
+                      static_cast<unsigned>(unicodeFromCp437(static_cast<std::uint8_t>(code))));
+        return std::string(hex);
+    }() + ")";
+}
+
+} // namespace
+
+FontSet loadFontSet(const std::string& directory) {
+    const std::vector<ConsoleFont> tallChain =
+        readChain(directory, {"FullGreek-VGA16", "Uni2-VGA16", "Lat15-VGA16"}, 16);
+    const std::vector<ConsoleFont> shortChain =
+        readChain(directory, {"Uni2-VGA8", "FullGreek-VGA8"}, 8);
+    FontSet set;
+    set.source16[0] = "blank";
+    set.source8[0] = "blank";
+    for (int code = 1; code < 256; ++code) {
+        const auto tall = findGlyph(tallChain, static_cast<std::uint8_t>(code));
+        if (!tall) {
+            throw FontError("no 8x16 console font shows code page 437 code " + codeText(code));
+        }
+        std::memcpy(set.glyphs16[code].data(), tall->first->glyph(tall->second), 16);
+        set.source16[code] = tall->first->name;
+        const auto small = findGlyph(shortChain, static_cast<std::uint8_t>(code));
+        if (small) {
+            std::memcpy(set.glyphs8[code].data(), small->first->glyph(small->second), 8);
+            set.source8[code] = small->first->name;
+        } else {
+            set.glyphs8[code] = glyph8FromGlyph16(set.glyphs16[code]);
+            set.source8[code] = "derived";
+        }
+    }
+    return set;
+}
+
+const FontSet& fonts() {
+    static const FontSet set = loadFontSet();
+    return set;
+}
+
+void drawCell(Picture& picture, int row, int column, std::uint8_t code, std::uint32_t foregroundRgb,
+              std::uint32_t backgroundRgb, CellHeight height, const FontSet& fontSet) {
+    const int rows = static_cast<int>(height);
+    const std::uint8_t* glyph =
+        rows == 16 ? fontSet.glyph16(code).data() : fontSet.glyph8(code).data();
+    const long long left = (static_cast<long long>(column) - 1) * 8;
+    const long long top = (static_cast<long long>(row) - 1) * rows;
+    if (picture.pixels.size() != static_cast<std::size_t>(picture.width) * picture.height) {
+        return;
+    }
+    for (int r = 0; r < rows; ++r) {
+        const long long y = top + r;
+        if (y < 0 || y >= picture.height) {
+            continue;
+        }
+        for (int c = 0; c < 8; ++c) {
+            const long long x = left + c;
+            if (x < 0 || x >= picture.width) {
+                continue;
+            }
+            const bool on = (glyph[r] & (0x80 >> c)) != 0;
+            picture.pixels[static_cast<std::size_t>(y * picture.width + x)] =
+                on ? foregroundRgb : backgroundRgb;
+        }
+    }
+}
+
+void drawCell(Raster& raster, int row, int column, std::uint8_t code, std::uint8_t foreground,
+              std::uint8_t background, CellHeight height, const FontSet& fontSet) {
+    const int rows = static_cast<int>(height);
+    const std::uint8_t* glyph =
+        rows == 16 ? fontSet.glyph16(code).data() : fontSet.glyph8(code).data();
+    const long long left = (static_cast<long long>(column) - 1) * 8;
+    const long long top = (static_cast<long long>(row) - 1) * rows;
+    std::vector<std::uint8_t>& pixels = raster.pixels();
+    for (int r = 0; r < rows; ++r) {
+        const long long y = top + r;
+        if (y < 0 || y >= raster.height()) {
+            continue;
+        }
+        for (int c = 0; c < 8; ++c) {
+            const long long x = left + c;
+            if (x < 0 || x >= raster.width()) {
+                continue;
+            }
+            const bool on = (glyph[r] & (0x80 >> c)) != 0;
+            pixels[static_cast<std::size_t>(y * raster.width() + x)] = on ? foreground : background;
+        }
+    }
+}
+
+} // namespace vesk::platform

@@ -1,0 +1,102 @@
+// The headless backend: a memory screen, a virtual clock, scripted input and
+// a log of everything the program sent out (sounds, printer bytes, deleted
+// files, program starts, commands).
+//
+// Virtual clock: it starts at a chosen local date and time and advances only
+// by what the program does: by the length of every pause and sound, and by
+// one poll tick (1 ms) at every poll that finds no input and at every clock
+// read. Every loop that waits for time therefore ends, the same way each run.
+//
+// Scripted input: the next item of the script is delivered only when the
+// program polls with an empty key queue, and never on the poll right after
+// one that delivered an item, so a program that empties its keyboard buffer
+// does not swallow the script. {Wait S} items let S seconds pass before the
+// item that follows them. When the program polls and the script is used up,
+// the run ends (the Machine throws ProgramExit).
+#pragma once
+
+#include "platform/backend.hpp"
+#include "platform/headless/key_script.hpp"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vesk::platform {
+
+/// A local date and time of the virtual clock.
+struct ClockStart {
+    int year = 2000, month = 1, day = 1;
+    int hour = 12, minute = 0, second = 0;
+};
+
+/// A program start the running program asked for.
+struct RecordedTransfer {
+    std::string name;
+    SharedBlock block;
+};
+
+class HeadlessBackend : public Backend {
+public:
+    /// One poll tick of the virtual clock, in seconds.
+    static constexpr double kPollTickSeconds = 0.001;
+
+    explicit HeadlessBackend(ClockStart start = {}, std::vector<ScriptItem> script = {});
+
+    /// Decides which sibling programs exist (by default: none).
+    void setProgramFinder(std::function<bool(const std::string&)> finder);
+
+    // ---- Backend ------------------------------------------------------------
+    void present(const Picture& picture) override;
+    void pumpInput(InputSink& sink, double maxWaitSeconds) override;
+    double secondsSinceMidnight() override;
+    void today(int& month, int& day, int& year) override;
+    void pause(InputSink& sink, double seconds) override;
+    void sound(InputSink& sink, const SoundRequest& request) override;
+    void printerWrite(const std::string& bytes) override;
+    void fileDeleted(const std::string& name) override;
+    bool programExists(const std::string& name) override;
+    void transferTo(const std::string& name, const SharedBlock& block) override;
+    int runCommand(const std::string& name) override;
+    void setTitle(const std::string& title) override;
+
+    // ---- what the run left behind -------------------------------------------
+    /// The last picture the Machine presented (empty before the first).
+    const Picture& shownPicture() const { return shown_; }
+    /// One line per event: "beep", "play <string>", "tone <hz> <ticks>",
+    /// "start <name>", "command <name>", "delete <file>".
+    const std::vector<std::string>& events() const { return events_; }
+    const std::string& printerBytes() const { return printer_; }
+    const std::string& title() const { return title_; }
+    /// True once the program polled with the script used up.
+    bool scriptUsedUp() const { return scriptUsedUp_; }
+    /// The program start asked for last, if any; takeTransfer clears it.
+    std::optional<RecordedTransfer> takeTransfer();
+    /// Seconds the virtual clock has advanced since the start.
+    double elapsedSeconds() const { return elapsed_; }
+    /// Lets `seconds` pass on the virtual clock.
+    void advance(double seconds);
+
+private:
+    long startDay_ = 0;            ///< days since 1970-01-01 of the start date
+    double startSecond_ = 0;       ///< seconds since midnight at the start
+    double elapsed_ = 0;           ///< seconds elapsed since the start
+    std::vector<ScriptItem> script_;
+    std::size_t next_ = 0;         ///< index of the next script item
+    bool holdOff_ = true;          ///< the next poll delivers nothing
+    bool scriptUsedUp_ = false;
+    Picture shown_;
+    std::vector<std::string> events_;
+    std::string printer_;
+    std::string title_;
+    std::function<bool(const std::string&)> finder_;
+    std::optional<RecordedTransfer> transfer_;
+};
+
+/// Days since 1970-01-01 of a date of the Gregorian calendar.
+long daysFromCivil(int year, int month, int day);
+/// The Gregorian date of a day count since 1970-01-01.
+void civilFromDays(long days, int& year, int& month, int& day);
+
+} // namespace vesk::platform

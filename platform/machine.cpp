@@ -1,0 +1,227 @@
+// The Machine: construction, polling, keyboard and traps, sound, clock,
+// printer, files and program starts. Text, graphics, mouse and the composed
+// picture live in machine_text.cpp, machine_graphics.cpp, machine_mouse.cpp
+// and machine_picture.cpp.
+#include "platform/machine.hpp"
+
+#include "platform/files.hpp"
+#include "platform/machine_state.hpp"
+
+#include <cmath>
+#include <cstdio>
+
+namespace vesk::platform {
+
+std::string extendedKey(int scanCode) {
+    return std::string(1, '\0') + static_cast<char>(scanCode);
+}
+
+std::string upperKey(const std::string& key) {
+    if (key.size() == 1 && key[0] >= 'a' && key[0] <= 'z') {
+        return std::string(1, static_cast<char>(key[0] - 'a' + 'A'));
+    }
+    return key;
+}
+
+// ---- State: input ------------------------------------------------------------
+
+void Machine::State::keyPressed(const std::string& key) {
+    if (key.size() == 2 && key[0] == '\0' && (key[1] == scan::F1 || key[1] == scan::F2)) {
+        TrapKey trapKey = key[1] == scan::F1 ? TrapKey::F1 : TrapKey::F2;
+        const Trap& trap = traps[static_cast<int>(trapKey)];
+        if (trap.enabled && trap.handler && !trap.running) {
+            pendingTraps.push_back(trapKey);
+            return;
+        }
+    }
+    if (keys.size() < kKeyBufferSize) {
+        keys.push_back(key);
+    }
+}
+
+void Machine::State::presentIfDirty(const Machine& machine) {
+    if (dirty) {
+        dirty = false;
+        backend.present(machine.composePicture());
+    }
+}
+
+void Machine::State::afterInput() {
+    if (quit) {
+        throw ProgramExit{0};
+    }
+    while (!pendingTraps.empty()) {
+        TrapKey trapKey = pendingTraps.front();
+        pendingTraps.pop_front();
+        Trap& trap = traps[static_cast<int>(trapKey)];
+        if (!trap.enabled || !trap.handler || trap.running) {
+            // Disabled since it arrived: the key reaches the program as it is.
+            if (keys.size() < kKeyBufferSize) {
+                keys.push_back(extendedKey(trapKey == TrapKey::F1 ? scan::F1 : scan::F2));
+            }
+            continue;
+        }
+        // The handler may never return (it may start another program); the
+        // guard clears the running mark either way.
+        struct RunningGuard {
+            Trap& trap;
+            ~RunningGuard() { trap.running = false; }
+        } guard{trap};
+        trap.running = true;
+        std::function<void()> handler = trap.handler; // the handler may replace itself
+        handler();
+    }
+}
+
+void Machine::State::pollInput(const Machine& machine) {
+    presentIfDirty(machine);
+    if (keys.empty()) {
+        backend.pumpInput(*this, kPollTickSeconds);
+    }
+    afterInput();
+}
+
+// ---- construction ------------------------------------------------------------
+
+Machine::Machine(Backend& backend, SharedBlock block)
+    : state_(std::make_unique<State>(backend, std::move(block))) {
+    state_->clearText(7);
+    state_->resetMouseLimits();
+}
+
+Machine::~Machine() = default;
+
+Backend& Machine::backend() { return state_->backend; }
+
+const SharedBlock& Machine::sharedBlock() const { return state_->block; }
+
+void Machine::setProgramName(const std::string& programName) {
+    state_->backend.setTitle("Vesk - " + programName);
+}
+
+// ---- keyboard ------------------------------------------------------------------
+
+std::string Machine::inkey() {
+    state_->pollInput(*this);
+    if (state_->keys.empty()) {
+        return {};
+    }
+    std::string key = state_->keys.front();
+    state_->keys.pop_front();
+    return key;
+}
+
+std::string Machine::waitKey() {
+    for (;;) {
+        std::string key = inkey();
+        if (!key.empty()) {
+            return key;
+        }
+    }
+}
+
+void Machine::flushKeys() { state_->keys.clear(); }
+
+void Machine::setTrap(TrapKey key, std::function<void()> handler) {
+    state_->traps[static_cast<int>(key)].handler = std::move(handler);
+}
+
+void Machine::enableTrap(TrapKey key, bool enabled) {
+    state_->traps[static_cast<int>(key)].enabled = enabled;
+}
+
+// ---- sound -----------------------------------------------------------------------
+
+void Machine::play(const std::string& music) {
+    SoundRequest request;
+    request.kind = SoundRequest::Kind::Music;
+    request.musicText = music;
+    request.notes = parseMusic(music, state_->music);
+    state_->presentIfDirty(*this);
+    state_->backend.sound(*state_, request);
+    state_->afterInput();
+}
+
+void Machine::beep() {
+    SoundRequest request;
+    request.kind = SoundRequest::Kind::Beep;
+    request.notes = {{800.0, 0.25}};
+    state_->presentIfDirty(*this);
+    state_->backend.sound(*state_, request);
+    state_->afterInput();
+}
+
+void Machine::tone(double hz, double ticks) {
+    SoundRequest request;
+    request.kind = SoundRequest::Kind::Tone;
+    request.toneHz = hz;
+    request.toneTicks = ticks;
+    double seconds = std::isfinite(ticks) && ticks > 0 ? ticks / 18.2 : 0;
+    // The speaker sounds 37 Hz to 32767 Hz; anything else is silence.
+    double sounding = std::isfinite(hz) && hz >= 37 && hz <= 32767 ? hz : 0;
+    request.notes = {{sounding, seconds}};
+    state_->presentIfDirty(*this);
+    state_->backend.sound(*state_, request);
+    state_->afterInput();
+}
+
+// ---- clock -------------------------------------------------------------------------
+
+void Machine::today(int& month, int& day, int& year) { state_->backend.today(month, day, year); }
+
+std::string Machine::timeText() {
+    long seconds = static_cast<long>(std::floor(secondsSinceMidnight())) % 86400;
+    char text[16];
+    std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld", seconds / 3600, seconds / 60 % 60,
+                  seconds % 60);
+    return text;
+}
+
+double Machine::secondsSinceMidnight() { return state_->backend.secondsSinceMidnight(); }
+
+void Machine::pauseSeconds(int seconds) {
+    state_->presentIfDirty(*this);
+    if (seconds > 0) {
+        state_->backend.pause(*state_, seconds);
+    }
+    state_->afterInput();
+}
+
+void Machine::idle() {
+    state_->presentIfDirty(*this);
+    state_->backend.pause(*state_, kPollTickSeconds);
+    state_->afterInput();
+}
+
+// ---- printer and files -------------------------------------------------------------
+
+void Machine::printerWrite(const std::string& bytes) { state_->backend.printerWrite(bytes); }
+
+void Machine::deleteFile(const std::string& name) {
+    if (deleteFileNamed(name)) {
+        state_->backend.fileDeleted(name);
+    }
+}
+
+// ---- programs --------------------------------------------------------------------
+
+bool Machine::programExists(const std::string& name) { return state_->backend.programExists(name); }
+
+bool Machine::startProgram(const std::string& name, const std::string& launchToken,
+                           const std::string& choiceLetter) {
+    if (!state_->backend.programExists(name)) {
+        return false;
+    }
+    state_->presentIfDirty(*this);
+    SharedBlock block{launchToken, choiceLetter, state_->backend.placement()};
+    throw ProgramTransfer{name, block};
+}
+
+int Machine::runCommand(const std::string& name) {
+    state_->presentIfDirty(*this);
+    int status = state_->backend.runCommand(name);
+    state_->afterInput();
+    return status;
+}
+
+} // namespace vesk::platform

@@ -1,0 +1,104 @@
+// The Machine's emulated state, shared by the machine_*.cpp sources.
+// Not part of the interface: programs include machine.hpp only.
+#pragma once
+
+#include "platform/machine.hpp"
+#include "platform/music.hpp"
+#include "platform/palette.hpp"
+#include "platform/raster.hpp"
+
+#include <array>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vesk::platform {
+
+/// Seconds of one poll tick: how long a poll that finds nothing waits.
+inline constexpr double kPollTickSeconds = 0.001;
+/// Keys the keyboard buffer holds; further keys are dropped, as on the PC.
+inline constexpr std::size_t kKeyBufferSize = 15;
+
+struct Trap {
+    std::function<void()> handler;
+    bool enabled = false;
+    bool running = false; ///< its handler is running (the key passes through)
+};
+
+struct MouseDriverState {
+    int x = 320, y = 100;  ///< driver coordinates
+    int buttons = 0;
+    int hideCount = -1;    ///< the pointer is shown when this is 0
+    int minX = 0, maxX = 639, minY = 0, maxY = 199;
+};
+
+struct Machine::State : InputSink {
+    State(Backend& backendIn, SharedBlock blockIn) : backend(backendIn), block(std::move(blockIn)) {}
+
+    Backend& backend;
+    SharedBlock block;
+
+    // screen form and text grid
+    ScreenForm form = ScreenForm::Text;
+    int rows = 25;
+    std::vector<TextCell> cells;  ///< rows x 80, row-major
+    int cursorRow = 1;
+    int cursorColumn = 1;         ///< 81 = past the last column, wrap pending
+    bool cursorShown = true;
+    int foreground = 7;
+    int background = 0;
+
+    // graphics
+    Raster raster{640, 480};
+    Palette palette = defaultPalette();
+    PixelRect viewport{0, 0, 639, 479};
+    bool worldSet = false;
+    double worldLeft = 0, worldBottom = 0, worldRight = 1, worldTop = 1;
+
+    // keyboard
+    std::deque<std::string> keys;
+    std::array<Trap, 2> traps;
+    std::deque<TrapKey> pendingTraps;
+
+    MouseDriverState mouse;
+    MusicState music;
+
+    bool dirty = true;       ///< the picture changed since it was last presented
+    bool quit = false;       ///< the backend asked the program to end
+
+    // ---- InputSink ---------------------------------------------------------
+    void keyPressed(const std::string& key) override;
+    void mouseState(int pictureX, int pictureY, int buttons) override;
+    void quitRequested() override { quit = true; }
+
+    // ---- shared helpers ------------------------------------------------------
+    /// Presents the picture to the backend when it changed.
+    void presentIfDirty(const Machine& machine);
+    /// After the backend had the sink: ends the program when asked, runs the
+    /// handlers of trapped keys that arrived.
+    void afterInput();
+    /// Pumps the backend once for input (only with an empty key queue).
+    void pollInput(const Machine& machine);
+
+    TextCell& cell(int row, int column) { return cells[(row - 1) * 80 + (column - 1)]; }
+    /// Writes one character at the cursor and moves the cursor on.
+    void putCharacter(std::uint8_t code);
+    /// Clears the text grid to blanks of `attribute`.
+    void clearText(std::uint8_t attribute);
+    /// A colour as the current form stores it (two-colour: 0 or 1).
+    std::uint8_t formColour(int colour) const;
+    /// Cell height of the current form in pixels.
+    int cellHeight() const { return form == ScreenForm::TwoColour ? 8 : 16; }
+    /// World (or absolute) coordinates to screen pixels (real-valued).
+    double pixelX(double x) const;
+    double pixelY(double y) const;
+    /// A horizontal length in world units as pixels.
+    double pixelLength(double length) const;
+    /// Resets the mouse limits to the whole driver space of the form.
+    void resetMouseLimits();
+    /// Brings a driver position inside the limits (and onto the form's grid).
+    void clampMouse();
+};
+
+} // namespace vesk::platform
