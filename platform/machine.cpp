@@ -112,9 +112,18 @@ std::string Machine::inkey() {
 }
 
 std::string Machine::waitKey() {
+    // Polls as inkey does, but each wait lasts until input arrives (up to a
+    // second) instead of one poll tick: a program waiting for a key sleeps.
+    constexpr double kKeyWaitSeconds = 1.0;
     for (;;) {
-        std::string key = inkey();
-        if (!key.empty()) {
+        state_->presentIfDirty(*this);
+        if (state_->keys.empty()) {
+            state_->backend.pumpInput(*state_, kKeyWaitSeconds);
+        }
+        state_->afterInput();
+        if (!state_->keys.empty()) {
+            std::string key = state_->keys.front();
+            state_->keys.pop_front();
             return key;
         }
     }

@@ -26,6 +26,8 @@
 #include <fstream>
 #include <stdexcept>
 #include <strings.h>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 namespace vesk::platform {
@@ -75,6 +77,13 @@ struct SdlWindowState {
     int audioSampleRate = audioRate;
 
     Uint32 childEndedEvent = 0; ///< SDL user event: a command has ended
+
+    /// Video drivers without an event wait of their own (dummy, offscreen)
+    /// get events only from other threads; an event watch wakes the wait.
+    bool nativeWait = true;
+    std::mutex wakeMutex;
+    std::condition_variable wake;
+    bool eventAdded = false;
     std::function<void()> frameObserver;
     bool shutDown = false;
 };
@@ -98,6 +107,49 @@ void renderFrame(SdlWindowState& s) {
     }
 }
 
+/// Event watch of drivers without a wait: an event was added to the queue.
+int noteEventAdded(void* state, SDL_Event*) {
+    auto& s = *static_cast<SdlWindowState*>(state);
+    {
+        std::lock_guard<std::mutex> lock(s.wakeMutex);
+        s.eventAdded = true;
+    }
+    s.wake.notify_one();
+    return 0;
+}
+
+/// Waits at most `milliseconds` for an event and takes it into `event`.
+/// 1 when one came. Blocks in the video driver's own wait where it has one,
+/// otherwise on the event watch (in slices of 50 ms, so signals that SDL
+/// turns into events are seen too).
+int waitForEvent(SdlWindowState& s, SDL_Event& event, int milliseconds) {
+    if (s.nativeWait) {
+        return SDL_WaitEventTimeout(&event, milliseconds);
+    }
+    const auto deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
+    bool missed = false;
+    for (;;) {
+        {
+            std::lock_guard<std::mutex> lock(s.wakeMutex);
+            s.eventAdded = false;
+        }
+        SDL_PumpEvents();
+        if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
+            return 1;
+        }
+        const auto now = Clock::now();
+        if (now >= deadline) {
+            return 0;
+        }
+        // The watch runs just before the event enters the queue: after a
+        // wake that found nothing, look again a millisecond later.
+        const auto slice = missed ? std::chrono::milliseconds(1) : std::chrono::milliseconds(50);
+        std::unique_lock<std::mutex> lock(s.wakeMutex);
+        missed = s.wake.wait_until(lock, std::min(deadline, now + slice),
+                                   [&s] { return s.eventAdded; });
+    }
+}
+
 /// Closes the audio device and the window and ends SDL (once).
 void closeWindow(SdlWindowState& s) {
     if (s.shutDown) {
@@ -109,6 +161,9 @@ void closeWindow(SdlWindowState& s) {
     }
     if (s.texture != nullptr) {
         SDL_DestroyTexture(s.texture);
+    }
+    if (!s.nativeWait) {
+        SDL_DelEventWatch(noteEventAdded, &s);
     }
     SDL_DestroyRenderer(s.renderer);
     SDL_DestroyWindow(s.window);
@@ -129,6 +184,11 @@ SdlBackend::SdlBackend(const std::string& programName, const WindowPlacement& pl
         throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
     }
     s.childEndedEvent = SDL_RegisterEvents(1);
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    s.nativeWait = driver != "dummy" && driver != "offscreen";
+    if (!s.nativeWait) {
+        SDL_AddEventWatch(noteEventAdded, &s);
+    }
 
     int width = placement.width;
     int height = placement.height;
@@ -435,11 +495,16 @@ void waitUntil(SdlWindowState& s, InputSink& sink, Clock::time_point deadline,
             return;
         }
         SDL_Event event;
-        if (SDL_WaitEventTimeout(&event, waitMilliseconds(deadline - now)) == 1) {
-            const Handled h = handleEvent(s, event, &sink);
-            if (deliverQuit(s, sink) || (h.input && returnOnInput)) {
+        if (waitForEvent(s, event, waitMilliseconds(deadline - now)) != 1) {
+            // The deadline has passed; SDL has just looked for events.
+            if (Clock::now() >= deadline) {
                 return;
             }
+            continue;
+        }
+        const Handled h = handleEvent(s, event, &sink);
+        if (deliverQuit(s, sink) || (h.input && returnOnInput)) {
+            return;
         }
     }
 }
@@ -604,7 +669,7 @@ int SdlBackend::runCommand(const std::string& name) {
     });
     for (;;) {
         SDL_Event event;
-        if (SDL_WaitEvent(&event) == 1) {
+        if (waitForEvent(s, event, 1000) == 1) {
             if (event.type == endedEvent) {
                 break;
             }
