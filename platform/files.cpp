@@ -12,8 +12,10 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vesk::platform {
@@ -50,12 +52,59 @@ bool writeAll(int fd, const std::string& bytes) {
     return true;
 }
 
-/// Plain decimal notation of a shortest round-trip text ("-0.5", "12").
-std::string plainDecimal(std::string text) {
-    if (text == "-0") {
+/// Plain decimal notation ("-0.5", "12", "0.0000001") of a number given in
+/// scientific notation as "d.ddde[+-]xx".
+std::string plainFromScientific(const std::string& scientific) {
+    std::string text = scientific;
+    bool negative = !text.empty() && text[0] == '-';
+    if (negative) {
+        text.erase(0, 1);
+    }
+    std::size_t e = text.find('e');
+    std::string digits;
+    for (std::size_t i = 0; i < e; ++i) {
+        if (text[i] != '.') {
+            digits.push_back(text[i]);
+        }
+    }
+    int exponent = std::stoi(text.substr(e + 1));
+    while (digits.size() > 1 && digits.back() == '0') {
+        digits.pop_back();
+    }
+    if (digits == "0") {
         return "0";
     }
-    return text;
+    std::string plain;
+    if (exponent >= 0) {
+        std::size_t whole = static_cast<std::size_t>(exponent) + 1;
+        if (digits.size() <= whole) {
+            plain = digits + std::string(whole - digits.size(), '0');
+        } else {
+            plain = digits.substr(0, whole) + "." + digits.substr(whole);
+        }
+    } else {
+        plain = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    }
+    return negative ? "-" + plain : plain;
+}
+
+/// The shortest text that reads back as `value`, at most `maxDigits`
+/// significant digits, in plain decimal notation.
+template <typename Real> std::string plainDecimal(Real value, int maxDigits) {
+    if (!std::isfinite(value) || value == 0) {
+        return "0";
+    }
+    char buffer[64];
+    auto shortest = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    std::string text(buffer, shortest.ptr);
+    std::size_t mantissaDigits = text.find('e') - (text[0] == '-' ? 1 : 0) -
+                                 (text.find('.') == std::string::npos ? 0 : 1);
+    if (static_cast<int>(mantissaDigits) > maxDigits) {
+        auto rounded = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                     std::chars_format::scientific, maxDigits - 1);
+        text.assign(buffer, rounded.ptr);
+    }
+    return plainFromScientific(text);
 }
 
 } // namespace
@@ -112,7 +161,10 @@ void appendToFile(const std::string& name, const std::string& bytes) {
 void rewriteFileAtomically(const std::string& name, const std::string& content) {
     fs::path target(resolveFileName(name));
     fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string pattern = (directory / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string hidden = ".";
+    hidden += target.filename().string();
+    hidden += ".XXXXXX";
+    std::string pattern = (directory / hidden).string();
     std::vector<char> temporary(pattern.begin(), pattern.end());
     temporary.push_back('\0');
     int fd = ::mkstemp(temporary.data());
@@ -306,16 +358,12 @@ void FieldWriter::separate() {
 
 void FieldWriter::writeNumber(double value) {
     separate();
-    char buffer[512];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-    content_ += plainDecimal(std::string(buffer, result.ptr));
+    content_ += plainDecimal(value, 16);
 }
 
 void FieldWriter::writeSingle(float value) {
     separate();
-    char buffer[128];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-    content_ += plainDecimal(std::string(buffer, result.ptr));
+    content_ += plainDecimal(value, 9);
 }
 
 void FieldWriter::writeInteger(long long value) {

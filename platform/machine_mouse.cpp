@@ -25,8 +25,10 @@ void Machine::State::resetMouseLimits() {
 }
 
 void Machine::State::clampMouse() {
-    mouse.x = std::clamp(mouse.x, mouse.minX, mouse.maxX);
-    mouse.y = std::clamp(mouse.y, mouse.minY, mouse.maxY);
+    // Inside the limits, and never off the driver's screen.
+    int maxY = form == ScreenForm::Vga16 ? 479 : 199;
+    mouse.x = std::clamp(std::clamp(mouse.x, mouse.minX, mouse.maxX), 0, 639);
+    mouse.y = std::clamp(std::clamp(mouse.y, mouse.minY, mouse.maxY), 0, maxY);
     if (onCellGrid(form)) {
         mouse.x -= mouse.x % 8;
         mouse.y -= mouse.y % 8;

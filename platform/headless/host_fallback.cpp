@@ -1,0 +1,20 @@
+// hostMain while the window backend is not built: programs can only run
+// headless, through vesk-script.
+#include "platform/host.hpp"
+
+#include <cstdio>
+
+namespace vesk::platform {
+
+int hostMain(int argc, char** argv, const char* programName, ProgramEntry entry) {
+    (void)argc;
+    (void)argv;
+    (void)entry;
+    std::fprintf(stderr,
+                 "%s: the window backend is not built; run it headless with "
+                 "vesk-script %s\n",
+                 programName, programName);
+    return 1;
+}
+
+} // namespace vesk::platform
