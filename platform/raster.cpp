@@ -279,8 +279,7 @@ void Raster::circle(double cx, double cy, double radiusPx, std::uint8_t colour, 
     long long x = 0, y = extentY;
     plotQuadrants(x, y);
     // Region 1: the outline is flatter than 45 degrees; step x.
-    while (y > 0 && x < extentX &&
-           b2 * static_cast<double>(x + 1) < a2 * (static_cast<double>(y) - 0.5)) {
+    while (y > 0 && x < extentX && b2 * static_cast<double>(x) < a2 * static_cast<double>(y)) {
         if (f(static_cast<double>(x + 1), static_cast<double>(y) - 0.5) > 0.0) {
             --y;
         }

@@ -80,6 +80,10 @@ class Raster {
     /// clipped pixel by pixel so that the part inside the clip is exactly the
     /// part of the unclipped line. Endpoints far off the screen cost nothing.
     void line(int x1, int y1, int x2, int y2, std::uint8_t colour);
+    /// The same with real ends rounded to pixels. Ends beyond +-2^28 are first
+    /// cut to the clip rectangle (with a small margin) along the true line,
+    /// so the line keeps its direction. (Call it with all four coordinates
+    /// double: mixed int and double arguments are ambiguous.)
     void line(double x1, double y1, double x2, double y2, std::uint8_t colour);
 
     /// A rectangle with corners (x1, y1) and (x2, y2) in any order: its
