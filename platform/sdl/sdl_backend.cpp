@@ -294,6 +294,22 @@ Picture SdlBackend::screenshot() {
     return shot;
 }
 
+Picture SdlBackend::windowContents() {
+    SdlWindowState& s = *state_;
+    renderFrame(s);
+    Picture shot;
+    SDL_GetRendererOutputSize(s.renderer, &shot.width, &shot.height);
+    shot.pixels.resize(static_cast<std::size_t>(shot.width) * shot.height);
+    if (SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_RGB888, shot.pixels.data(),
+                             shot.width * static_cast<int>(sizeof(std::uint32_t))) != 0) {
+        return {};
+    }
+    for (std::uint32_t& p : shot.pixels) {
+        p &= 0x00FFFFFFu;
+    }
+    return shot;
+}
+
 void SdlBackend::setFrameObserver(std::function<void()> observer) {
     state_->frameObserver = std::move(observer);
 }

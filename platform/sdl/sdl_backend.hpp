@@ -49,6 +49,9 @@ public:
     /// The picture as the renderer holds it, read back at the picture's own
     /// size (what the window shows before scaling).
     Picture screenshot();
+    /// The window's contents as shown: the picture scaled and letterboxed,
+    /// at the window's drawable size.
+    Picture windowContents();
     /// True while the window fills the screen.
     bool fullscreen() const;
     /// `observer` is called after every frame the window shows, for

@@ -4,6 +4,7 @@
 #include "platform/sdl/sdl_backend.hpp"
 
 #include "platform/machine.hpp"
+#include "platform/sdl/picture_fit.hpp"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -106,6 +107,48 @@ TEST_F(WindowTest, OpensDrawsMapsInjectedKeysAndCloses) {
     EXPECT_EQ(shot.width, 640);
     EXPECT_EQ(shot.height, 480);
     EXPECT_TRUE(shot.pixels == picture.pixels) << "the window does not show the picture's pixels";
+
+    // Letterboxed and scaled by nearest neighbour: every window pixel shows
+    // exactly one picture pixel (no blending), the one the mouse mapping
+    // names for it or, where renderers round the other way, its neighbour
+    // half a window pixel off (sampling at the pixel's left edge rather
+    // than its centre); the bars are black.
+    for (const int height : {480, 400, 200}) {
+        Picture form{640, height, {}};
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < 640; ++x) {
+                form.pixels.push_back(static_cast<std::uint32_t>(x * 4096 + y + 1));
+            }
+        }
+        window.present(form);
+        const Picture shown = window.windowContents();
+        ASSERT_EQ(shown.width, 1000);
+        ASSERT_EQ(shown.height, 600);
+        const ScreenRect rect = fitPictureRect(1000, 600);
+        int wrong = 0;
+        for (int wy = 0; wy < 600; ++wy) {
+            for (int wx = 0; wx < 1000; ++wx) {
+                const std::uint32_t got = shown.pixels[wy * 1000 + wx];
+                if (wx < rect.x || wx >= rect.x + rect.width) {
+                    wrong += got != 0;
+                    continue;
+                }
+                int px = 0, py = 0;
+                pictureFromWindow(rect, 640, height, wx, wy, px, py);
+                const int edgeX = (wx - rect.x) * 640 / rect.width;
+                const int edgeY = (wy - rect.y) * height / rect.height;
+                bool match = false;
+                for (int x : {px, edgeX}) {
+                    for (int y : {py, edgeY}) {
+                        match = match || got == form.pixels[y * 640 + x];
+                    }
+                }
+                wrong += !match;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "640x" << height << " shown in 1000x600";
+    }
+    window.present(picture);
 
     // Several keys within one frame: none lost, in order.
     pushKey(SDL_SCANCODE_F3, SDLK_F3, KMOD_LSHIFT);
