@@ -14,6 +14,7 @@
 
 #include <SDL.h>
 
+#include <dlfcn.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -574,12 +575,31 @@ void SdlBackend::today(int& month, int& day, int& year) {
 
 namespace {
 
+void ignoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+/// Keeps the ALSA library from writing to standard error where there is no
+/// sound card: the suite then runs silent, and the library's complaints
+/// would read like faults. The library stays loaded, and SDL's own loading
+/// of it finds this instance with the handler set.
+void quietAlsa() {
+    void* alsa = ::dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (alsa == nullptr) {
+        return;
+    }
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(::dlsym(alsa, "snd_lib_error_set_handler"))) {
+        set(&ignoreAlsaMessage);
+    }
+}
+
 /// Opens the audio device at the first sound; without one the suite is silent.
 void openAudio(SdlWindowState& s) {
     if (s.audioTried) {
         return;
     }
     s.audioTried = true;
+    quietAlsa();
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Vesk");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return;
