@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Starts the suite. Until the window backend and the suite's programs exist,
-# this runs the headless demo through vesk-script and writes its pages as PNG.
+# Starts the suite. Until the suite's programs exist it starts the demo in the
+# window, or without a display runs the headless demo through vesk-script and
+# writes its pages as PNG.
 set -euo pipefail
 build=${1:-build}
 if [ -x "$build/bin/VESK" ] && [ -d platform/sdl ]; then
@@ -9,7 +10,17 @@ if [ -x "$build/bin/VESK" ] && [ -d platform/sdl ]; then
   cd "$rundir" && exec "$OLDPWD/$build/bin/VESK"
 fi
 
-echo "The window backend and the suite's programs are not built yet:"
+# Until the suite's programs exist: the demo, in the window when there is a
+# display to show it on.
+if [ -x "$build/bin/vesk-demo" ] && [ -d platform/sdl ] &&
+   { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; }; then
+  demo="$(cd "$build/bin" && pwd)/vesk-demo"
+  rundir="${XDG_DATA_HOME:-$HOME/.local/share}/vesk/run"
+  mkdir -p "$rundir"
+  cd "$rundir" && exec "$demo"
+fi
+
+echo "The suite's programs are not built yet and there is no display:"
 echo "running the headless demo (vesk-demo) through vesk-script instead."
 out="$build/demo"
 mkdir -p "$out"
