@@ -21,14 +21,14 @@
 #include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <stdexcept>
 #include <strings.h>
-#include <condition_variable>
-#include <mutex>
 #include <thread>
 
 namespace vesk::platform {
@@ -146,8 +146,8 @@ int waitForEvent(SdlWindowState& s, SDL_Event& event, int milliseconds) {
         // wake that found nothing, look again a millisecond later.
         const auto slice = missed ? std::chrono::milliseconds(1) : std::chrono::milliseconds(50);
         std::unique_lock<std::mutex> lock(s.wakeMutex);
-        missed = s.wake.wait_until(lock, std::min(deadline, now + slice),
-                                   [&s] { return s.eventAdded; });
+        missed =
+            s.wake.wait_until(lock, std::min(deadline, now + slice), [&s] { return s.eventAdded; });
     }
 }
 
@@ -271,9 +271,9 @@ Picture SdlBackend::screenshot() {
     if (s.texture == nullptr) {
         return shot;
     }
-    SDL_Texture* target = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGB888,
-                                            SDL_TEXTUREACCESS_TARGET, s.pictureWidth,
-                                            s.pictureHeight);
+    SDL_Texture* target =
+        SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
+                          s.pictureWidth, s.pictureHeight);
     if (target == nullptr) {
         return shot;
     }
@@ -340,8 +340,8 @@ namespace {
 
 /// What handling one event did.
 struct Handled {
-    bool input = false;         ///< something was delivered to the sink
-    bool buttonChange = false;  ///< a mouse button went down or up
+    bool input = false;        ///< something was delivered to the sink
+    bool buttonChange = false; ///< a mouse button went down or up
 };
 
 void toggleFullscreen(SdlWindowState& s) {
@@ -370,8 +370,8 @@ void deliverMouse(SdlWindowState& s, InputSink& sink, int x, int y) {
         y = static_cast<int>(static_cast<long long>(y) * outputHeight / windowHeight);
     }
     int pictureX = 0, pictureY = 0;
-    pictureFromWindow(fitPictureRect(outputWidth, outputHeight), s.pictureWidth, s.pictureHeight,
-                      x, y, pictureX, pictureY);
+    pictureFromWindow(fitPictureRect(outputWidth, outputHeight), s.pictureWidth, s.pictureHeight, x,
+                      y, pictureX, pictureY);
     sink.mouseState(pictureX, pictureY, s.mouseButtons);
 }
 
@@ -500,8 +500,7 @@ bool drainEvents(SdlWindowState& s, InputSink& sink, bool stopAtButton) {
 /// Lets time pass until `deadline`, handling events as they come. With
 /// `returnOnInput` it returns as soon as input was delivered. Returns at
 /// once when the window has been closed.
-void waitUntil(SdlWindowState& s, InputSink& sink, Clock::time_point deadline,
-               bool returnOnInput) {
+void waitUntil(SdlWindowState& s, InputSink& sink, Clock::time_point deadline, bool returnOnInput) {
     for (;;) {
         const bool input = drainEvents(s, sink, returnOnInput);
         if (deliverQuit(s, sink) || (input && returnOnInput)) {

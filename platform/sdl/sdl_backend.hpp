@@ -15,7 +15,7 @@ namespace vesk::platform {
 struct SdlWindowState;
 
 class SdlBackend final : public Backend {
-public:
+  public:
     /// Opens the window titled "Vesk - <programName>" at `placement` (a
     /// first size fitting the display when the placement has none). Throws
     /// std::runtime_error, with SDL's reason, when no window can be opened.
@@ -58,7 +58,7 @@ public:
     /// measuring how soon input reaches the screen.
     void setFrameObserver(std::function<void()> observer);
 
-private:
+  private:
     std::unique_ptr<SdlWindowState> state_;
 };
 

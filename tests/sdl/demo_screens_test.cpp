@@ -22,8 +22,9 @@ namespace {
 /// window is closed. The clock is the headless one's start, 2000-01-01
 /// 12:00:00, so the pages show the same date and time.
 class ScriptedWindow final : public Backend {
-public:
-    ScriptedWindow(SdlBackend& window, std::string keys) : window_(window), keys_(std::move(keys)) {}
+  public:
+    ScriptedWindow(SdlBackend& window, std::string keys)
+        : window_(window), keys_(std::move(keys)) {}
 
     void present(const Picture& picture) override { window_.present(picture); }
     void pumpInput(InputSink& sink, double maxWaitSeconds) override {
@@ -55,7 +56,7 @@ public:
     int runCommand(const std::string&) override { return 127; }
     void setTitle(const std::string& title) override { window_.setTitle(title); }
 
-private:
+  private:
     SdlBackend& window_;
     std::string keys_;
     std::size_t next_ = 0;

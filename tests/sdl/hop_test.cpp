@@ -27,8 +27,8 @@ TEST(ProgramStarts, BlockAndPlacementReachTheNextProgram) {
     fs::current_path(run);
 
     std::string error;
-    const pid_t pid =
-        startChild(std::string(HOP_FOLDER) + "/hop-first", {"--vesk-window=30,40,800,600,1"}, error);
+    const pid_t pid = startChild(std::string(HOP_FOLDER) + "/hop-first",
+                                 {"--vesk-window=30,40,800,600,1"}, error);
     ASSERT_GT(pid, 0) << error;
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);

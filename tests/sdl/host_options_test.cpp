@@ -41,8 +41,8 @@ TEST(HostOptions, CommandsGetOnlyThePlacement) {
 
 TEST(HostOptions, RefusedArgumentsAreNamed) {
     for (const char* bad : {"--help", "umbrix", "--vesk-window=1,2,3,4", "--vesk-window=1,2,3,4,2",
-                            "--vesk-window=1,2,-3,4,0", "--vesk-window=1,2,3,4,0,", "--vesk-window=a,2,3,4,0",
-                            "--vesk-window="}) {
+                            "--vesk-window=1,2,-3,4,0", "--vesk-window=1,2,3,4,0,",
+                            "--vesk-window=a,2,3,4,0", "--vesk-window="}) {
         SharedBlock read;
         std::string error;
         EXPECT_FALSE(parseHostOptions({bad}, read, error)) << bad;

@@ -17,7 +17,9 @@ struct KeyDownCase {
     std::string key;
 };
 
-std::string ext(int code) { return extendedKey(code); }
+std::string ext(int code) {
+    return extendedKey(code);
+}
 
 TEST(KeyMap, KeyDownEventsGiveThePcKeys) {
     const auto D = KeyDownAction::Deliver;
@@ -70,8 +72,8 @@ TEST(KeyMap, KeyDownEventsGiveThePcKeys) {
         {"Ctrl+Z", SDL_SCANCODE_Z, SDLK_z, KMOD_RCTRL, D, "\x1a"},
         {"Ctrl+Alt+Q is AltGr text", SDL_SCANCODE_Q, SDLK_q, KMOD_LCTRL | KMOD_LALT, N, ""},
         {"modifier alone", SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, KMOD_LSHIFT, N, ""},
-        {"Alt+Enter", SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LALT,
-         KeyDownAction::ToggleFullscreen, ""},
+        {"Alt+Enter", SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LALT, KeyDownAction::ToggleFullscreen,
+         ""},
         {"Alt+keypad Enter", SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER, KMOD_RALT,
          KeyDownAction::ToggleFullscreen, ""},
     };
@@ -98,9 +100,11 @@ TEST(KeyMap, TextEventsGiveCodePage437Characters) {
         {"\xC3\xA9", {"\x82"}},         // e acute of an Italian keyboard
         {"\xE2\x82\xAC", {}},           // euro sign: not in the code page
         {"x\xE2\x82\xACy", {"x", "y"}},
-        {"\x01", {}},     // control characters come from key-down events
-        {"\xC3", {}},     // a broken sequence is dropped
-        {"\xFF" "b", {"b"}},
+        {"\x01", {}}, // control characters come from key-down events
+        {"\xC3", {}}, // a broken sequence is dropped
+        {"\xFF"
+         "b",
+         {"b"}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(keysFromText(c.text), c.keys) << c.text;

@@ -20,11 +20,11 @@ void expectRect(const ScreenRect& r, int x, int y, int w, int h) {
 
 TEST(PictureFit, LargestCentred4To3Rectangle) {
     expectRect(fitPictureRect(1280, 960), 0, 0, 1280, 960);
-    expectRect(fitPictureRect(1000, 600), 100, 0, 800, 600);  // bars left and right
-    expectRect(fitPictureRect(1001, 600), 100, 0, 800, 600);  // odd margin: one more right
-    expectRect(fitPictureRect(800, 1000), 0, 200, 800, 600);  // bars above and below
+    expectRect(fitPictureRect(1000, 600), 100, 0, 800, 600); // bars left and right
+    expectRect(fitPictureRect(1001, 600), 100, 0, 800, 600); // odd margin: one more right
+    expectRect(fitPictureRect(800, 1000), 0, 200, 800, 600); // bars above and below
     expectRect(fitPictureRect(1920, 1080), 240, 0, 1440, 1080);
-    expectRect(fitPictureRect(641, 481), 0, 0, 641, 481);     // rounding stays inside
+    expectRect(fitPictureRect(641, 481), 0, 0, 641, 481); // rounding stays inside
     expectRect(fitPictureRect(0, 480), 0, 0, 0, 0);
     expectRect(fitPictureRect(640, -1), 0, 0, 0, 0);
     for (int w = 1; w < 700; w += 7) {
@@ -50,10 +50,10 @@ TEST(PictureFit, WindowPointsToPicturePixelsInEachForm) {
         {640, 480, 100, 0, 0, 0},
         {640, 480, 899, 599, 639, 479},
         {640, 480, 500, 300, 320, 240},
-        {640, 480, 101, 1, 1, 1},  // 1.25 window pixels per picture pixel:
-        {640, 480, 103, 3, 2, 2},  // window pixels 2 and 3 both show pixel 2
-        {640, 480, 20, 300, 0, 240},    // left bar: clamped to the edge
-        {640, 480, 990, -40, 639, 0},   // right bar, above the window
+        {640, 480, 101, 1, 1, 1},     // 1.25 window pixels per picture pixel:
+        {640, 480, 103, 3, 2, 2},     // window pixels 2 and 3 both show pixel 2
+        {640, 480, 20, 300, 0, 240},  // left bar: clamped to the edge
+        {640, 480, 990, -40, 639, 0}, // right bar, above the window
         // 80x25 text, 8x16 cells: 640x400 shown at 4:3
         {640, 400, 500, 300, 320, 200},
         {640, 400, 899, 599, 639, 399},
@@ -104,11 +104,9 @@ TEST(PictureFit, FirstWindowSize) {
         int usableWidth, usableHeight, width, height;
     };
     const Case cases[] = {
-        {2560, 1400, 1280, 960}, // twice 640x480 where it fits
-        {1280, 960, 1280, 960},
-        {1366, 728, 873, 655},   // a laptop: nine tenths of the height
-        {1024, 768, 921, 691},
-        {640, 480, 576, 432},
+        {2560, 1400, 1280, 960},                        // twice 640x480 where it fits
+        {1280, 960, 1280, 960},  {1366, 728, 873, 655}, // a laptop: nine tenths of the height
+        {1024, 768, 921, 691},   {640, 480, 576, 432},
     };
     for (const Case& c : cases) {
         int w = 0, h = 0;

@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class SiblingsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         folder_ = fs::temp_directory_path() /
                   ("vesk_siblings_" + std::to_string(::getpid()) + "_" +
@@ -27,9 +27,8 @@ protected:
     void script(const std::string& name, const std::string& body, bool executable = true) {
         const fs::path path = folder_ / name;
         std::ofstream(path) << "#!/bin/sh\n" << body << "\n";
-        fs::permissions(path,
-                        executable ? fs::perms::owner_all : fs::perms::owner_read |
-                                                                fs::perms::owner_write);
+        fs::permissions(path, executable ? fs::perms::owner_all
+                                         : fs::perms::owner_read | fs::perms::owner_write);
     }
     std::string folder() const { return folder_.string(); }
 

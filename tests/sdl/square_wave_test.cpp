@@ -37,8 +37,7 @@ TEST(SquareWave, ShortNotesKeepTheirTime) {
 }
 
 TEST(SquareWave, InaudibleOrEmptyIsSilence) {
-    const auto s = squareWaveSamples({{30000, 0.01}, {10, 0.01}, {500, 0}, {500, -1}}, 44100,
-                                     1000);
+    const auto s = squareWaveSamples({{30000, 0.01}, {10, 0.01}, {500, 0}, {500, -1}}, 44100, 1000);
     EXPECT_EQ(s.size(), 882u);
     for (std::int16_t v : s) {
         ASSERT_EQ(v, 0);
