@@ -191,14 +191,21 @@ SdlBackend::SdlBackend(const std::string& programName, const WindowPlacement& pl
         SDL_AddEventWatch(noteEventAdded, &s);
     }
 
+    const bool placed = !(placement.x == -1 && placement.y == -1);
     int width = placement.width;
     int height = placement.height;
+    // The display the window goes on: where it was placed, else the first.
+    SDL_Point corner{placement.x, placement.y};
+    const int display = placed ? std::max(0, SDL_GetPointDisplayIndex(&corner)) : 0;
+    SDL_Rect usable{0, 0, 1280, 960};
+    const bool knowsDisplay = SDL_GetDisplayUsableBounds(display, &usable) == 0;
     if (width <= 0 || height <= 0) {
-        SDL_Rect usable{0, 0, 1280, 960};
-        SDL_GetDisplayUsableBounds(0, &usable);
         firstWindowSize(usable.w, usable.h, width, height);
+    } else if (knowsDisplay) {
+        // A size handed on from another display is never larger than this one.
+        width = std::min(width, usable.w);
+        height = std::min(height, usable.h);
     }
-    const bool placed = !(placement.x == -1 && placement.y == -1);
     const int x = placed ? placement.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
     const int y = placed ? placement.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
     const std::string title = "Vesk - " + programName;
