@@ -20,7 +20,7 @@ run: build
 	@tools/run-suite.sh $(BUILD)
 
 bench: build
-	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+	@for b in $$(find $(BUILD)/bench -type f -name 'bench_*' -perm -u+x | sort); do "$$b"; done
 
 format:
 	@clang-format -i $$(git ls-files '*.cpp' '*.hpp')

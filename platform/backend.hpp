@@ -7,6 +7,7 @@
 // SDL2 window (platform/sdl/) and the headless one (platform/headless/).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -47,6 +48,9 @@ public:
     virtual void mouseState(int pictureX, int pictureY, int buttons) = 0;
     /// The user closed the window: the running program ends at its next poll.
     virtual void quitRequested() = 0;
+    /// Keys waiting in the program's keyboard buffer (the headless backend
+    /// types a scripted key only when none wait).
+    virtual std::size_t pendingKeys() const { return 0; }
 };
 
 /// One sound request, already parsed by the Machine. `notes` is what sounds:

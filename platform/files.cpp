@@ -31,10 +31,16 @@ bool sameWithoutCase(const std::string& a, const std::string& b) {
            });
 }
 
-std::string errorText() { return std::strerror(errno); }
+std::string errorText() {
+    return std::strerror(errno);
+}
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool isLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
 
 /// Writes all bytes to a file descriptor; false on failure.
 bool writeAll(int fd, const std::string& bytes) {
@@ -95,10 +101,11 @@ template <typename Real> std::string plainDecimal(Real value, int maxDigits) {
         return "0";
     }
     char buffer[64];
-    auto shortest = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    auto shortest =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
     std::string text(buffer, shortest.ptr);
-    std::size_t mantissaDigits = text.find('e') - (text[0] == '-' ? 1 : 0) -
-                                 (text.find('.') == std::string::npos ? 0 : 1);
+    std::size_t mantissaDigits =
+        text.find('e') - (text[0] == '-' ? 1 : 0) - (text.find('.') == std::string::npos ? 0 : 1);
     if (static_cast<int>(mantissaDigits) > maxDigits) {
         auto rounded = std::to_chars(buffer, buffer + sizeof buffer, value,
                                      std::chars_format::scientific, maxDigits - 1);
@@ -143,6 +150,19 @@ std::string readWholeFile(const std::string& name) {
         throw FileError("cannot read file " + name);
     }
     return content.str();
+}
+
+void writeWholeFile(const std::string& name, const std::string& bytes) {
+    std::string path = resolveFileName(name);
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        throw FileError("cannot open file " + name + ": " + errorText());
+    }
+    bool ok = writeAll(fd, bytes);
+    ok = (::close(fd) == 0) && ok;
+    if (!ok) {
+        throw FileError("cannot write file " + name);
+    }
 }
 
 void appendToFile(const std::string& name, const std::string& bytes) {
@@ -190,6 +210,10 @@ void rewriteFileAtomically(const std::string& name, const std::string& content) 
 bool deleteFileNamed(const std::string& name) {
     std::string path = resolveFileName(name);
     std::error_code ec;
+    // Only files: a directory of the same name is left alone.
+    if (fs::is_directory(fs::symlink_status(path, ec))) {
+        return false;
+    }
     return fs::remove(path, ec);
 }
 

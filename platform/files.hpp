@@ -27,6 +27,13 @@ bool fileExists(const std::string& name);
 /// The whole content of a file (name matched without case). Throws FileError.
 std::string readWholeFile(const std::string& name);
 
+/// The capture file in the current directory to which the window backend
+/// appends every byte sent to the printer.
+inline constexpr char kPrinterCaptureFile[] = "PRINTER.PRN";
+
+/// Creates or truncates a file and writes `bytes` to it. Throws FileError.
+void writeWholeFile(const std::string& name, const std::string& bytes);
+
 /// Appends bytes to a file, creating it when missing. Throws FileError.
 void appendToFile(const std::string& name, const std::string& bytes);
 
@@ -50,7 +57,7 @@ double numberFromText(const std::string& text);
 /// its double quotes, commas and blanks included; an unquoted text ends at a
 /// comma or a line end. Blanks and line ends before a field are skipped.
 class FieldReader {
-public:
+  public:
     explicit FieldReader(std::string content);
     /// Reads a whole file (name matched without case). Throws FileError.
     static FieldReader openFile(const std::string& name);
@@ -64,7 +71,7 @@ public:
     /// Reads the next field as a text. Throws FileError when no field is left.
     std::string readText();
 
-private:
+  private:
     void skipLeadingBlanks();
     void skipDelimiter();
     void requireField(const char* what);
@@ -76,7 +83,7 @@ private:
 /// Builds comma-separated lines: fields joined by single commas, each line
 /// ended by CR LF.
 class FieldWriter {
-public:
+  public:
     /// A number in plain decimal notation ("-0.5", "12", "1554.40414507772"):
     /// the shortest text that reads back the same double-precision value,
     /// but never more than 16 significant digits (the 17-digit cases are
@@ -93,7 +100,7 @@ public:
     /// Everything written so far.
     const std::string& content() const { return content_; }
 
-private:
+  private:
     void separate();
     std::string content_;
     bool lineStarted_ = false;
@@ -102,7 +109,7 @@ private:
 /// A file of fixed 72-byte records numbered from 1 (help pages, information
 /// pages). The file is read whole when opened; a missing file is created empty.
 class RecordFile {
-public:
+  public:
     static constexpr std::size_t kRecordLength = 72;
 
     /// Opens (or creates empty) the file. Throws FileError.
@@ -117,7 +124,7 @@ public:
     /// A text cut or blank-padded to one record.
     static std::string toRecord(const std::string& text);
 
-private:
+  private:
     std::string content_;
 };
 

@@ -12,17 +12,6 @@
 
 namespace vesk::platform {
 
-std::string extendedKey(int scanCode) {
-    return std::string(1, '\0') + static_cast<char>(scanCode);
-}
-
-std::string upperKey(const std::string& key) {
-    if (key.size() == 1 && key[0] >= 'a' && key[0] <= 'z') {
-        return std::string(1, static_cast<char>(key[0] - 'a' + 'A'));
-    }
-    return key;
-}
-
 // ---- State: input ------------------------------------------------------------
 
 void Machine::State::keyPressed(const std::string& key) {
@@ -75,9 +64,7 @@ void Machine::State::afterInput() {
 
 void Machine::State::pollInput(const Machine& machine) {
     presentIfDirty(machine);
-    if (keys.empty()) {
-        backend.pumpInput(*this, kPollTickSeconds);
-    }
+    backend.pumpInput(*this, kPollTickSeconds);
     afterInput();
 }
 
@@ -91,9 +78,13 @@ Machine::Machine(Backend& backend, SharedBlock block)
 
 Machine::~Machine() = default;
 
-Backend& Machine::backend() { return state_->backend; }
+Backend& Machine::backend() {
+    return state_->backend;
+}
 
-const SharedBlock& Machine::sharedBlock() const { return state_->block; }
+const SharedBlock& Machine::sharedBlock() const {
+    return state_->block;
+}
 
 void Machine::setProgramName(const std::string& programName) {
     state_->backend.setTitle("Vesk - " + programName);
@@ -129,7 +120,9 @@ std::string Machine::waitKey() {
     }
 }
 
-void Machine::flushKeys() { state_->keys.clear(); }
+void Machine::flushKeys() {
+    state_->keys.clear();
+}
 
 void Machine::setTrap(TrapKey key, std::function<void()> handler) {
     state_->traps[static_cast<int>(key)].handler = std::move(handler);
@@ -176,7 +169,9 @@ void Machine::tone(double hz, double ticks) {
 
 // ---- clock -------------------------------------------------------------------------
 
-void Machine::today(int& month, int& day, int& year) { state_->backend.today(month, day, year); }
+void Machine::today(int& month, int& day, int& year) {
+    state_->backend.today(month, day, year);
+}
 
 std::string Machine::timeText() {
     long seconds = static_cast<long>(std::floor(secondsSinceMidnight())) % 86400;
@@ -186,7 +181,9 @@ std::string Machine::timeText() {
     return text;
 }
 
-double Machine::secondsSinceMidnight() { return state_->backend.secondsSinceMidnight(); }
+double Machine::secondsSinceMidnight() {
+    return state_->backend.secondsSinceMidnight();
+}
 
 void Machine::pauseSeconds(int seconds) {
     state_->presentIfDirty(*this);
@@ -204,7 +201,9 @@ void Machine::idle() {
 
 // ---- printer and files -------------------------------------------------------------
 
-void Machine::printerWrite(const std::string& bytes) { state_->backend.printerWrite(bytes); }
+void Machine::printerWrite(const std::string& bytes) {
+    state_->backend.printerWrite(bytes);
+}
 
 void Machine::deleteFile(const std::string& name) {
     if (deleteFileNamed(name)) {
@@ -214,7 +213,9 @@ void Machine::deleteFile(const std::string& name) {
 
 // ---- programs --------------------------------------------------------------------
 
-bool Machine::programExists(const std::string& name) { return state_->backend.programExists(name); }
+bool Machine::programExists(const std::string& name) {
+    return state_->backend.programExists(name);
+}
 
 bool Machine::startProgram(const std::string& name, const std::string& launchToken,
                            const std::string& choiceLetter) {

@@ -70,7 +70,9 @@ void Machine::setWorldWindow(double left, double bottom, double right, double to
     s.worldSet = true;
 }
 
-void Machine::resetWorldWindow() { state_->worldSet = false; }
+void Machine::resetWorldWindow() {
+    state_->worldSet = false;
+}
 
 // ---- drawing ------------------------------------------------------------------------
 
@@ -129,7 +131,9 @@ void Machine::setPalette(int index, int red, int green, int blue) {
     state_->dirty = true;
 }
 
-int Machine::pixelAt(int x, int y) const { return state_->raster.pixelAt(x, y); }
+int Machine::pixelAt(int x, int y) const {
+    return state_->raster.pixelAt(x, y);
+}
 
 // ---- blocks ------------------------------------------------------------------------
 

@@ -12,7 +12,9 @@ namespace {
 
 /// True when driver positions of the form are multiples of 8 (the virtual
 /// 640x200 screen of the text form and of the two-colour screen).
-bool onCellGrid(ScreenForm form) { return form != ScreenForm::Vga16; }
+bool onCellGrid(ScreenForm form) {
+    return form != ScreenForm::Vga16;
+}
 
 } // namespace
 
@@ -90,6 +92,8 @@ void Machine::mouseDriver(int& function, int& buttons, int& x, int& y) {
     }
 }
 
-bool Machine::pointerShown() const { return state_->mouse.hideCount == 0; }
+bool Machine::pointerShown() const {
+    return state_->mouse.hideCount == 0;
+}
 
 } // namespace vesk::platform

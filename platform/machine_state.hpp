@@ -27,14 +27,15 @@ struct Trap {
 };
 
 struct MouseDriverState {
-    int x = 320, y = 100;  ///< driver coordinates
+    int x = 320, y = 100; ///< driver coordinates
     int buttons = 0;
-    int hideCount = -1;    ///< the pointer is shown when this is 0
+    int hideCount = -1; ///< the pointer is shown when this is 0
     int minX = 0, maxX = 639, minY = 0, maxY = 199;
 };
 
 struct Machine::State : InputSink {
-    State(Backend& backendIn, SharedBlock blockIn) : backend(backendIn), block(std::move(blockIn)) {}
+    State(Backend& backendIn, SharedBlock blockIn)
+        : backend(backendIn), block(std::move(blockIn)) {}
 
     Backend& backend;
     SharedBlock block;
@@ -42,9 +43,9 @@ struct Machine::State : InputSink {
     // screen form and text grid
     ScreenForm form = ScreenForm::Text;
     int rows = 25;
-    std::vector<TextCell> cells;  ///< rows x 80, row-major
+    std::vector<TextCell> cells; ///< rows x 80, row-major
     int cursorRow = 1;
-    int cursorColumn = 1;         ///< 81 = past the last column, wrap pending
+    int cursorColumn = 1; ///< 81 = past the last column, wrap pending
     bool cursorShown = true;
     int foreground = 7;
     int background = 0;
@@ -64,13 +65,14 @@ struct Machine::State : InputSink {
     MouseDriverState mouse;
     MusicState music;
 
-    bool dirty = true;       ///< the picture changed since it was last presented
-    bool quit = false;       ///< the backend asked the program to end
+    bool dirty = true; ///< the picture changed since it was last presented
+    bool quit = false; ///< the backend asked the program to end
 
     // ---- InputSink ---------------------------------------------------------
     void keyPressed(const std::string& key) override;
     void mouseState(int pictureX, int pictureY, int buttons) override;
     void quitRequested() override { quit = true; }
+    std::size_t pendingKeys() const override { return keys.size(); }
 
     // ---- shared helpers ------------------------------------------------------
     /// Presents the picture to the backend when it changed.
@@ -78,7 +80,8 @@ struct Machine::State : InputSink {
     /// After the backend had the sink: ends the program when asked, runs the
     /// handlers of trapped keys that arrived.
     void afterInput();
-    /// Pumps the backend once for input (only with an empty key queue).
+    /// One poll: presents a changed picture, pumps the backend for input,
+    /// then ends the program or runs trap handlers as the input asks.
     void pollInput(const Machine& machine);
 
     TextCell& cell(int row, int column) { return cells[(row - 1) * 80 + (column - 1)]; }

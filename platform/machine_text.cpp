@@ -15,7 +15,9 @@ namespace {
 
 constexpr char kDisplayMagic[8] = {'V', 'E', 'S', 'K', 'D', 'S', 'P', '1'};
 
-int clampInt(int value, int low, int high) { return std::max(low, std::min(high, value)); }
+int clampInt(int value, int low, int high) {
+    return std::max(low, std::min(high, value));
+}
 
 void putInt(std::string& out, int value) {
     for (int i = 0; i < 4; ++i) {
@@ -24,7 +26,7 @@ void putInt(std::string& out, int value) {
 }
 
 class ByteReader {
-public:
+  public:
     explicit ByteReader(const std::string& bytes) : bytes_(bytes) {}
     std::uint8_t byte() {
         need(1);
@@ -45,7 +47,7 @@ public:
         return result;
     }
 
-private:
+  private:
     void need(std::size_t count) {
         if (bytes_.size() - at_ < count) {
             throw FileError("screen file is damaged");
@@ -101,9 +103,13 @@ void Machine::setScreenForm(ScreenForm form) {
     s.dirty = true;
 }
 
-ScreenForm Machine::screenForm() const { return state_->form; }
+ScreenForm Machine::screenForm() const {
+    return state_->form;
+}
 
-int Machine::textRows() const { return state_->rows; }
+int Machine::textRows() const {
+    return state_->rows;
+}
 
 // ---- cursor and colours -----------------------------------------------------------
 
@@ -118,7 +124,9 @@ int Machine::cursorRow() const {
     return s.cursorColumn > 80 ? std::min(s.cursorRow + 1, s.rows) : s.cursorRow;
 }
 
-int Machine::cursorColumn() const { return state_->cursorColumn > 80 ? 1 : state_->cursorColumn; }
+int Machine::cursorColumn() const {
+    return state_->cursorColumn > 80 ? 1 : state_->cursorColumn;
+}
 
 void Machine::showCursor(bool shown) {
     state_->cursorShown = shown;
@@ -130,13 +138,21 @@ void Machine::setColour(int foreground, int background) {
     setBackground(background);
 }
 
-void Machine::setForeground(int foreground) { state_->foreground = foreground & 15; }
+void Machine::setForeground(int foreground) {
+    state_->foreground = foreground & 15;
+}
 
-void Machine::setBackground(int background) { state_->background = background & 15; }
+void Machine::setBackground(int background) {
+    state_->background = background & 15;
+}
 
-int Machine::foreground() const { return state_->foreground; }
+int Machine::foreground() const {
+    return state_->foreground;
+}
 
-int Machine::background() const { return state_->background; }
+int Machine::background() const {
+    return state_->background;
+}
 
 // ---- writing ---------------------------------------------------------------------
 
@@ -207,9 +223,10 @@ void Machine::saveDisplay(const std::string& fileName) {
     putInt(out, graphics ? s.raster.width() : 0);
     putInt(out, graphics ? s.raster.height() : 0);
     if (graphics) {
-        out.append(reinterpret_cast<const char*>(s.raster.pixels().data()), s.raster.pixels().size());
+        out.append(reinterpret_cast<const char*>(s.raster.pixels().data()),
+                   s.raster.pixels().size());
     }
-    rewriteFileAtomically(fileName, out);
+    writeWholeFile(fileName, out);
 }
 
 void Machine::restoreDisplay(const std::string& fileName) {

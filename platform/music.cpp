@@ -12,18 +12,25 @@ namespace {
 /// Semitone of each note letter within its octave (C = 0).
 int semitoneOfLetter(char letter) {
     switch (letter) {
-    case 'C': return 0;
-    case 'D': return 2;
-    case 'E': return 4;
-    case 'F': return 5;
-    case 'G': return 7;
-    case 'A': return 9;
-    default: return 11; // B
+    case 'C':
+        return 0;
+    case 'D':
+        return 2;
+    case 'E':
+        return 4;
+    case 'F':
+        return 5;
+    case 'G':
+        return 7;
+    case 'A':
+        return 9;
+    default:
+        return 11; // B
     }
 }
 
 class MusicCursor {
-public:
+  public:
     explicit MusicCursor(const std::string& text) : text_(text) {}
 
     bool atEnd() {
@@ -43,11 +50,13 @@ public:
     /// Reads a decimal number; `fallback` when none stands here.
     int number(int fallback) {
         skipBlanks();
-        if (position_ >= text_.size() || !std::isdigit(static_cast<unsigned char>(text_[position_]))) {
+        if (position_ >= text_.size() ||
+            !std::isdigit(static_cast<unsigned char>(text_[position_]))) {
             return fallback;
         }
         long value = 0;
-        while (position_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[position_]))) {
+        while (position_ < text_.size() &&
+               std::isdigit(static_cast<unsigned char>(text_[position_]))) {
             value = std::min(value * 10 + (text_[position_] - '0'), 100000L);
             ++position_;
         }
@@ -63,7 +72,7 @@ public:
         return factor;
     }
 
-private:
+  private:
     void skipBlanks() {
         while (position_ < text_.size() && (text_[position_] == ' ' || text_[position_] == '\t')) {
             ++position_;
@@ -74,7 +83,9 @@ private:
 };
 
 /// Seconds of a note of length `length` (4 = quarter) at `tempo`.
-double lengthSeconds(int length, int tempo) { return 240.0 / (tempo * static_cast<double>(length)); }
+double lengthSeconds(int length, int tempo) {
+    return 240.0 / (tempo * static_cast<double>(length));
+}
 
 void addNote(std::vector<SoundRequest::Note>& notes, double hz, double seconds,
              double soundingFraction) {

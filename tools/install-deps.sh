@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the suite needs to build, test and run.
-# As root it uses apt-get, otherwise sudo when that works without a
-# password prompt; failing both it prints the exact command and stops.
+# As root it uses apt-get, otherwise sudo (asking for the password only at a
+# terminal outside CI); failing both it prints the exact command and stops.
 set -euo pipefail
 
 packages=(
@@ -24,10 +24,11 @@ if [ "$(id -u)" -eq 0 ]; then
   echo "Installing: ${missing[*]}"
   DEBIAN_FRONTEND=noninteractive apt-get update -qq || true
   DEBIAN_FRONTEND=noninteractive $line
-elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+elif command -v sudo >/dev/null 2>&1 &&
+     { sudo -n true 2>/dev/null || { [ -t 0 ] && [ -z "${CI:-}" ] && sudo -v; }; }; then
   echo "Installing: ${missing[*]}"
-  sudo -n env DEBIAN_FRONTEND=noninteractive apt-get update -qq || true
-  sudo -n env DEBIAN_FRONTEND=noninteractive $line
+  sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq || true
+  sudo env DEBIAN_FRONTEND=noninteractive $line
 else
   echo "Missing Debian packages. Install them with:" >&2
   echo "  sudo $line" >&2

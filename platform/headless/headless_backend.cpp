@@ -56,7 +56,9 @@ void HeadlessBackend::setProgramFinder(std::function<bool(const std::string&)> f
     finder_ = std::move(finder);
 }
 
-void HeadlessBackend::present(const Picture& picture) { shown_ = picture; }
+void HeadlessBackend::present(const Picture& picture) {
+    shown_ = picture;
+}
 
 void HeadlessBackend::pumpInput(InputSink& sink, double maxWaitSeconds) {
     (void)maxWaitSeconds;
@@ -74,6 +76,12 @@ void HeadlessBackend::pumpInput(InputSink& sink, double maxWaitSeconds) {
         sink.quitRequested();
         return;
     }
+    if (script_[next_].kind == ScriptItem::Kind::Key && sink.pendingKeys() > 0 &&
+        ++heldPolls_ < kMaxHeldPolls) {
+        advance(kPollTickSeconds);
+        return;
+    }
+    heldPolls_ = 0;
     const ScriptItem& item = script_[next_++];
     holdOff_ = true;
     if (item.kind == ScriptItem::Kind::Key) {
@@ -118,11 +126,17 @@ void HeadlessBackend::sound(InputSink& sink, const SoundRequest& request) {
     advance(totalSeconds(request));
 }
 
-void HeadlessBackend::printerWrite(const std::string& bytes) { printer_ += bytes; }
+void HeadlessBackend::printerWrite(const std::string& bytes) {
+    printer_ += bytes;
+}
 
-void HeadlessBackend::fileDeleted(const std::string& name) { events_.push_back("delete " + name); }
+void HeadlessBackend::fileDeleted(const std::string& name) {
+    events_.push_back("delete " + name);
+}
 
-bool HeadlessBackend::programExists(const std::string& name) { return finder_ && finder_(name); }
+bool HeadlessBackend::programExists(const std::string& name) {
+    return finder_ && finder_(name);
+}
 
 void HeadlessBackend::transferTo(const std::string& name, const SharedBlock& block) {
     events_.push_back("start " + name);
@@ -134,7 +148,9 @@ int HeadlessBackend::runCommand(const std::string& name) {
     return 0;
 }
 
-void HeadlessBackend::setTitle(const std::string& title) { title_ = title; }
+void HeadlessBackend::setTitle(const std::string& title) {
+    title_ = title;
+}
 
 std::optional<RecordedTransfer> HeadlessBackend::takeTransfer() {
     std::optional<RecordedTransfer> taken = std::move(transfer_);

@@ -7,10 +7,12 @@
 // one poll tick (1 ms) at every poll that finds no input and at every clock
 // read. Every loop that waits for time therefore ends, the same way each run.
 //
-// Scripted input: the next item of the script is delivered only when the
-// program polls with an empty key queue, and never on the poll right after
-// one that delivered an item, so a program that empties its keyboard buffer
-// does not swallow the script. {Wait S} items let S seconds pass before the
+// Scripted input: one item of the script per poll, never on the poll right
+// after one that delivered an item, and a key only when the program's key
+// buffer is empty, so a program that empties its keyboard buffer does not
+// swallow the script. (A key held back for kMaxHeldPolls polls in a row is
+// typed ahead all the same, so a program that never reads the keyboard still
+// gets to the end of its script.) {Wait S} items let S seconds pass before the
 // item that follows them. When the program polls and the script is used up,
 // the run ends (the Machine throws ProgramExit).
 #pragma once
@@ -38,9 +40,11 @@ struct RecordedTransfer {
 };
 
 class HeadlessBackend : public Backend {
-public:
+  public:
     /// One poll tick of the virtual clock, in seconds.
     static constexpr double kPollTickSeconds = 0.001;
+    /// Polls a scripted key waits for the key buffer to empty.
+    static constexpr int kMaxHeldPolls = 10000;
 
     explicit HeadlessBackend(ClockStart start = {}, std::vector<ScriptItem> script = {});
 
@@ -78,13 +82,14 @@ public:
     /// Lets `seconds` pass on the virtual clock.
     void advance(double seconds);
 
-private:
-    long startDay_ = 0;            ///< days since 1970-01-01 of the start date
-    double startSecond_ = 0;       ///< seconds since midnight at the start
-    double elapsed_ = 0;           ///< seconds elapsed since the start
+  private:
+    long startDay_ = 0;      ///< days since 1970-01-01 of the start date
+    double startSecond_ = 0; ///< seconds since midnight at the start
+    double elapsed_ = 0;     ///< seconds elapsed since the start
     std::vector<ScriptItem> script_;
-    std::size_t next_ = 0;         ///< index of the next script item
-    bool holdOff_ = true;          ///< the next poll delivers nothing
+    std::size_t next_ = 0; ///< index of the next script item
+    bool holdOff_ = true;  ///< the next poll delivers nothing
+    int heldPolls_ = 0;    ///< polls the next key waited for an empty buffer
     bool scriptUsedUp_ = false;
     Picture shown_;
     std::vector<std::string> events_;

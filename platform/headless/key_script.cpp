@@ -48,10 +48,17 @@ std::string namedKey(const std::string& name) {
     std::string rest = lower;
     if (rest.size() > 2 && rest[1] == '-') {
         switch (rest[0]) {
-        case 's': first = scan::ShiftF1; break;
-        case 'c': first = scan::CtrlF1; break;
-        case 'a': first = scan::AltF1; break;
-        default: return {};
+        case 's':
+            first = scan::ShiftF1;
+            break;
+        case 'c':
+            first = scan::CtrlF1;
+            break;
+        case 'a':
+            first = scan::AltF1;
+            break;
+        default:
+            return {};
         }
         rest = rest.substr(2);
     }

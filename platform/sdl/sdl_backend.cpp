@@ -536,7 +536,10 @@ void waitUntil(SdlWindowState& s, InputSink& sink, Clock::time_point deadline, b
 
 void SdlBackend::pumpInput(InputSink& sink, double maxWaitSeconds) {
     SdlWindowState& s = *state_;
-    const auto wait = std::chrono::duration<double>(std::max(0.0, maxWaitSeconds));
+    // Keys still in the program's buffer are input enough: take what is
+    // there and return.
+    const double seconds = sink.pendingKeys() > 0 ? 0.0 : std::max(0.0, maxWaitSeconds);
+    const auto wait = std::chrono::duration<double>(seconds);
     waitUntil(s, sink, Clock::now() + std::chrono::duration_cast<Clock::duration>(wait), true);
 }
 

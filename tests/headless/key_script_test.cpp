@@ -73,29 +73,29 @@ TEST(KeyScript, MouseAndWaitItems) {
 
 TEST(KeyScript, MalformedScriptsAreRefusedWithTheirPlace) {
     const char* bad[] = {
-        "{Enter",           // unclosed
-        "ab{",              // unclosed at the end
-        "{Ent{er}",         // a brace inside a name
-        "}",                // a lone closing brace
-        "{}",               // no name
-        "{Return}",         // unknown name
-        "{F0}",             // no such function key
-        "{F11}",            //
-        "{F01}",            //
-        "{X-F1}",           // unknown prefix
-        "{C-Up}",           // prefixes belong to function keys
-        "{Mouse 1 2}",      // too few numbers
-        "{Mouse 1 2 3 4}",  // too many
-        "{Mouse a 2 0}",    // not a number
-        "{Mouse 640 0 0}",  // off the screen
-        "{Mouse 0 0 4}",    // no such buttons
-        "{Wait}",           // no seconds
-        "{Wait -1}",        // negative
-        "{Wait soon}",      //
-        "{Enter x}",        // a key takes no argument
-        "\xFF",             // not UTF-8
-        "\xC3",             // cut UTF-8
-        "€",                // not a code page 437 character
+        "{Enter",          // unclosed
+        "ab{",             // unclosed at the end
+        "{Ent{er}",        // a brace inside a name
+        "}",               // a lone closing brace
+        "{}",              // no name
+        "{Return}",        // unknown name
+        "{F0}",            // no such function key
+        "{F11}",           //
+        "{F01}",           //
+        "{X-F1}",          // unknown prefix
+        "{C-Up}",          // prefixes belong to function keys
+        "{Mouse 1 2}",     // too few numbers
+        "{Mouse 1 2 3 4}", // too many
+        "{Mouse a 2 0}",   // not a number
+        "{Mouse 640 0 0}", // off the screen
+        "{Mouse 0 0 4}",   // no such buttons
+        "{Wait}",          // no seconds
+        "{Wait -1}",       // negative
+        "{Wait soon}",     //
+        "{Enter x}",       // a key takes no argument
+        "\xFF",            // not UTF-8
+        "\xC3",            // cut UTF-8
+        "€",               // not a code page 437 character
     };
     for (const char* script : bad) {
         EXPECT_THROW(parseKeyScript(script), KeyScriptError) << script;

@@ -15,13 +15,12 @@ namespace fs = std::filesystem;
 
 /// A scratch directory that is the current directory while the test runs.
 class InScratchDirectory : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         previous_ = fs::current_path();
         dir_ = fs::temp_directory_path() /
-               ("vesk_files_" + std::string(::testing::UnitTest::GetInstance()
-                                                ->current_test_info()
-                                                ->name()));
+               ("vesk_files_" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         fs::current_path(dir_);
@@ -41,10 +40,10 @@ TEST(NumberReading, FollowsTheNumberReadingRule) {
         const char* text;
         double value;
     } cases[] = {
-        {"12.5", 12.5},    {".5", 0.5},       {"-.5", -0.5},     {"+3", 3},
-        {"  -0.5", -0.5},  {"1 2 . 5", 12.5}, {"1.5E2", 150},    {"2.5d-1", 0.25},
-        {"1E", 1},         {"7x9", 7},        {"", 0},           {"abc", 0},
-        {"-", 0},          {"5.", 5},         {"1e+3", 1000},    {"3D2", 300},
+        {"12.5", 12.5},   {".5", 0.5},       {"-.5", -0.5},  {"+3", 3},
+        {"  -0.5", -0.5}, {"1 2 . 5", 12.5}, {"1.5E2", 150}, {"2.5d-1", 0.25},
+        {"1E", 1},        {"7x9", 7},        {"", 0},        {"abc", 0},
+        {"-", 0},         {"5.", 5},         {"1e+3", 1000}, {"3D2", 300},
     };
     for (const Case& c : cases) {
         EXPECT_DOUBLE_EQ(numberFromText(c.text), c.value) << '"' << c.text << '"';
@@ -149,6 +148,9 @@ TEST_F(InScratchDirectory, NamesAreMatchedWithoutLetterCase) {
     EXPECT_TRUE(deleteFileNamed("Coordgeo"));
     EXPECT_FALSE(fs::exists("COORDGEO"));
     EXPECT_FALSE(deleteFileNamed("coordgeo"));
+    fs::create_directory("TEMP.TMP");
+    EXPECT_FALSE(deleteFileNamed("temp.tmp")); // directories are not deleted
+    EXPECT_TRUE(fs::exists("TEMP.TMP"));
 }
 
 TEST_F(InScratchDirectory, RecordsAreReadByNumberAndPaddedWithBlanks) {
@@ -186,8 +188,12 @@ TEST_F(InScratchDirectory, AtomicRewriteReplacesTheFileUnderItsOwnName) {
 
 TEST_F(InScratchDirectory, AppendingCreatesThenExtends) {
     appendToFile("PRINTER.PRN", "a\r\n");
-    appendToFile("printer.prn", "\x1b" "Eb\x0c");
-    EXPECT_EQ(readWholeFile("PRINTER.PRN"), "a\r\n\x1b" "Eb\x0c");
+    appendToFile("printer.prn", "\x1b"
+                                "Eb\x0c");
+    EXPECT_EQ(readWholeFile("PRINTER.PRN"), "a\r\n\x1b"
+                                            "Eb\x0c");
+    writeWholeFile("Printer.prn", "new");
+    EXPECT_EQ(readWholeFile("PRINTER.PRN"), "new");
 }
 
 } // namespace

@@ -185,6 +185,23 @@ TEST(MachineMouse, TextFormPositionsAreMultiplesOfEightOnTheVirtualScreen) {
     EXPECT_EQ(y, 192);
 }
 
+TEST(MachineMouse, MouseReadsGoOnWhileAKeyWaitsInTheBuffer) {
+    // The program watches only the mouse while "a" sits in its buffer: the
+    // mouse item still arrives, "b" is held back until "a" is read.
+    HeadlessMachine h("a{Mouse 80 40 1}b");
+    Machine& m = h.machine;
+    int b = 0, x = 0, y = 0;
+    int polls = 0;
+    do {
+        call(m, 3, b, x, y);
+        ASSERT_LT(++polls, 100);
+    } while (b != 1);
+    EXPECT_EQ(x, 80);
+    EXPECT_EQ(y, 40);
+    EXPECT_EQ(m.inkey(), "a");
+    EXPECT_EQ(m.waitKey(), "b");
+}
+
 TEST(MachineMouse, ShowAndHideNestLikeTheDriver) {
     HeadlessMachine h;
     Machine& m = h.machine;

@@ -109,7 +109,7 @@ TEST(MachineText, GraphicsTextIsDrawnInForegroundOnColourZeroAndKeptInTheGrid) {
     m.locate(30, 80);
     m.print("\xDB"); // full block: every pixel of the cell in the foreground
     m.locate(1, 1);
-    m.print(" ");    // blank: every pixel colour 0
+    m.print(" "); // blank: every pixel colour 0
     EXPECT_EQ(m.cellAt(30, 80).code, 0xDB);
     EXPECT_EQ(m.pixelAt(639, 479), 14);
     EXPECT_EQ(m.pixelAt(632, 464), 14);
@@ -176,6 +176,32 @@ TEST(MachineGraphics, DrawingIsClippedToTheViewport) {
     m.point(0, 0, 12);
     EXPECT_EQ(m.pixelAt(150, 150), 0);
     EXPECT_EQ(m.pixelAt(0, 0), 12);
+}
+
+TEST(MachineGraphics, PaintInWorldUnitsStaysInsideItsBorder) {
+    HeadlessMachine h;
+    Machine& m = h.machine;
+    m.setScreenForm(ScreenForm::Vga16);
+    m.setWorldWindow(0, 0, 639, 479); // the whole screen, y upward
+    m.line(0, 240, 639, 240, 2);      // a line of another colour does not bound
+    m.circle(320, 240, 100, 12, 0.98);
+    m.point(330, 250, 3); // another colour inside is painted over
+    m.paint(320, 240, 4, 12);
+    EXPECT_EQ(m.pixelAt(320, 239), 4);
+    EXPECT_EQ(m.pixelAt(330, 229), 4);
+    EXPECT_EQ(m.pixelAt(320 + 100, 239), 12);
+    int leaked = 0, inside = 0;
+    for (int y = 0; y < 480; ++y) {
+        for (int x = 0; x < 640; ++x) {
+            double dx = (x - 320) / 100.0, dy = (y - 239) / 98.0;
+            bool outside = dx * dx + dy * dy > 1.05;
+            leaked += outside && m.pixelAt(x, y) == 4;
+            inside += !outside && dx * dx + dy * dy < 0.9 && m.pixelAt(x, y) != 4;
+        }
+    }
+    EXPECT_EQ(leaked, 0);
+    EXPECT_EQ(inside, 0);
+    EXPECT_EQ(m.pixelAt(10, 239), 2);
 }
 
 TEST(MachineGraphics, PaletteIsAppliedWhenThePictureIsShown) {

@@ -26,8 +26,8 @@ TEST(MachineSound, MusicDurationsAtTheDefaultTempo) {
         const char* music;
         double seconds;
     } cases[] = {
-        {"o0l64n0", 0.03125}, {"o0l16c", 0.125}, {"c", 0.5},        {"l8cdef", 1.0},
-        {"c2.", 1.5},         {"p4", 0.5},       {"t240c", 0.25},   {"mlc mnc msc", 1.5},
+        {"o0l64n0", 0.03125}, {"o0l16c", 0.125}, {"c", 0.5},      {"l8cdef", 1.0},
+        {"c2.", 1.5},         {"p4", 0.5},       {"t240c", 0.25}, {"mlc mnc msc", 1.5},
         {"O3 L4 E- G#", 1.0}, {"xyz", 0.0},      {"n85", 0.5},
     };
     for (const Case& c : cases) {
@@ -40,8 +40,7 @@ TEST(MachineSound, MusicDurationsAtTheDefaultTempo) {
     before = h.backend.elapsedSeconds();
     h.machine.play("o0l16c");
     EXPECT_NEAR(h.backend.elapsedSeconds() - before, 0.125, 1e-12);
-    EXPECT_EQ(h.backend.events(),
-              (std::vector<std::string>{"play o0l64n0", "play o0l16c"}));
+    EXPECT_EQ(h.backend.events(), (std::vector<std::string>{"play o0l64n0", "play o0l16c"}));
 }
 
 TEST(MachineSound, SettingsCarryOverAndNotesHaveTheirPitch) {
@@ -53,9 +52,9 @@ TEST(MachineSound, SettingsCarryOverAndNotesHaveTheirPitch) {
     ASSERT_EQ(notes.size(), 1u);
     EXPECT_NEAR(notes[0].seconds, 0.25, 1e-12);
     EXPECT_NEAR(notes[0].hz, 220.0, 1e-9);
-    EXPECT_NEAR(noteFrequency(46), 440.0, 1e-9);          // A of octave 3
-    EXPECT_NEAR(noteFrequency(37), 261.6255653, 1e-6);    // middle C
-    notes = parseMusic("o3b#", state);                     // B sharp is the next C
+    EXPECT_NEAR(noteFrequency(46), 440.0, 1e-9);       // A of octave 3
+    EXPECT_NEAR(noteFrequency(37), 261.6255653, 1e-6); // middle C
+    notes = parseMusic("o3b#", state);                 // B sharp is the next C
     EXPECT_NEAR(notes[0].hz, noteFrequency(49), 1e-9);
     // Normal style sounds 7/8 of the note and is silent for the rest.
     MusicState normal;

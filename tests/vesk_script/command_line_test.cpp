@@ -44,7 +44,7 @@ std::string slurp(const fs::path& path) {
 }
 
 class CommandLine : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
                ("vesk_cli_" +

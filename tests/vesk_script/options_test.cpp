@@ -7,10 +7,13 @@ namespace vesk::script {
 namespace {
 
 TEST(ScriptOptions, ReadsEveryOption) {
-    ScriptOptions o = parseScriptOptions(
-        {"--dir", "d", "--clock", "2024-02-29 23:59:58", "--bad-token", "--choice", "A", "--keys",
-         "x{Enter}", "--text", "t", "--attrs", "a", "--png", "p", "--printer", "pr", "--events",
-         "e", "--follow", "skycalc"});
+    ScriptOptions o =
+        parseScriptOptions({"--dir",       "d",        "--clock", "2024-02-29 23:59:58",
+                            "--bad-token", "--choice", "A",       "--keys",
+                            "x{Enter}",    "--text",   "t",       "--attrs",
+                            "a",           "--png",    "p",       "--printer",
+                            "pr",          "--events", "e",       "--follow",
+                            "skycalc"});
     EXPECT_EQ(o.directory, "d");
     EXPECT_EQ(o.clock.year, 2024);
     EXPECT_EQ(o.clock.day, 29);

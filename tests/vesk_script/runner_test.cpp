@@ -19,8 +19,8 @@ namespace fs = std::filesystem;
 using platform::Machine;
 
 void alpha(Machine& m) {
-    m.print("alpha token=" + m.sharedBlock().launchToken + " choice=" +
-            m.sharedBlock().choiceLetter);
+    m.print("alpha token=" + m.sharedBlock().launchToken +
+            " choice=" + m.sharedBlock().choiceLetter);
     m.printerWrite("alpha\r\n");
     for (;;) {
         std::string key = m.waitKey();
@@ -55,7 +55,7 @@ std::string slurp(const fs::path& path) {
 }
 
 class RunnerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         home_ = fs::current_path();
         dir_ = fs::temp_directory_path() /
@@ -85,8 +85,8 @@ TEST_F(RunnerTest, EndsWaitingWhenTheScriptRunsOut) {
     RunOutcome outcome = runScript(options("ALPHA", "ab"), kTable);
     EXPECT_EQ(outcome.statusLine(), "waiting");
     std::string screen = slurp("screen.txt");
-    EXPECT_EQ(screen.substr(0, 33), "alpha token=" + std::string(platform::kLaunchToken) +
-                                        " choice= ");
+    EXPECT_EQ(screen.substr(0, 33),
+              "alpha token=" + std::string(platform::kLaunchToken) + " choice= ");
     EXPECT_EQ(std::count(screen.begin(), screen.end(), '\n'), 25);
     EXPECT_EQ(screen.find('\n'), 80u);
     EXPECT_EQ(slurp("printer.bin"), "alpha\r\n");

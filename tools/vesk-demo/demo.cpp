@@ -23,7 +23,9 @@ void writeAt(Machine& m, int row, int column, const std::string& text, int foreg
 }
 
 /// Waits for a key; true when it was Esc.
-bool waitForKey(Machine& m) { return m.waitKey() == "\x1b"; }
+bool waitForKey(Machine& m) {
+    return m.waitKey() == "\x1b";
+}
 
 void showTextPage(Machine& m) {
     m.setScreenForm(ScreenForm::Text);

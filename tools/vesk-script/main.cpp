@@ -7,8 +7,7 @@
 int main(int argc, char** argv) {
     using namespace vesk::script;
     try {
-        ScriptOptions options =
-            parseScriptOptions(std::vector<std::string>(argv + 1, argv + argc));
+        ScriptOptions options = parseScriptOptions(std::vector<std::string>(argv + 1, argv + argc));
         if (options.help) {
             std::cout << usageText();
             return 0;

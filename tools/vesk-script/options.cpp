@@ -7,7 +7,9 @@ namespace vesk::script {
 
 namespace {
 
-bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool isLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int daysInMonth(int year, int month) {
     static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -35,8 +37,8 @@ platform::ClockStart parseClock(const std::string& text) {
                   digitsAt(text, 11, 2, clock.hour) && digitsAt(text, 14, 2, clock.minute) &&
                   digitsAt(text, 17, 2, clock.second);
     if (!shaped || clock.year < 1 || clock.month < 1 || clock.month > 12 || clock.day < 1 ||
-        clock.day > daysInMonth(clock.year, clock.month) || clock.hour > 23 ||
-        clock.minute > 59 || clock.second > 59) {
+        clock.day > daysInMonth(clock.year, clock.month) || clock.hour > 23 || clock.minute > 59 ||
+        clock.second > 59) {
         throw UsageError("--clock needs a date and time \"YYYY-MM-DD HH:MM:SS\", not \"" + text +
                          "\"");
     }

@@ -15,11 +15,11 @@ struct UsageError : std::runtime_error {
 };
 
 struct ScriptOptions {
-    std::string directory;              ///< empty: the current directory
-    platform::ClockStart clock;         ///< default 2000-01-01 12:00:00
+    std::string directory;      ///< empty: the current directory
+    platform::ClockStart clock; ///< default 2000-01-01 12:00:00
     bool badToken = false;
     std::string choiceLetter;
-    std::string keys;                   ///< the key script as given
+    std::string keys; ///< the key script as given
     std::string textFile, attrsFile, pngFile, printerFile, eventsFile;
     bool follow = false;
     bool help = false;

@@ -78,9 +78,12 @@ bool isSuiteName(const std::string& name) {
 
 std::string RunOutcome::statusLine() const {
     switch (kind) {
-    case Kind::Started: return "started: " + startedName;
-    case Kind::Waiting: return "waiting";
-    case Kind::Ended: break;
+    case Kind::Started:
+        return "started: " + startedName;
+    case Kind::Waiting:
+        return "waiting";
+    case Kind::Ended:
+        break;
     }
     return "ended";
 }
@@ -138,11 +141,12 @@ RunOutcome runScript(const ScriptOptions& options, const std::vector<ProgramTabl
     }
 
     HeadlessBackend backend(options.clock, std::move(script));
-    backend.setProgramFinder(
-        [&table](const std::string& name) { return isSuiteName(name) || findProgram(table, name); });
+    backend.setProgramFinder([&table](const std::string& name) {
+        return isSuiteName(name) || findProgram(table, name);
+    });
 
-    platform::SharedBlock block{options.badToken ? badLaunchToken() : platform::kLaunchToken,
-                                options.choiceLetter, {}};
+    platform::SharedBlock block{
+        options.badToken ? badLaunchToken() : platform::kLaunchToken, options.choiceLetter, {}};
     RunOutcome outcome;
     std::unique_ptr<Machine> machine;
     std::string failure;

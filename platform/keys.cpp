@@ -1,0 +1,17 @@
+// Key strings: extended keys and upper-casing.
+#include "platform/machine.hpp"
+
+namespace vesk::platform {
+
+std::string extendedKey(int scanCode) {
+    return std::string(1, '\0') + static_cast<char>(scanCode);
+}
+
+std::string upperKey(const std::string& key) {
+    if (key.size() == 1 && key[0] >= 'a' && key[0] <= 'z') {
+        return std::string(1, static_cast<char>(key[0] - 'a' + 'A'));
+    }
+    return key;
+}
+
+} // namespace vesk::platform
