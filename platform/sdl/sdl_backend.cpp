@@ -505,28 +505,32 @@ bool drainEvents(SdlWindowState& s, InputSink& sink, bool stopAtButton) {
 }
 
 /// Lets time pass until `deadline`, handling events as they come. With
-/// `returnOnInput` it returns as soon as input was delivered. Returns at
-/// once when the window has been closed.
+/// `returnOnInput` it returns once input was delivered, after taking every
+/// event already queued. Returns at once when the window has been closed.
+/// Each round is one look at the queue: an idle poll tick costs one event
+/// wait and nothing more.
 void waitUntil(SdlWindowState& s, InputSink& sink, Clock::time_point deadline, bool returnOnInput) {
     for (;;) {
-        const bool input = drainEvents(s, sink, returnOnInput);
-        if (deliverQuit(s, sink) || (input && returnOnInput)) {
+        if (deliverQuit(s, sink)) {
             return;
         }
         const auto now = Clock::now();
-        if (now >= deadline) {
-            return;
-        }
         SDL_Event event;
-        if (waitForEvent(s, event, waitMilliseconds(deadline - now)) != 1) {
-            // The deadline has passed; SDL has just looked for events.
+        const int got = now >= deadline ? SDL_PollEvent(&event)
+                                        : waitForEvent(s, event, waitMilliseconds(deadline - now));
+        if (got != 1) {
             if (Clock::now() >= deadline) {
+                deliverQuit(s, sink);
                 return;
             }
             continue;
         }
         const Handled h = handleEvent(s, event, &sink);
-        if (deliverQuit(s, sink) || (h.input && returnOnInput)) {
+        if (h.input && returnOnInput) {
+            if (!h.buttonChange) {
+                drainEvents(s, sink, true);
+            }
+            deliverQuit(s, sink);
             return;
         }
     }
