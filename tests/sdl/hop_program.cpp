@@ -1,6 +1,7 @@
-// Two small programs hosted like every program of the suite, for the test of
-// program starts: "hop-first" runs "hop-second" as a command, then starts
-// it; "hop-second" writes the shared block it received to hops.txt.
+// Small programs hosted like every program of the suite, for the tests of
+// program starts and of closing: "hop-first" runs "hop-second" as a
+// command, then starts it; "hop-second" writes the shared block it received
+// to hops.txt; "hop-waiter" writes a line and waits for a key.
 #include "platform/host.hpp"
 #include "platform/machine.hpp"
 
@@ -31,9 +32,19 @@ void hopSecond(vesk::platform::Machine& machine) {
     }
 }
 
+void hopWaiter(vesk::platform::Machine& machine) {
+    std::ofstream open("waiter.txt");
+    open << "waiting" << std::endl;
+    machine.waitKey();
+    open << "key" << std::endl;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    const std::string name = HOP_NAME;
     return vesk::platform::hostMain(argc, argv, HOP_NAME,
-                                    std::string(HOP_NAME) == "hop-first" ? &hopFirst : &hopSecond);
+                                    name == "hop-first"    ? &hopFirst
+                                    : name == "hop-second" ? &hopSecond
+                                                           : &hopWaiter);
 }

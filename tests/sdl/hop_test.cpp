@@ -7,6 +7,10 @@
 
 #include <sys/wait.h>
 
+#include <chrono>
+#include <csignal>
+#include <thread>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -43,6 +47,37 @@ TEST(ProgramStarts, BlockAndPlacementReachTheNextProgram) {
                           "missing absent\n"
                           "second [TOKEN 12345!] [C] 30,40,800,600,1\n");
 
+    fs::current_path(before);
+    fs::remove_all(run);
+}
+
+TEST(ProgramStarts, ClosingTheWindowEndsTheProgramCleanly) {
+    // SIGTERM reaches the program as a closed window: it ends at its poll,
+    // unwinds (its open file is flushed and closed) and exits with 0.
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    const fs::path run = fs::temp_directory_path() / ("vesk_close_" + std::to_string(::getpid()));
+    fs::remove_all(run);
+    fs::create_directories(run);
+    const fs::path before = fs::current_path();
+    fs::current_path(run);
+    std::string error;
+    const pid_t pid = startChild(std::string(HOP_FOLDER) + "/hop-waiter", {}, error);
+    ASSERT_GT(pid, 0) << error;
+    auto written = [] {
+        std::ostringstream text;
+        text << std::ifstream("waiter.txt").rdbuf();
+        return text.str();
+    };
+    for (int i = 0; i < 500 && written().empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_EQ(written(), "waiting\n");
+    ::kill(pid, SIGTERM);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(exitStatusOf(status), 0);
+    EXPECT_EQ(written(), "waiting\n");
     fs::current_path(before);
     fs::remove_all(run);
 }
