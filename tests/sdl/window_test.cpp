@@ -9,12 +9,14 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace vesk::platform {
 namespace {
@@ -241,6 +243,34 @@ TEST_F(WindowTest, MachineInTheWindow) {
 
     pushQuit();
     EXPECT_THROW(machine.waitKey(), ProgramExit);
+}
+
+TEST_F(WindowTest, AKeyIsOnTheScreenWithinAFrame) {
+    // A key typed while the program waits: from its event to the frame that
+    // shows it, in the median of 21 presses, under a 60 Hz frame.
+    SdlBackend window("latency", wideWindow());
+    Machine machine(window);
+    machine.setScreenForm(ScreenForm::Text);
+    Clock::time_point shown;
+    window.setFrameObserver([&] { shown = Clock::now(); });
+    std::vector<double> latencies;
+    for (int i = 0; i < 21; ++i) {
+        Clock::time_point pressed;
+        std::thread typist([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(3));
+            pressed = Clock::now();
+            pushText("k");
+        });
+        machine.locate(1, 1 + i);
+        machine.print(machine.waitKey());
+        machine.idle();
+        typist.join();
+        latencies.push_back(std::chrono::duration<double>(shown - pressed).count());
+    }
+    std::sort(latencies.begin(), latencies.end());
+    EXPECT_GT(latencies[10], 0.0);
+    EXPECT_LT(latencies[10], 1 / 60.0);
+    EXPECT_EQ(machine.cellAt(1, 21).code, 'k');
 }
 
 TEST_F(WindowTest, MouseInEachFormsDriverSpace) {
