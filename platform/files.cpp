@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <vector>
 
@@ -264,8 +265,9 @@ double numberFromText(const std::string& text) {
     }
     // strtod copes with every form collected above (".5", "-.5", "5.", "1e-3").
     double value = std::strtod(number.c_str(), nullptr);
+    // Beyond the range of a double: the largest finite value of that sign.
     if (!std::isfinite(value)) {
-        return value > 0 ? HUGE_VAL : -HUGE_VAL;
+        return std::copysign(std::numeric_limits<double>::max(), value);
     }
     return value;
 }

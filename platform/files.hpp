@@ -49,7 +49,8 @@ bool deleteFileNamed(const std::string& name);
 /// The number-reading rule: blanks anywhere are skipped; an optional sign,
 /// digits, an optional decimal point with digits and an optional exponent
 /// introduced by E or D (either case) are read; reading stops at the first
-/// other character. A text with no digits reads as 0.
+/// other character. A text with no digits reads as 0; a number beyond the
+/// range of a double reads as the largest finite one of its sign.
 double numberFromText(const std::string& text);
 
 /// Reads comma-separated fields one at a time. Fields are separated by a

@@ -62,7 +62,12 @@ void HeadlessBackend::present(const Picture& picture) {
 
 void HeadlessBackend::pumpInput(InputSink& sink, double maxWaitSeconds) {
     (void)maxWaitSeconds;
-    if (holdOff_) {
+    bool bufferBusy = sink.pendingKeys() > 0;
+    if (bufferBusy) {
+        // The program takes a key from its buffer at this poll, so the next
+        // poll that finds the buffer empty delivers nothing.
+        holdOff_ = true;
+    } else if (holdOff_) {
         holdOff_ = false;
         advance(kPollTickSeconds);
         return;
@@ -71,17 +76,19 @@ void HeadlessBackend::pumpInput(InputSink& sink, double maxWaitSeconds) {
         advance(script_[next_].seconds);
         ++next_;
     }
+    // While keys wait in the buffer, scripted keys wait for them (and the
+    // run does not end), up to kMaxHeldPolls polls.
+    bool nextIsKey = next_ >= script_.size() || script_[next_].kind == ScriptItem::Kind::Key;
+    if (bufferBusy && nextIsKey && ++heldPolls_ < kMaxHeldPolls) {
+        advance(kPollTickSeconds);
+        return;
+    }
+    heldPolls_ = 0;
     if (next_ >= script_.size()) {
         scriptUsedUp_ = true;
         sink.quitRequested();
         return;
     }
-    if (script_[next_].kind == ScriptItem::Kind::Key && sink.pendingKeys() > 0 &&
-        ++heldPolls_ < kMaxHeldPolls) {
-        advance(kPollTickSeconds);
-        return;
-    }
-    heldPolls_ = 0;
     const ScriptItem& item = script_[next_++];
     holdOff_ = true;
     if (item.kind == ScriptItem::Kind::Key) {

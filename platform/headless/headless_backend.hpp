@@ -7,14 +7,14 @@
 // one poll tick (1 ms) at every poll that finds no input and at every clock
 // read. Every loop that waits for time therefore ends, the same way each run.
 //
-// Scripted input: one item of the script per poll, never on the poll right
-// after one that delivered an item, and a key only when the program's key
-// buffer is empty, so a program that empties its keyboard buffer does not
-// swallow the script. (A key held back for kMaxHeldPolls polls in a row is
-// typed ahead all the same, so a program that never reads the keyboard still
-// gets to the end of its script.) {Wait S} items let S seconds pass before the
-// item that follows them. When the program polls and the script is used up,
-// the run ends (the Machine throws ProgramExit).
+// Scripted input: at most one item of the script per poll, and a key only
+// when the program's key buffer is empty and the poll before found it empty
+// too, so a program that empties its keyboard buffer (reading keys until none
+// comes) does not swallow the script. Mouse items arrive even while keys wait
+// in the buffer. {Wait S} items let S seconds pass before the item that
+// follows them. When the program polls with the script used up and its buffer
+// empty, the run ends (the Machine throws ProgramExit). A program that never
+// reads the keys it was given is not waited for beyond kMaxHeldPolls polls.
 #pragma once
 
 #include "platform/backend.hpp"

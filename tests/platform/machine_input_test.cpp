@@ -62,6 +62,24 @@ TEST(MachineKeys, EmptyingTheKeyboardBufferDoesNotSwallowTheScript) {
     EXPECT_EQ(m.waitKey(), "y");
 }
 
+TEST(MachineKeys, TypeAheadIsEmptiedWithoutTheRestOfTheScript) {
+    HeadlessMachine h("ab");
+    Machine& m = h.machine;
+    int function = 3, b = 0, x = 0, y = 0;
+    // Mouse reads poll too: "a" arrives in the buffer meanwhile, and the run
+    // does not end while it waits there.
+    for (int i = 0; i < 20; ++i) {
+        function = 3;
+        m.mouseDriver(function, b, x, y);
+    }
+    std::vector<std::string> emptied;
+    for (std::string key = m.inkey(); !key.empty(); key = m.inkey()) {
+        emptied.push_back(key);
+    }
+    EXPECT_EQ(emptied, std::vector<std::string>{"a"});
+    EXPECT_EQ(m.waitKey(), "b");
+}
+
 TEST(MachineTraps, F1HandlerRunsAndTheInterruptedLoopResumes) {
     HeadlessMachine h("a{F1}b");
     Machine& m = h.machine;
