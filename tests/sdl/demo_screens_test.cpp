@@ -112,8 +112,9 @@ TEST(DemoScreens, WindowAndHeadlessShowTheSamePixels) {
         }
         EXPECT_EQ(differing, 0u) << page.name << ": pixels differ";
         // Both screenshots stay in the build folder for a look by eye.
-        writePicturePng(std::string(page.name) + "-headless.png", headless);
-        writePicturePng(std::string(page.name) + "-window.png", window);
+        const std::string folder = std::string(VESK_BINARY_DIR) + "/tests/sdl/";
+        writePicturePng(folder + page.name + "-headless.png", headless);
+        writePicturePng(folder + page.name + "-window.png", window);
     }
 }
 
