@@ -23,6 +23,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -184,8 +185,16 @@ SdlBackend::SdlBackend(const std::string& programName, const WindowPlacement& pl
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
     }
-    s.childEndedEvent = SDL_RegisterEvents(1);
     const std::string driver = SDL_GetCurrentVideoDriver();
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && (chosen == nullptr || driver != chosen)) {
+        // SDL falls back to an invisible driver when there is no display; a
+        // window nobody sees would wait for keys forever.
+        SDL_Quit();
+        throw std::runtime_error("there is no display to open the window on (no X11 or Wayland "
+                                 "session); programs can run headless through vesk-script");
+    }
+    s.childEndedEvent = SDL_RegisterEvents(1);
     s.nativeWait = driver != "dummy" && driver != "offscreen";
     if (!s.nativeWait) {
         SDL_AddEventWatch(noteEventAdded, &s);
