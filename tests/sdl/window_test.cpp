@@ -310,6 +310,14 @@ TEST_F(WindowTest, MouseInEachFormsDriverSpace) {
     machine.mouseDriver(function, buttons, x, y);
     EXPECT_EQ(x, 200);
     EXPECT_EQ(y, 60);
+    // The pointer the driver shows is in the window's picture, where it is.
+    machine.idle();
+    const Picture shot = window.screenshot();
+    EXPECT_TRUE(shot.pixels == machine.composePicture().pixels);
+    function = 2;
+    machine.mouseDriver(function, buttons, x, y);
+    machine.idle();
+    EXPECT_FALSE(shot.pixels == window.screenshot().pixels) << "hiding the pointer changes nothing";
 }
 
 TEST_F(WindowTest, TonesLastTheirTimeWithOrWithoutAudio) {
