@@ -106,6 +106,10 @@ public:
     /// Clears the screen (text: blanks in the current background colour;
     /// graphics: the viewport to colour 0) and homes the cursor.
     void clearScreen();
+    /// The cell at row, column (a blank cell outside the screen). In the
+    /// graphics forms the grid holds the text written there; a cell that a
+    /// box, a block or clearing redraws wholly is read back from its pixels
+    /// (a glyph in one colour on colour 0 is that character, else a blank).
     TextCell cellAt(int row, int column) const;
 
     /// Saves the whole display (form, text grid, cursor, colours, pixels) to

@@ -99,8 +99,16 @@ void Machine::box(double x1, double y1, double x2, double y2, int colour, bool f
     if (s.form == ScreenForm::Text) {
         return;
     }
-    s.raster.box(s.pixelX(x1), s.pixelY(y1), s.pixelX(x2), s.pixelY(y2), s.formColour(colour),
-                 filled);
+    double px1 = s.pixelX(x1), py1 = s.pixelY(y1), px2 = s.pixelX(x2), py2 = s.pixelY(y2);
+    s.raster.box(px1, py1, px2, py2, s.formColour(colour), filled);
+    if (filled && std::isfinite(px1) && std::isfinite(py1) && std::isfinite(px2) &&
+        std::isfinite(py2) && !s.raster.clipEmpty()) {
+        PixelRect clip = s.raster.clip();
+        int bx1 = roundToPixel(std::min(px1, px2)), bx2 = roundToPixel(std::max(px1, px2));
+        int by1 = roundToPixel(std::min(py1, py2)), by2 = roundToPixel(std::max(py1, py2));
+        s.readCellsFromPixels(PixelRect{std::max(bx1, clip.x1), std::max(by1, clip.y1),
+                                        std::min(bx2, clip.x2), std::min(by2, clip.y2)});
+    }
     s.dirty = true;
 }
 
@@ -167,6 +175,13 @@ void Machine::drawBlock(double x, double y, const PixelBlock& block) {
         s.raster.drawBlock(roundToPixel(px), roundToPixel(py), twoColour);
     } else {
         s.raster.drawBlock(roundToPixel(px), roundToPixel(py), block);
+    }
+    if (block.width > 0 && block.height > 0 &&
+        block.pixels.size() == static_cast<std::size_t>(block.width) * block.height) {
+        int left = roundToPixel(px), top = roundToPixel(py);
+        s.readCellsFromPixels(PixelRect{std::max(left, 0), std::max(top, 0),
+                                        std::min(left + block.width - 1, s.raster.width() - 1),
+                                        std::min(top + block.height - 1, s.raster.height() - 1)});
     }
     s.dirty = true;
 }

@@ -11,6 +11,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace vesk::platform {
@@ -65,6 +66,9 @@ struct Machine::State : InputSink {
     MouseDriverState mouse;
     MusicState music;
 
+    /// Glyph bitmaps to codes, per cell height (built on first use).
+    std::unordered_map<std::string, std::uint8_t> glyphCodes16, glyphCodes8;
+
     bool dirty = true; ///< the picture changed since it was last presented
     bool quit = false; ///< the backend asked the program to end
 
@@ -87,6 +91,15 @@ struct Machine::State : InputSink {
     TextCell& cell(int row, int column) { return cells[(row - 1) * 80 + (column - 1)]; }
     /// Writes one character at the cursor and moves the cursor on.
     void putCharacter(std::uint8_t code);
+    /// In the graphics forms, reads the text cells whose pixels all lie in
+    /// `area` (screen pixels, inclusive) back from their pixels, so that the
+    /// text grid follows what covers cells wholly (boxes, blocks put back,
+    /// clearing): a cell showing a glyph in one colour on colour 0 holds that
+    /// character, any other cell a blank. (A solid cell is taken as a blank,
+    /// not as the full block character.)
+    void readCellsFromPixels(const PixelRect& area);
+    /// The code of each glyph bitmap of the current form's cell height.
+    const std::unordered_map<std::string, std::uint8_t>& glyphCodes();
     /// Clears the text grid to blanks of `attribute`.
     void clearText(std::uint8_t attribute);
     /// A colour as the current form stores it (two-colour: 0 or 1).

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_map>
 
 namespace vesk::platform {
 
@@ -63,6 +64,84 @@ class ByteReader {
 
 void Machine::State::clearText(std::uint8_t attribute) {
     cells.assign(static_cast<std::size_t>(rows) * 80, TextCell{' ', attribute});
+}
+
+const std::unordered_map<std::string, std::uint8_t>& Machine::State::glyphCodes() {
+    bool tall = form != ScreenForm::TwoColour;
+    std::unordered_map<std::string, std::uint8_t>& codes = tall ? glyphCodes16 : glyphCodes8;
+    if (!codes.empty()) {
+        return codes;
+    }
+    const FontSet& fontSet = fonts();
+    // Printable ASCII first, so that a bitmap two codes share reads as ASCII.
+    std::vector<int> order;
+    for (int code = 32; code < 127; ++code) {
+        order.push_back(code);
+    }
+    for (int code = 1; code < 256; ++code) {
+        if (code < 32 || code >= 127) {
+            order.push_back(code);
+        }
+    }
+    for (int code : order) {
+        std::string bitmap =
+            tall ? std::string(fontSet.glyph16(code).begin(), fontSet.glyph16(code).end())
+                 : std::string(fontSet.glyph8(code).begin(), fontSet.glyph8(code).end());
+        codes.emplace(bitmap, static_cast<std::uint8_t>(code));
+    }
+    return codes;
+}
+
+void Machine::State::readCellsFromPixels(const PixelRect& area) {
+    if (form == ScreenForm::Text || area.x1 > area.x2 || area.y1 > area.y2) {
+        return;
+    }
+    int height = cellHeight();
+    int firstColumn = std::max(1, (area.x1 + 7) / 8 + 1);
+    int lastColumn = std::min(80, (area.x2 + 1) / 8);
+    int firstRow = std::max(1, (area.y1 + height - 1) / height + 1);
+    int lastRow = std::min(rows, (area.y2 + 1) / height);
+    if (firstColumn > lastColumn || firstRow > lastRow) {
+        return;
+    }
+    const std::unordered_map<std::string, std::uint8_t>& codes = glyphCodes();
+    std::string bitmap(static_cast<std::size_t>(height), '\0');
+    for (int row = firstRow; row <= lastRow; ++row) {
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            // A cell of colour 0 and one other colour in the shape of a glyph
+            // is that character in that colour; anything else is no text.
+            int ink = 0;
+            bool twoColours = true;
+            for (int y = 0; y < height && twoColours; ++y) {
+                std::uint8_t bits = 0;
+                const std::uint8_t* line =
+                    raster.pixels().data() +
+                    static_cast<std::size_t>((row - 1) * height + y) * raster.width() +
+                    (column - 1) * 8;
+                for (int x = 0; x < 8; ++x) {
+                    int colour = line[x];
+                    if (colour == 0) {
+                        continue;
+                    }
+                    if (ink != 0 && colour != ink) {
+                        twoColours = false;
+                        break;
+                    }
+                    ink = colour;
+                    bits = static_cast<std::uint8_t>(bits | (0x80 >> x));
+                }
+                bitmap[static_cast<std::size_t>(y)] = static_cast<char>(bits);
+            }
+            TextCell text{' ', static_cast<std::uint8_t>(foreground)};
+            if (twoColours && ink != 0) {
+                auto found = codes.find(bitmap);
+                if (found != codes.end() && found->second != 0xDB) {
+                    text = TextCell{found->second, static_cast<std::uint8_t>(ink)};
+                }
+            }
+            cell(row, column) = text;
+        }
+    }
 }
 
 void Machine::State::putCharacter(std::uint8_t code) {
@@ -174,16 +253,8 @@ void Machine::clearScreen() {
         s.clearText(static_cast<std::uint8_t>(s.foreground + 16 * s.background));
     } else {
         s.raster.clear(0);
-        // Cells that lie wholly inside the viewport are cleared with it.
-        int height = s.cellHeight();
-        for (int row = 1; row <= s.rows; ++row) {
-            for (int column = 1; column <= 80; ++column) {
-                int x1 = (column - 1) * 8, y1 = (row - 1) * height;
-                if (x1 >= s.viewport.x1 && x1 + 7 <= s.viewport.x2 && y1 >= s.viewport.y1 &&
-                    y1 + height - 1 <= s.viewport.y2) {
-                    s.cell(row, column) = TextCell{' ', static_cast<std::uint8_t>(s.foreground)};
-                }
-            }
+        if (!s.raster.clipEmpty()) {
+            s.readCellsFromPixels(s.raster.clip());
         }
     }
     s.cursorRow = 1;

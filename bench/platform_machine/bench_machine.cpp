@@ -47,3 +47,20 @@ void pollAfterWrite(benchmark::State& state) {
 BENCHMARK(pollAfterWrite)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+namespace {
+
+/// Putting back a full-screen block: pixels, and the text read back from them.
+void drawBlockFullScreen(benchmark::State& state) {
+    HeadlessBackend backend;
+    Machine m(backend);
+    m.setScreenForm(ScreenForm::Vga16);
+    fillScreen(m);
+    vesk::platform::PixelBlock block = m.capture(0, 0, 639, 479);
+    for (auto _ : state) {
+        m.drawBlock(0, 0, block);
+    }
+}
+BENCHMARK(drawBlockFullScreen)->Unit(benchmark::kMicrosecond);
+
+} // namespace

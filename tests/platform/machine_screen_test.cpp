@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 namespace vesk::platform {
@@ -125,6 +127,32 @@ TEST(MachineText, GraphicsTextIsDrawnInForegroundOnColourZeroAndKeptInTheGrid) {
     EXPECT_EQ(m.pixelAt(0, 199), 1);
     EXPECT_EQ(m.pixelAt(7, 192), 1);
     EXPECT_EQ(m.pixelAt(0, 191), 0);
+}
+
+TEST(MachineText, GraphicsThatCoverACellWhollyTakeItsTextAway) {
+    HeadlessMachine h;
+    Machine& m = h.machine;
+    m.setScreenForm(ScreenForm::Vga16);
+    m.locate(2, 1);
+    m.print("covered  half  kept");
+    m.box(0, 16, 71, 31, 1, true);    // columns 1-9 of row 2, wholly
+    m.box(120, 16, 127, 23, 1, true); // the upper half of column 16
+    EXPECT_EQ(rowText(m, 2).substr(0, 19), std::string(9, ' ') + "half  kept");
+    // Putting back a saved rectangle takes away the text written over it and
+    // brings back the text it shows.
+    m.setColour(12, 0);
+    m.locate(4, 30);
+    m.print("Menu \xB1 entry");
+    PixelBlock saved = m.capture(8, 8, 629, 208);
+    m.box(8, 8, 629, 208, 7, true);
+    m.locate(5, 10);
+    m.print("a window over the picture");
+    EXPECT_EQ(rowText(m, 4), std::string(80, ' '));
+    m.drawBlock(8, 8, saved);
+    EXPECT_EQ(rowText(m, 5), std::string(80, ' '));
+    EXPECT_EQ(rowText(m, 2).substr(9, 4), "half");
+    EXPECT_EQ(rowText(m, 4).substr(29, 12), "Menu \xB1 entry");
+    EXPECT_EQ(m.cellAt(4, 30).attribute, 12);
 }
 
 TEST(MachineGraphics, WorldWindowHasYUpwardOverTheViewport) {
@@ -273,7 +301,8 @@ TEST(MachineGraphics, BlocksLoadFromPictureFilesNamedWithoutCase) {
     m.setScreenForm(ScreenForm::Vga16);
     m.box(0, 0, 3, 1, 12, true);
     m.point(0, 0, 9);
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "vesk_block_test";
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("vesk_block_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::filesystem::path file = dir / "STRIP1.PNG";
     // An RGB picture: its pixels are matched to the current palette.
@@ -289,7 +318,8 @@ TEST(MachineGraphics, BlocksLoadFromPictureFilesNamedWithoutCase) {
 }
 
 TEST(MachineDisplay, SaveAndRestoreBringBackTheWholeDisplay) {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "vesk_display_test";
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("vesk_display_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::string file = (dir / "TEMP.TMP").string();
     for (ScreenForm form : {ScreenForm::Text, ScreenForm::Vga16, ScreenForm::TwoColour}) {
