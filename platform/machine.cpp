@@ -103,14 +103,13 @@ std::string Machine::inkey() {
 }
 
 std::string Machine::waitKey() {
-    // Polls as inkey does, but each wait lasts until input arrives (up to a
-    // second) instead of one poll tick: a program waiting for a key sleeps.
+    // Polls exactly as inkey does, but lets the backend wait until input
+    // arrives (up to a second) instead of one poll tick: a program waiting
+    // for a key sleeps. A backend does not wait while keys are buffered.
     constexpr double kKeyWaitSeconds = 1.0;
     for (;;) {
         state_->presentIfDirty(*this);
-        if (state_->keys.empty()) {
-            state_->backend.pumpInput(*state_, kKeyWaitSeconds);
-        }
+        state_->backend.pumpInput(*state_, kKeyWaitSeconds);
         state_->afterInput();
         if (!state_->keys.empty()) {
             std::string key = state_->keys.front();
