@@ -7,6 +7,7 @@
 #include "platform/sdl/picture_fit.hpp"
 
 #include <algorithm>
+#include <thread>
 
 namespace vesk::platform {
 namespace {
@@ -30,8 +31,18 @@ int noteEventAdded(void* state, SDL_Event*) {
 }
 
 int waitForEvent(SdlWindowState& s, SDL_Event& event, int milliseconds) {
-    if (s.nativeWait) {
+    if (s.nativeWait && milliseconds > 1) {
         return SDL_WaitEventTimeout(&event, milliseconds);
+    }
+    if (s.nativeWait) {
+        // One poll tick: a look at the events and a sleep is half the work of
+        // SDL's wait, which looks twice; what comes meanwhile waits a tick.
+        SDL_PumpEvents();
+        if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
+            return 1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+        return SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
     }
     const auto deadline = SdlClock::now() + std::chrono::milliseconds(milliseconds);
     bool missed = false;
