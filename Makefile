@@ -1,4 +1,5 @@
 # Wrapper around CMake: `make run` starts the suite, `make test` runs every test.
+MAKEFLAGS += --no-print-directory
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
