@@ -67,6 +67,10 @@ TEST(VeskCalcCalendar, BadArgumentsExitWithTwo) {
         EXPECT_EQ(run.status, 2) << arguments;
         EXPECT_EQ(run.output, "") << arguments;
     }
+    // Months and days are whole numbers.
+    for (const char* arguments : {"jd 2.5 1 2000", "jd 3 1.5 2000", "lst 1 1.5 2000 0 0 0 0"}) {
+        EXPECT_EQ(vesk(arguments).status, 2) << arguments;
+    }
 }
 
 // A refusal is one line on the error stream naming the subcommand's usage;
