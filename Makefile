@@ -1,8 +1,9 @@
 # Wrapper around CMake: `make run` starts the suite, `make test` runs every test.
+MAKEFLAGS += --no-print-directory
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps build test run bench format clean
+.PHONY: all deps build test run demo bench format clean
 
 all: build
 
@@ -18,6 +19,9 @@ test: build
 
 run: build
 	@tools/run-suite.sh $(BUILD)
+
+demo: build
+	@tools/run-suite.sh $(BUILD) --demo
 
 bench: build
 	@for b in $$(find $(BUILD)/bench -type f -name 'bench_*' -perm -u+x | sort); do "$$b"; done

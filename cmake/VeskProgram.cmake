@@ -24,3 +24,23 @@ int main(int argc, char** argv) {
   set_target_properties(${P_NAME}_exe PROPERTIES OUTPUT_NAME ${P_NAME})
   target_link_libraries(${P_NAME}_exe PRIVATE ${P_LIBRARY} vesk_host)
 endfunction()
+
+# vesk_program_folder(<name> [DEPS <libraries>])
+#
+# The frame of one program folder: its computing core (core/*.cpp, no
+# Machine) becomes the library vesk_<name>_core linking DEPS, and its
+# screens/ folder, when present, is added (it declares the program).
+function(vesk_program_folder name)
+  cmake_parse_arguments(F "" "" "DEPS" ${ARGN})
+  file(GLOB core_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/core/*.cpp)
+  if(core_sources)
+    add_library(vesk_${name}_core STATIC ${core_sources})
+    target_include_directories(vesk_${name}_core PUBLIC ${PROJECT_SOURCE_DIR})
+    if(F_DEPS)
+      target_link_libraries(vesk_${name}_core PUBLIC ${F_DEPS})
+    endif()
+  endif()
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/screens/CMakeLists.txt)
+    add_subdirectory(screens)
+  endif()
+endfunction()

@@ -33,15 +33,18 @@ SiteRecord readSiteFile(const SiteFileReading& how) {
     if (how.tolerant) {
         try {
             platform::appendToFile(kSiteFileName, ""); // creates it empty when missing
-        } catch (const platform::FileError& e) {
-            throw SiteFileError(e.what());
+        } catch (const platform::FileError&) {
+            // Read-only file or directory: read what is there (or nothing);
+            // the write at the end of setup reports the protection.
         }
     }
     std::string content;
     try {
         content = platform::readWholeFile(kSiteFileName);
     } catch (const platform::FileError&) {
-        throw SiteFileError(kMissingMessage);
+        if (!how.tolerant) {
+            throw SiteFileError(kMissingMessage);
+        }
     }
     return parseSiteFile(std::move(content), how);
 }

@@ -57,9 +57,9 @@ struct SiteFileError : std::runtime_error {
 
 /// Reads COORDGEO of the current directory as `how` says. Fields read as
 /// numbers follow the number-reading rule; whole-number fields are rounded to
-/// the nearest whole number. Throws SiteFileError (never in the tolerant
-/// reading, which only fails when the directory cannot be written to create
-/// the file: then it also throws SiteFileError).
+/// the nearest whole number. Throws SiteFileError, never in the tolerant
+/// reading: there a file that cannot be created (read-only directory) or
+/// read gives the defaults.
 SiteRecord readSiteFile(const SiteFileReading& how);
 
 /// The fields of a site file's content, read as readSiteFile reads them

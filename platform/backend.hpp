@@ -67,6 +67,13 @@ struct SoundRequest {
     std::vector<Note> notes;
 };
 
+/// How a backend answers a program's rewrite of a file.
+enum class FileWriteAnswer {
+    Allow,        ///< the file is written
+    NotPermitted, ///< refused as by a write-protected disk
+    Fail          ///< fails for another reason (a disk error)
+};
+
 /// The host side of the Machine.
 class Backend {
 public:
@@ -98,6 +105,13 @@ public:
     /// Records that a file of the current directory was deleted (the headless
     /// event log); the Machine deletes it.
     virtual void fileDeleted(const std::string& name) { (void)name; }
+
+    /// Asked before a file of the current directory is rewritten; the
+    /// headless backend can refuse, to play a write-protected disk.
+    virtual FileWriteAnswer fileWriteAnswer(const std::string& name) {
+        (void)name;
+        return FileWriteAnswer::Allow;
+    }
 
     /// True when a sibling program of that name can be started.
     virtual bool programExists(const std::string& name) = 0;

@@ -36,6 +36,11 @@ std::string errorText() {
     return std::strerror(errno);
 }
 
+/// True when errno says that writing is not permitted (rather than failed).
+bool writeRefused() {
+    return errno == EACCES || errno == EPERM || errno == EROFS;
+}
+
 bool isBlank(char c) {
     return c == ' ' || c == '\t';
 }
@@ -182,6 +187,11 @@ void appendToFile(const std::string& name, const std::string& bytes) {
 void rewriteFileAtomically(const std::string& name, const std::string& content) {
     fs::path target(resolveFileName(name));
     fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    // A read-only file stays as it is, as if it were opened for writing.
+    if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0) {
+        const bool refused = writeRefused();
+        throw FileError("cannot write file " + name + ": " + errorText(), refused);
+    }
     std::string hidden = ".";
     hidden += target.filename().string();
     hidden += ".XXXXXX";
@@ -190,15 +200,17 @@ void rewriteFileAtomically(const std::string& name, const std::string& content) 
     temporary.push_back('\0');
     int fd = ::mkstemp(temporary.data());
     if (fd < 0) {
-        throw FileError("cannot write file " + name + ": " + errorText());
+        const bool refused = writeRefused();
+        throw FileError("cannot write file " + name + ": " + errorText(), refused);
     }
     ::fchmod(fd, 0644);
     bool ok = writeAll(fd, content) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (!ok || std::rename(temporary.data(), target.c_str()) != 0) {
+        const bool refused = writeRefused();
         std::string reason = errorText();
         ::unlink(temporary.data());
-        throw FileError("cannot write file " + name + ": " + reason);
+        throw FileError("cannot write file " + name + ": " + reason, refused);
     }
     // Make the rename itself durable.
     int dirFd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

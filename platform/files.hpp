@@ -14,7 +14,11 @@ namespace vesk::platform {
 
 /// A file that cannot be opened, read or written; `what()` names the file.
 struct FileError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    explicit FileError(const std::string& message, bool refused = false)
+        : std::runtime_error(message), writeNotPermitted(refused) {}
+    /// The write failed because writing is not permitted there (a read-only
+    /// file, directory or file system), as a write-protected disk would.
+    bool writeNotPermitted = false;
 };
 
 /// The name under which `name` exists in its directory, matched without
@@ -40,7 +44,9 @@ void appendToFile(const std::string& name, const std::string& bytes);
 /// Replaces the file's content so that an interruption never leaves it
 /// truncated: writes a temporary file beside it, flushes it to the disk and
 /// renames it over the old one (which keeps its spelling when it exists).
-/// Throws FileError when the directory cannot be written.
+/// An existing file that is not writable is not replaced. Throws FileError
+/// when the file or the directory cannot be written; writeNotPermitted tells
+/// a refusal of writing from any other failure.
 void rewriteFileAtomically(const std::string& name, const std::string& content);
 
 /// Deletes a file (name matched without case); false when there was none.

@@ -103,9 +103,17 @@ std::string Machine::inkey() {
 }
 
 std::string Machine::waitKey() {
+    // Polls exactly as inkey does, but lets the backend wait until input
+    // arrives (up to a second) instead of one poll tick: a program waiting
+    // for a key sleeps. A backend does not wait while keys are buffered.
+    constexpr double kKeyWaitSeconds = 1.0;
     for (;;) {
-        std::string key = inkey();
-        if (!key.empty()) {
+        state_->presentIfDirty(*this);
+        state_->backend.pumpInput(*state_, kKeyWaitSeconds);
+        state_->afterInput();
+        if (!state_->keys.empty()) {
+            std::string key = state_->keys.front();
+            state_->keys.pop_front();
             return key;
         }
     }
@@ -200,6 +208,18 @@ void Machine::deleteFile(const std::string& name) {
     if (deleteFileNamed(name)) {
         state_->backend.fileDeleted(name);
     }
+}
+
+void Machine::rewriteFile(const std::string& name, const std::string& content) {
+    switch (state_->backend.fileWriteAnswer(name)) {
+    case FileWriteAnswer::NotPermitted:
+        throw FileError("cannot write file " + name + ": write-protected", true);
+    case FileWriteAnswer::Fail:
+        throw FileError("cannot write file " + name + ": input/output error");
+    case FileWriteAnswer::Allow:
+        break;
+    }
+    rewriteFileAtomically(name, content);
 }
 
 // ---- programs --------------------------------------------------------------------

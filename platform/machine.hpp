@@ -189,6 +189,10 @@ class Machine {
     void printerWrite(const std::string& bytes);
     /// Deletes a file of the current directory (name matched without case).
     void deleteFile(const std::string& name);
+    /// Replaces a file of the current directory atomically
+    /// (rewriteFileAtomically). Throws FileError, with writeNotPermitted set
+    /// when writing is not permitted there (or the backend refuses it).
+    void rewriteFile(const std::string& name, const std::string& content);
 
     // ---- programs -----------------------------------------------------------
     /// True when the sibling program exists.

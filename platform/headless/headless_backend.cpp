@@ -156,6 +156,20 @@ void HeadlessBackend::fileDeleted(const std::string& name) {
     events_.push_back("delete " + name);
 }
 
+void HeadlessBackend::refuseFileWrites(int count, FileWriteAnswer answer) {
+    refusedWrites_ = count;
+    refusal_ = answer;
+}
+
+FileWriteAnswer HeadlessBackend::fileWriteAnswer(const std::string& name) {
+    (void)name;
+    if (refusedWrites_ > 0) {
+        --refusedWrites_;
+        return refusal_;
+    }
+    return FileWriteAnswer::Allow;
+}
+
 bool HeadlessBackend::programExists(const std::string& name) {
     return finder_ && finder_(name);
 }

@@ -56,6 +56,10 @@ class HeadlessBackend : public Backend {
     /// Decides which sibling programs exist (by default: none).
     void setProgramFinder(std::function<bool(const std::string&)> finder);
 
+    /// The next `count` rewrites of a file are answered with `answer` (a
+    /// write-protected disk, or a failing one); later ones are allowed.
+    void refuseFileWrites(int count, FileWriteAnswer answer = FileWriteAnswer::NotPermitted);
+
     // ---- Backend ------------------------------------------------------------
     void present(const Picture& picture) override;
     void pumpInput(InputSink& sink, double maxWaitSeconds) override;
@@ -65,6 +69,7 @@ class HeadlessBackend : public Backend {
     void sound(InputSink& sink, const SoundRequest& request) override;
     void printerWrite(const std::string& bytes) override;
     void fileDeleted(const std::string& name) override;
+    FileWriteAnswer fileWriteAnswer(const std::string& name) override;
     bool programExists(const std::string& name) override;
     void transferTo(const std::string& name, const SharedBlock& block) override;
     int runCommand(const std::string& name) override;
@@ -104,6 +109,8 @@ class HeadlessBackend : public Backend {
     std::string title_;
     std::function<bool(const std::string&)> finder_;
     std::optional<RecordedTransfer> transfer_;
+    int refusedWrites_ = 0; ///< rewrites still to be refused
+    FileWriteAnswer refusal_ = FileWriteAnswer::NotPermitted;
 };
 
 /// Days since 1970-01-01 of a date of the Gregorian calendar.

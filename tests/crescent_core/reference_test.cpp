@@ -29,8 +29,8 @@ struct Row {
     double jd() const { return jdFromCalendar(year, month, day) + hours / 24; }
 };
 
-/// Reads year, month, day, "HH:MM", a code column and optionally a value
-/// column (by index) of a reference table.
+/// Reads year, month, day, "HH:MM" (or "HH:MM:SS"), and optionally a code
+/// column and a value column (by index) of a reference table.
 std::vector<Row> readTable(const std::string& name, int codeColumn, int valueColumn) {
     std::ifstream in(std::string(VESK_REFERENCE_DIR) + "/" + name);
     EXPECT_TRUE(in) << name;
@@ -51,7 +51,12 @@ std::vector<Row> readTable(const std::string& name, int codeColumn, int valueCol
         row.month = std::stoi(fields[1]);
         row.day = std::stoi(fields[2]);
         row.hours = std::stoi(fields[3].substr(0, 2)) + std::stoi(fields[3].substr(3, 2)) / 60.0;
-        row.code = std::stoi(fields[codeColumn]);
+        if (fields[3].size() >= 8) { // "HH:MM:SS"
+            row.hours += std::stoi(fields[3].substr(6, 2)) / 3600.0;
+        }
+        if (codeColumn >= 0) {
+            row.code = std::stoi(fields[codeColumn]);
+        }
         if (valueColumn >= 0) {
             row.value = std::stod(fields[valueColumn]);
         }
@@ -102,6 +107,59 @@ TEST(ReferencePhases, AgreeWithTheUsnoTable) {
     // by 1.24 min on average.
     EXPECT_LT(worst, 4.2);
     EXPECT_LT(typical, 1.3);
+}
+
+// Every solar eclipse falls at a new moon and every lunar eclipse at a full
+// moon: the phase of that kind nearest to greatest eclipse is among the
+// phases listed for the eclipse's month, over the whole span of the tables
+// (the phase table above ends in 2100). Greatest eclipse is not the instant
+// of conjunction or opposition itself, so the differences are larger than
+// against the phase table. The solar catalog gives dynamical time, which the
+// computed times are (no correction is applied); the lunar catalog gives
+// Universal Time, so its differences carry ΔT as well.
+TEST(ReferenceEclipses, EveryEclipseFallsAtAListedNewOrFullMoon) {
+    // Measured: solar 689 eclipses, worst 19.37 min, median 8.35 min; lunar
+    // 701 eclipses, worst 23.12 min, median 8.13 min.
+    const struct {
+        const char* table;
+        double fraction;
+        std::size_t count;
+        double worstMinutes, medianMinutes;
+    } catalogs[] = {{"nasa_solar_eclipses_1701_2200.tsv", 0, 689, 19.5, 8.5},
+                    {"nasa_lunar_eclipses_1701_2200.tsv", 0.5, 701, 23.5, 8.5}};
+    for (const auto& catalog : catalogs) {
+        SCOPED_TRACE(catalog.table);
+        std::vector<double> sizes;
+        double mean = 0;
+        for (const Row& eclipse : readTable(catalog.table, -1, -1)) {
+            if (eclipse.year < firstPhaseYear || eclipse.year > lastPhaseYear) {
+                continue;
+            }
+            const std::vector<PhaseEntry> listed =
+                phasesOfMonth(computeMonthPhases(eclipse.month, eclipse.year), eclipse.month);
+            double nearest = 1e9;
+            for (const PhaseEntry& e : listed) {
+                const double difference = (e.julianDay - eclipse.jd()) * 1440;
+                if (e.fraction == catalog.fraction && std::fabs(difference) < std::fabs(nearest)) {
+                    nearest = difference;
+                }
+            }
+            // Greatest eclipse just after midnight on the 1st can belong to a
+            // phase of the month before; none does in these tables.
+            ASSERT_LT(std::fabs(nearest), 24 * 60.0)
+                << eclipse.month << "/" << eclipse.day << "/" << eclipse.year;
+            sizes.push_back(std::fabs(nearest));
+            mean += nearest;
+        }
+        mean /= static_cast<double>(sizes.size());
+        const double worst = *std::max_element(sizes.begin(), sizes.end());
+        const double typical = median(sizes);
+        std::printf("%s: %zu compared, worst %.2f min, median %.2f min, mean signed %+.2f min\n",
+                    catalog.table, sizes.size(), worst, typical, mean);
+        EXPECT_EQ(sizes.size(), catalog.count);
+        EXPECT_LT(worst, catalog.worstMinutes);
+        EXPECT_LT(typical, catalog.medianMinutes);
+    }
 }
 
 TEST(ReferenceApsides, AgreeWithThePerigeeAndApogeeTable) {

@@ -13,9 +13,11 @@ struct ToolRun {
     std::string output;
 };
 
-ToolRun vesk(const std::string& arguments) {
+/// Runs vesk-calc; `streams` picks what is read: standard output alone, or
+/// (with "2>&1 >/dev/null") the error stream alone.
+ToolRun vesk(const std::string& arguments, const std::string& streams = "2>/dev/null") {
     const std::string command =
-        std::string(VESK_BINARY_DIR) + "/bin/vesk-calc " + arguments + " 2>/dev/null";
+        std::string(VESK_BINARY_DIR) + "/bin/vesk-calc " + arguments + " " + streams;
     ToolRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) {
@@ -64,6 +66,30 @@ TEST(VeskCalcCalendar, BadArgumentsExitWithTwo) {
         const ToolRun run = vesk(arguments);
         EXPECT_EQ(run.status, 2) << arguments;
         EXPECT_EQ(run.output, "") << arguments;
+    }
+    // Months and days are whole numbers.
+    for (const char* arguments : {"jd 2.5 1 2000", "jd 3 1.5 2000", "lst 1 1.5 2000 0 0 0 0"}) {
+        EXPECT_EQ(vesk(arguments).status, 2) << arguments;
+    }
+}
+
+// A refusal is one line on the error stream naming the subcommand's usage;
+// --help names every subcommand.
+TEST(VeskCalcCalendar, UsageLineAndHelp) {
+    for (const char* arguments : {"jd 1 1", "caldate x", "easter 1582", "lst 1 1 2000 0 0 0"}) {
+        const ToolRun run = vesk(arguments, "2>&1 >/dev/null");
+        EXPECT_EQ(run.status, 2) << arguments;
+        ASSERT_FALSE(run.output.empty()) << arguments;
+        EXPECT_EQ(run.output.find('\n'), run.output.size() - 1) << run.output;
+        const std::string name = std::string(arguments).substr(0, std::string(arguments).find(' '));
+        EXPECT_NE(run.output.find("usage: vesk-calc " + name + " <"), std::string::npos)
+            << run.output;
+    }
+    const ToolRun help = vesk("--help");
+    EXPECT_EQ(help.status, 0);
+    for (const char* name : {"jd", "caldate", "easter", "lst", "phases"}) {
+        EXPECT_NE(help.output.find(std::string("vesk-calc ") + name + " <"), std::string::npos)
+            << name;
     }
 }
 

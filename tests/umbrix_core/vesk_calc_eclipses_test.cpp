@@ -67,7 +67,8 @@ TEST(VeskCalcEclipses, AllYearsStartWithTheTypedYear) {
 
 TEST(VeskCalcEclipses, BadArgumentsExitWithStatusTwo) {
     for (const char* args : {"eclipses 6501 sun", "eclipses -4714 moon", "eclipses 1991 mars",
-                             "eclipses 19x1 sun", "eclipses 1991", "deltat", "deltat abc"}) {
+                             "eclipses 19x1 sun", "eclipses 1991", "deltat", "deltat abc",
+                             "deltat 1e39"}) { // beyond a single-precision year
         const CalcRun r = runCalc(args);
         EXPECT_EQ(r.status, 2) << args;
         EXPECT_EQ(r.out, "") << args;

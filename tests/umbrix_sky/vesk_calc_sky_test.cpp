@@ -114,9 +114,16 @@ TEST(VeskCalcSky, OneRowPerFieldInTableOrderWithTheCoresValues) {
         EXPECT_EQ(std::stod(r.rows[i].second), expected[i].second) << expected[i].first;
     }
     const std::size_t last = expected.size();
-    EXPECT_EQ(r.rows[last], std::make_pair(std::string("visible"), std::string("  VISIBLE")));
+    EXPECT_EQ(r.rows[last], std::make_pair(std::string("visible"), std::string("VISIBLE")));
     EXPECT_EQ(r.rows[last + 1], std::make_pair(std::string("discsOverlap"), std::string("1")));
     EXPECT_EQ(r.rows[last + 2], std::make_pair(std::string("isTotal"), std::string("0")));
+
+    // The verdict is written without the blanks that centre it on the screen;
+    // at 06:00 U.T. the Sun is below Casper's horizon.
+    const CalcRun night = runSky("2457986.7517361 sun 2457986.5 6 -106.3131 42.8666 1560 1013 18");
+    ASSERT_EQ(night.status, 0);
+    ASSERT_EQ(night.rows.size(), expected.size() + 3);
+    EXPECT_EQ(night.rows[last], std::make_pair(std::string("visible"), std::string("NOT VISIBLE")));
 }
 
 TEST(VeskCalcSky, MoonChoosesTheShadowAndUSetsItsRadii) {
@@ -137,7 +144,7 @@ TEST(VeskCalcSky, MoonChoosesTheShadowAndUSetsItsRadii) {
     EXPECT_DOUBLE_EQ(std::stod(penumbra), 1.2847 - 0.0049);
     EXPECT_DOUBLE_EQ(std::stod(umbra), 0.7404 + 0.0049);
     EXPECT_EQ(total, "1");
-    EXPECT_EQ(visible, "  VISIBLE");
+    EXPECT_EQ(visible, "VISIBLE");
 }
 
 TEST(VeskCalcSky, BadArgumentsAreRefused) {

@@ -7,6 +7,7 @@
 #include "skycalc/core/sidereal_time.hpp"
 #include "tools/vesk-calc/subcommand.hpp"
 
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -36,11 +37,20 @@ std::string describe(DateRule rule) {
     return "invalid date";
 }
 
+/// A month or a day: a whole number ("3" or "3.0", not "2.5").
+double parseWholeNumber(const std::string& text, const std::string& what) {
+    const double value = parseNumber(text, what);
+    if (value != std::floor(value)) {
+        throw UsageError{what + " must be a whole number, not '" + text + "'"};
+    }
+    return value;
+}
+
 /// Reads <month> <day> <year> from args[first..] into a checked date.
 CalendarMoment readDate(const Arguments& args, std::size_t first) {
     CalendarMoment date;
-    date.month = parseNumber(args[first], "month");
-    date.day = parseNumber(args[first + 1], "day");
+    date.month = parseWholeNumber(args[first], "month");
+    date.day = parseWholeNumber(args[first + 1], "day");
     const long long year = parseInteger(args[first + 2], "year");
     if (year == 0) {
         throw UsageError{"there is no year 0 (1 BC is -1)"};

@@ -1,5 +1,7 @@
 // vesk-calc eclipses / deltat: the eclipse search of umbrix and its
 // T.D.T. - U.T. from the command line.
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -83,6 +85,10 @@ int runDeltaT(const Arguments& args) {
         throw UsageError{"expected one year"};
     }
     const double year = parseNumber(args[0], "the year");
+    if (std::fabs(year) > std::numeric_limits<float>::max()) {
+        // The year is a single-precision value; beyond its range it has none.
+        throw UsageError{"the year must be a single-precision number, not '" + args[0] + "'"};
+    }
     writeRow({"deltaTDays"});
     writeRow({shortest(umbrix::deltaTForYear(static_cast<float>(year)))});
     return 0;

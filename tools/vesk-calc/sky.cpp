@@ -105,7 +105,10 @@ int runSky(const Arguments& args) {
         writeRow({name, shortest(value)});
     }
     const bool visible = isEclipseVisible(sky, view, lunar, horizonDip(height));
-    writeRow({"visible", trimRight(visibilityVerdict(visible))});
+    // The verdict without the blanks that centre it on the screen: "VISIBLE" or "NOT VISIBLE".
+    std::string verdict = trimRight(visibilityVerdict(visible));
+    verdict.erase(0, verdict.find_first_not_of(' '));
+    writeRow({"visible", verdict});
     writeRow({"discsOverlap", discsOverlap(view) ? "1" : "0"});
     writeRow({"isTotal", isTotal(sky, view, lunar) ? "1" : "0"});
     return 0;

@@ -78,6 +78,11 @@ void showVgaPage(Machine& m) {
     m.locate(30, 3);
     m.print("Palette entry 4 turns orange; any key: next page");
     m.setPalette(4, 63, 32, 0);
+    // The mouse pointer: placed by driver function 4, shown by function 1.
+    int function = 4, buttons = 0, x = 560, y = 300;
+    m.mouseDriver(function, buttons, x, y);
+    function = 1;
+    m.mouseDriver(function, buttons, x, y);
     m.tone(440, 4.55);
     m.play("t150o3l8cegl4>c");
 }
@@ -107,6 +112,8 @@ void runDemo(Machine& m) {
     if (waitForKey(m)) {
         return;
     }
+    int hide = 2, buttons = 0, x = 0, y = 0;
+    m.mouseDriver(hide, buttons, x, y);
     showTwoColourPage(m);
     waitForKey(m);
     m.beep();

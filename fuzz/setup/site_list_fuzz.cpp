@@ -1,0 +1,37 @@
+// Fuzz target: the site-list reader on any bytes, and the list it gives
+// written and read back unchanged.
+#include "setup/site_list.hpp"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+using namespace vesk::setup;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const SiteList list = readSiteList(bytes);
+    if (list.entriesRead < 0 || list.entriesRead > kSiteCount) {
+        std::abort();
+    }
+    // Whatever was read, the written list holds 24 entries that read back
+    // with names of 10 characters and the same coordinates to the seven
+    // significant digits the file carries.
+    const SiteList back = readSiteList(siteListText(list));
+    if (back.entriesRead != kSiteCount) {
+        std::abort();
+    }
+    const auto close = [](float a, float b) {
+        return std::fabs(static_cast<double>(a) - b) <= 1e-6 * std::fabs(static_cast<double>(a));
+    };
+    for (std::size_t i = 0; i < list.entries.size(); ++i) {
+        const SiteEntry& a = list.entries[i];
+        const SiteEntry& b = back.entries[i];
+        if (b.name.size() != kSiteNameLength || !close(a.longitude, b.longitude) ||
+            !close(a.latitude, b.latitude)) {
+            std::abort();
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,65 @@
+// The window backend: the Machine shown in an SDL2 window, with the
+// keyboard, mouse, speaker (SDL audio), real clock, printer capture file
+// and program starts of the desktop it runs on.
+#pragma once
+
+#include "platform/backend.hpp"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace vesk::platform {
+
+/// What the window backend holds (window, renderer, audio device, ...).
+struct SdlWindowState;
+
+class SdlBackend final : public Backend {
+  public:
+    /// Opens the window titled "Vesk - <programName>" at `placement` (a
+    /// first size fitting the display when the placement has none). Throws
+    /// std::runtime_error, with SDL's reason, when no window can be opened.
+    SdlBackend(const std::string& programName, const WindowPlacement& placement);
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    void present(const Picture& picture) override;
+    void pumpInput(InputSink& sink, double maxWaitSeconds) override;
+    double secondsSinceMidnight() override;
+    void today(int& month, int& day, int& year) override;
+    void pause(InputSink& sink, double seconds) override;
+    void sound(InputSink& sink, const SoundRequest& request) override;
+    /// Appends to the capture file "PRINTER.PRN" of the current directory
+    /// (an existing file of that name in any letter case is used).
+    void printerWrite(const std::string& bytes) override;
+    bool programExists(const std::string& name) override;
+    /// Closes the window and executes the sibling `name` with the block
+    /// (its window placement, or this window's when it has none). Throws
+    /// std::runtime_error when the program cannot be started.
+    void transferTo(const std::string& name, const SharedBlock& block) override;
+    /// Runs the sibling `name` with this window's placement and waits for
+    /// it, the window hidden meanwhile. 127 when there is no such program.
+    int runCommand(const std::string& name) override;
+    void setTitle(const std::string& title) override;
+    /// The window's position and size in the windowed state (also while
+    /// full screen, which the flag records).
+    WindowPlacement placement() override;
+
+    /// The picture as the renderer holds it, read back at the picture's own
+    /// size (what the window shows before scaling).
+    Picture screenshot();
+    /// The window's contents as shown: the picture scaled and letterboxed,
+    /// at the window's drawable size.
+    Picture windowContents();
+    /// True while the window fills the screen.
+    bool fullscreen() const;
+    /// `observer` is called after every frame the window shows, for
+    /// measuring how soon input reaches the screen.
+    void setFrameObserver(std::function<void()> observer);
+
+  private:
+    std::unique_ptr<SdlWindowState> state_;
+};
+
+} // namespace vesk::platform

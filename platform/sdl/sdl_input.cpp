@@ -1,0 +1,280 @@
+// The window backend's input: SDL events to the Machine, and every wait
+// (polls, pauses) as a blocking event wait with a deadline.
+#include "platform/sdl/sdl_backend.hpp"
+#include "platform/sdl/sdl_window_state.hpp"
+
+#include "platform/sdl/key_map.hpp"
+#include "platform/sdl/picture_fit.hpp"
+
+#include <algorithm>
+#include <thread>
+
+namespace vesk::platform {
+namespace {
+
+/// Milliseconds to wait for `remaining`, at least 1 (SDL's unit).
+int waitMilliseconds(SdlClock::duration remaining) {
+    const auto ms = std::chrono::ceil<std::chrono::milliseconds>(remaining).count();
+    return static_cast<int>(std::clamp<long long>(ms, 1, 1000 * 60));
+}
+
+} // namespace
+
+int noteEventAdded(void* state, SDL_Event*) {
+    auto& s = *static_cast<SdlWindowState*>(state);
+    {
+        std::lock_guard<std::mutex> lock(s.wakeMutex);
+        s.eventAdded = true;
+    }
+    s.wake.notify_one();
+    return 0;
+}
+
+int waitForEvent(SdlWindowState& s, SDL_Event& event, int milliseconds) {
+    if (s.nativeWait && milliseconds > 1) {
+        return SDL_WaitEventTimeout(&event, milliseconds);
+    }
+    if (s.nativeWait) {
+        // One poll tick: a look at the events and a sleep is half the work of
+        // SDL's wait, which looks twice; what comes meanwhile waits a tick.
+        SDL_PumpEvents();
+        if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
+            return 1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+        return SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+    const auto deadline = SdlClock::now() + std::chrono::milliseconds(milliseconds);
+    bool missed = false;
+    for (;;) {
+        {
+            std::lock_guard<std::mutex> lock(s.wakeMutex);
+            s.eventAdded = false;
+        }
+        SDL_PumpEvents();
+        if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
+            return 1;
+        }
+        const auto now = SdlClock::now();
+        if (now >= deadline) {
+            return 0;
+        }
+        // The watch runs just before the event enters the queue: after a
+        // wake that found nothing, look again a millisecond later.
+        const auto slice = missed ? std::chrono::milliseconds(1) : std::chrono::milliseconds(50);
+        std::unique_lock<std::mutex> lock(s.wakeMutex);
+        missed =
+            s.wake.wait_until(lock, std::min(deadline, now + slice), [&s] { return s.eventAdded; });
+    }
+}
+
+namespace {
+
+void toggleFullscreen(SdlWindowState& s) {
+    if (!s.fullscreen) {
+        SDL_GetWindowPosition(s.window, &s.windowed.x, &s.windowed.y);
+        SDL_GetWindowSize(s.window, &s.windowed.width, &s.windowed.height);
+    }
+    const Uint32 flags = s.fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (SDL_SetWindowFullscreen(s.window, flags) == 0) {
+        s.fullscreen = !s.fullscreen;
+    }
+    renderFrame(s);
+}
+
+/// Delivers the pointer at window position (`x`, `y`) in picture pixels.
+void deliverMouse(SdlWindowState& s, InputSink& sink, int x, int y) {
+    if (s.texture == nullptr) {
+        return;
+    }
+    int windowWidth = 0, windowHeight = 0, outputWidth = 0, outputHeight = 0;
+    SDL_GetWindowSize(s.window, &windowWidth, &windowHeight);
+    SDL_GetRendererOutputSize(s.renderer, &outputWidth, &outputHeight);
+    if (windowWidth > 0 && windowHeight > 0) {
+        // Window coordinates to drawable pixels (they differ on scaled displays).
+        x = static_cast<int>(static_cast<long long>(x) * outputWidth / windowWidth);
+        y = static_cast<int>(static_cast<long long>(y) * outputHeight / windowHeight);
+    }
+    int pictureX = 0, pictureY = 0;
+    pictureFromWindow(fitPictureRect(outputWidth, outputHeight), s.pictureWidth, s.pictureHeight, x,
+                      y, pictureX, pictureY);
+    sink.mouseState(pictureX, pictureY, s.mouseButtons);
+}
+
+int buttonBit(Uint8 button) {
+    switch (button) {
+    case SDL_BUTTON_LEFT:
+        return 1;
+    case SDL_BUTTON_RIGHT:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
+/// Window events that are not input: redraw, follow the geometry, close.
+void handleWindowEvent(SdlWindowState& s, const SDL_WindowEvent& event) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+        s.quit = true;
+        break;
+    case SDL_WINDOWEVENT_MOVED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        if (!s.fullscreen && !(SDL_GetWindowFlags(s.window) & SDL_WINDOW_MAXIMIZED)) {
+            SDL_GetWindowPosition(s.window, &s.windowed.x, &s.windowed.y);
+            SDL_GetWindowSize(s.window, &s.windowed.width, &s.windowed.height);
+        }
+        renderFrame(s);
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        renderFrame(s);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+HandledEvent handleEvent(SdlWindowState& s, const SDL_Event& event, InputSink* sink) {
+    HandledEvent h;
+    switch (event.type) {
+    case SDL_QUIT:
+        s.quit = true;
+        break;
+    case SDL_WINDOWEVENT:
+        handleWindowEvent(s, event.window);
+        break;
+    case SDL_KEYDOWN: {
+        const SDL_Keysym& k = event.key.keysym;
+        const KeyDownResult r = mapKeyDown(k.scancode, k.sym, k.mod);
+        if (r.action == KeyDownAction::ToggleFullscreen) {
+            if (event.key.repeat == 0) {
+                toggleFullscreen(s);
+            }
+        } else if (r.action == KeyDownAction::Deliver && sink != nullptr) {
+            sink->keyPressed(r.key);
+            h.input = true;
+        }
+        break;
+    }
+    case SDL_TEXTINPUT:
+        if (sink != nullptr) {
+            for (const std::string& key : keysFromText(event.text.text)) {
+                sink->keyPressed(key);
+                h.input = true;
+            }
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        if (sink != nullptr) {
+            deliverMouse(s, *sink, event.motion.x, event.motion.y);
+            h.input = true;
+        }
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        const int bit = buttonBit(event.button.button);
+        if (bit == 0) {
+            break;
+        }
+        if (event.type == SDL_MOUSEBUTTONDOWN) {
+            s.mouseButtons |= bit;
+        } else {
+            s.mouseButtons &= ~bit;
+        }
+        if (sink != nullptr) {
+            deliverMouse(s, *sink, event.button.x, event.button.y);
+            h.input = true;
+            h.buttonChange = true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return h;
+}
+
+bool deliverQuit(SdlWindowState& s, InputSink& sink) {
+    if (s.quit && !s.quitDelivered) {
+        s.quitDelivered = true;
+        sink.quitRequested();
+    }
+    return s.quit;
+}
+
+namespace {
+
+/// Handles every pending event. With `stopAtButton` it stops after a mouse
+/// button change, so each press and release is seen by a poll of its own.
+/// True when input was delivered.
+bool drainEvents(SdlWindowState& s, InputSink& sink, bool stopAtButton) {
+    bool input = false;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        const HandledEvent h = handleEvent(s, event, &sink);
+        input = input || h.input;
+        if (stopAtButton && h.buttonChange) {
+            break;
+        }
+    }
+    return input;
+}
+
+} // namespace
+
+/// Lets time pass until `deadline`, handling events as they come. With
+/// `returnOnInput` it returns once input was delivered, after taking every
+/// event already queued. Returns at once when the window has been closed.
+/// Each round is one look at the queue: an idle poll tick costs one event
+/// wait and nothing more.
+void waitUntil(SdlWindowState& s, InputSink& sink, SdlClock::time_point deadline,
+               bool returnOnInput) {
+    for (;;) {
+        if (deliverQuit(s, sink)) {
+            return;
+        }
+        const auto now = SdlClock::now();
+        SDL_Event event;
+        const int got = now >= deadline ? SDL_PollEvent(&event)
+                                        : waitForEvent(s, event, waitMilliseconds(deadline - now));
+        if (got != 1) {
+            if (SdlClock::now() >= deadline) {
+                deliverQuit(s, sink);
+                return;
+            }
+            continue;
+        }
+        const HandledEvent h = handleEvent(s, event, &sink);
+        if (h.input && returnOnInput) {
+            if (!h.buttonChange) {
+                drainEvents(s, sink, true);
+            }
+            deliverQuit(s, sink);
+            return;
+        }
+    }
+}
+
+void SdlBackend::pumpInput(InputSink& sink, double maxWaitSeconds) {
+    SdlWindowState& s = *state_;
+    // Keys still in the program's buffer are input enough: take what is
+    // there and return.
+    const double seconds = sink.pendingKeys() > 0 ? 0.0 : std::max(0.0, maxWaitSeconds);
+    const auto wait = std::chrono::duration<double>(seconds);
+    waitUntil(s, sink, SdlClock::now() + std::chrono::duration_cast<SdlClock::duration>(wait),
+              true);
+}
+
+void SdlBackend::pause(InputSink& sink, double seconds) {
+    SdlWindowState& s = *state_;
+    const auto wait = std::chrono::duration<double>(std::max(0.0, seconds));
+    waitUntil(s, sink, SdlClock::now() + std::chrono::duration_cast<SdlClock::duration>(wait),
+              false);
+}
+
+} // namespace vesk::platform

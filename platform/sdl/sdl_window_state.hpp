@@ -1,0 +1,79 @@
+// What the window backend holds, and the routines its parts share. Internal
+// to platform/sdl: the backend's source files are split by topic (display,
+// input and waits, sound, clock, printer, programs) over this one state.
+#pragma once
+
+#include "platform/backend.hpp"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+
+namespace vesk::platform {
+
+using SdlClock = std::chrono::steady_clock;
+
+struct SdlWindowState {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr; ///< the last presented picture
+    int pictureWidth = 0, pictureHeight = 0;
+
+    bool quit = false;          ///< the user closed the window
+    bool quitDelivered = false; ///< ...and the Machine has been told
+    int mouseButtons = 0;       ///< bit 0 left, bit 1 right
+
+    bool fullscreen = false;
+    WindowPlacement windowed; ///< geometry in the windowed state
+
+    bool audioTried = false;
+    SDL_AudioDeviceID audio = 0; ///< 0 = no device: the suite runs silent
+    int audioSampleRate = 44100;
+
+    Uint32 childEndedEvent = 0; ///< SDL user event: a command has ended
+
+    /// Video drivers without an event wait of their own (dummy, offscreen)
+    /// get events only from other threads; an event watch wakes the wait.
+    bool nativeWait = true;
+    std::mutex wakeMutex;
+    std::condition_variable wake;
+    bool eventAdded = false;
+    std::function<void()> frameObserver;
+    bool shutDown = false;
+};
+
+/// Draws the last picture letterboxed into the window and shows it.
+void renderFrame(SdlWindowState& s);
+
+/// Closes the audio device and the window and ends SDL (once).
+void closeWindow(SdlWindowState& s);
+
+/// Event watch of drivers without a wait: an event was added to the queue.
+int noteEventAdded(void* state, SDL_Event* event);
+
+/// What handling one event did.
+struct HandledEvent {
+    bool input = false;        ///< something was delivered to the sink
+    bool buttonChange = false; ///< a mouse button went down or up
+};
+
+/// Handles one event; input goes to `sink` (nullptr: input is dropped).
+HandledEvent handleEvent(SdlWindowState& s, const SDL_Event& event, InputSink* sink);
+
+/// Tells the Machine once that the window was closed; true once it was.
+bool deliverQuit(SdlWindowState& s, InputSink& sink);
+
+/// Waits at most `milliseconds` for an event and takes it into `event`; 1
+/// when one came.
+int waitForEvent(SdlWindowState& s, SDL_Event& event, int milliseconds);
+
+/// Lets time pass until `deadline`, handling events as they come; with
+/// `returnOnInput` it returns once input was delivered. Returns at once when
+/// the window has been closed.
+void waitUntil(SdlWindowState& s, InputSink& sink, SdlClock::time_point deadline,
+               bool returnOnInput);
+
+} // namespace vesk::platform

@@ -1,0 +1,74 @@
+#include "setup/failure_screens.hpp"
+
+#include "common/startup.hpp"
+#include "platform/files.hpp"
+#include "platform/machine.hpp"
+
+#include <cctype>
+#include <iostream>
+
+namespace vesk::setup {
+
+using platform::Machine;
+
+namespace {
+
+constexpr double kErrorToneHz = 140;
+constexpr double kErrorToneTicks = 2;
+
+void clearGreyOnBlack(Machine& m) {
+    m.setColour(7, 0);
+    m.clearScreen();
+}
+
+} // namespace
+
+void soundErrorTone(Machine& machine) {
+    machine.tone(kErrorToneHz, kErrorToneTicks);
+}
+
+void showWriteProtected(Machine& machine) {
+    clearGreyOnBlack(machine);
+    machine.locate(23, 2);
+    machine.showCursor(true);
+    machine.setForeground(15);
+    soundErrorTone(machine);
+    machine.print(kWriteProtectText);
+    machine.waitKey();
+    machine.showCursor(false);
+}
+
+void stopMissingPart(Machine& machine) {
+    std::cerr << kMissingPartText << "\n";
+    clearGreyOnBlack(machine);
+    machine.locate(23, 7);
+    machine.setForeground(15);
+    soundErrorTone(machine);
+    machine.print(kMissingPartText);
+    machine.setForeground(7);
+    try {
+        machine.waitKey();
+    } catch (const platform::ProgramExit&) {
+        // no more input: end all the same
+    }
+    throw platform::ProgramExit{1};
+}
+
+void rewriteWithRetry(Machine& machine, const std::string& name, const std::string& content) {
+    for (;;) {
+        try {
+            machine.rewriteFile(name, content);
+            return;
+        } catch (const platform::FileError& e) {
+            if (!e.writeNotPermitted) {
+                std::string message = std::string(e.what()) + "; the old file is unchanged.";
+                message[0] =
+                    static_cast<char>(std::toupper(static_cast<unsigned char>(message[0])));
+                common::stopWithMessage(machine, message);
+            }
+        }
+        showWriteProtected(machine);
+    }
+}
+
+} // namespace vesk::setup

@@ -1,0 +1,127 @@
+#include "setup/video_mouse.hpp"
+
+#include "common/field_editor.hpp"
+#include "common/number_reading.hpp"
+#include "common/rounding.hpp"
+#include "common/text_windows.hpp"
+#include "platform/machine.hpp"
+#include "setup/setup_state.hpp"
+
+namespace vesk::setup {
+
+using platform::Machine;
+
+namespace {
+
+constexpr int kAnswerColumn = 53;
+constexpr int kVideoRow = 12;
+constexpr int kMouseRow = 14;
+
+/// Edits a one-character answer; false on Esc.
+bool editAnswer(Machine& m, int row, std::string& answer) {
+    int resultCode = 0;
+    common::editField(m, row, kAnswerColumn, 1, 2, answer, resultCode);
+    return resultCode != common::fieldResult::escape;
+}
+
+} // namespace
+
+void drawVideoWindow(SetupState& state) {
+    Machine& m = state.frame.machine;
+    common::TextWindowSpec window;
+    window.top = 7;
+    window.left = 10;
+    window.bottom = 16;
+    window.right = 70;
+    window.style = 2;
+    window.borderFg = 11;
+    window.borderBg = 1;
+    window.fillFg = 11;
+    window.fillBg = 1;
+    window.fillChar = 32;
+    window.shadow = 1;
+    common::drawTextWindow(m, window);
+    m.setForeground(14);
+    m.locate(9, 24);
+    m.print("What video mode are you using ?");
+    m.locate(10, 14);
+    const auto answer = [&m](const char* number, const char* mode) {
+        m.setForeground(12);
+        m.print(number);
+        m.setForeground(14);
+        m.print(" = ");
+        m.setForeground(11);
+        m.print(mode);
+    };
+    answer("            1", "VGA");
+    answer("            2", "MCGA");
+    m.setForeground(14);
+    m.locate(kVideoRow, 25);
+    m.print("Video Mode  : ");
+}
+
+std::optional<int> screenModeFromAnswer(const std::string& answer) {
+    const double value = common::readNumber(answer);
+    if (answer.empty() || answer[0] == ' ' || value > 2 || value < 1) {
+        return std::nullopt;
+    }
+    return static_cast<int>(common::nearest(value + 11));
+}
+
+bool askVideoMode(SetupState& state) {
+    Machine& m = state.frame.machine;
+    common::SiteRecord& site = state.frame.site;
+    for (;;) {
+        std::string answer = site.screenMode == 12 ? "1" : "2";
+        if (!editAnswer(m, kVideoRow, answer)) {
+            return false;
+        }
+        if (const std::optional<int> mode = screenModeFromAnswer(answer)) {
+            site.screenMode = *mode;
+            return true;
+        }
+        m.beep();
+    }
+}
+
+std::optional<int> mouseEnabledFromAnswer(const std::string& answer) {
+    if (answer == "Y") {
+        return -1;
+    }
+    if (answer == "N") {
+        return 0;
+    }
+    return std::nullopt;
+}
+
+bool askMouse(SetupState& state) {
+    Machine& m = state.frame.machine;
+    common::SiteRecord& site = state.frame.site;
+    m.setForeground(14);
+    m.locate(kMouseRow, 25);
+    m.print("Do you want to use mouse ? ");
+    for (;;) {
+        std::string answer = site.mouseEnabled != 0 ? "Y" : "N";
+        if (!editAnswer(m, kMouseRow, answer)) {
+            return false;
+        }
+        if (const std::optional<int> enabled = mouseEnabledFromAnswer(answer)) {
+            site.mouseEnabled = *enabled;
+            return true;
+        }
+        m.beep();
+    }
+}
+
+bool askVideoAndMouse(SetupState& state) {
+    for (;;) {
+        if (!askVideoMode(state)) {
+            return false;
+        }
+        if (askMouse(state)) {
+            return true;
+        }
+    }
+}
+
+} // namespace vesk::setup

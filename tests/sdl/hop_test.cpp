@@ -1,0 +1,95 @@
+// startProgram and runCommand between real executables in the window
+// backend: the shared block and the window placement reach the next
+// program; the name is matched without letter case; exit statuses return.
+#include "platform/sdl/siblings.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace vesk::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(ProgramStarts, BlockAndPlacementReachTheNextProgram) {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const fs::path run = fs::temp_directory_path() / ("vesk_hops_" + std::to_string(::getpid()));
+    fs::remove_all(run);
+    fs::create_directories(run);
+    const fs::path before = fs::current_path();
+    fs::current_path(run);
+
+    std::string error;
+    const pid_t pid = startChild(std::string(HOP_FOLDER) + "/hop-first",
+                                 {"--vesk-window=30,40,800,600,1"}, error);
+    ASSERT_GT(pid, 0) << error;
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_EQ(exitStatusOf(status), 0);
+
+    std::ostringstream hops;
+    hops << std::ifstream("hops.txt").rdbuf();
+    // The command gets only the placement (and ends with its own status);
+    // the started program gets the token, the letter and the placement.
+    EXPECT_EQ(hops.str(), "second [] [] 30,40,800,600,1\n"
+                          "command status 7\n"
+                          "missing absent\n"
+                          "second [TOKEN 12345!] [C] 30,40,800,600,1\n");
+
+    fs::current_path(before);
+    fs::remove_all(run);
+}
+
+TEST(ProgramStarts, ClosingTheWindowEndsTheProgramCleanly) {
+    // SIGTERM reaches the program as a closed window: it ends at its poll,
+    // unwinds (its open file is flushed and closed) and exits with 0.
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    const fs::path run = fs::temp_directory_path() / ("vesk_close_" + std::to_string(::getpid()));
+    fs::remove_all(run);
+    fs::create_directories(run);
+    const fs::path before = fs::current_path();
+    fs::current_path(run);
+    std::string error;
+    const pid_t pid = startChild(std::string(HOP_FOLDER) + "/hop-waiter", {}, error);
+    ASSERT_GT(pid, 0) << error;
+    auto written = [] {
+        std::ostringstream text;
+        text << std::ifstream("waiter.txt").rdbuf();
+        return text.str();
+    };
+    for (int i = 0; i < 500 && written().empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_EQ(written(), "waiting\n");
+    ::kill(pid, SIGTERM);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(exitStatusOf(status), 0);
+    EXPECT_EQ(written(), "waiting\n");
+    fs::current_path(before);
+    fs::remove_all(run);
+}
+
+TEST(ProgramStarts, UnknownArgumentsAreRefused) {
+    std::string error;
+    const pid_t pid = startChild(std::string(HOP_FOLDER) + "/hop-second", {"--fast"}, error);
+    ASSERT_GT(pid, 0) << error;
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_EQ(exitStatusOf(status), 2);
+}
+
+} // namespace
+} // namespace vesk::platform

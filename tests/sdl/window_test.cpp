@@ -1,0 +1,397 @@
+// The window itself, under SDL's dummy video and audio drivers: open, draw,
+// injected keys and mouse through to the Machine, waits, sound, printer,
+// full screen, close.
+#include "platform/sdl/sdl_backend.hpp"
+
+#include "platform/machine.hpp"
+#include "platform/sdl/picture_fit.hpp"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace vesk::platform {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+/// Records what the backend delivers.
+struct RecordingSink : InputSink {
+    std::vector<std::string> keys;
+    int x = -1, y = -1, buttons = 0;
+    bool quit = false;
+    void keyPressed(const std::string& key) override { keys.push_back(key); }
+    void mouseState(int px, int py, int b) override {
+        x = px;
+        y = py;
+        buttons = b;
+    }
+    void quitRequested() override { quit = true; }
+};
+
+void pushKey(SDL_Scancode scancode, SDL_Keycode keycode, Uint16 modifiers = KMOD_NONE) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.scancode = scancode;
+    e.key.keysym.sym = keycode;
+    e.key.keysym.mod = modifiers;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+}
+
+void pushText(const char* text) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    std::strncpy(e.text.text, text, sizeof e.text.text - 1);
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+}
+
+void pushMouseMotion(int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+}
+
+void pushButton(bool down, Uint8 button, int x, int y) {
+    SDL_Event e{};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.button = button;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.x = x;
+    e.button.y = y;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+}
+
+void pushQuit() {
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+}
+
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+class WindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    /// A 1000x600 window: the 4:3 picture stands at x 100..899.
+    static WindowPlacement wideWindow() { return {-1, -1, 1000, 600, false}; }
+};
+
+TEST_F(WindowTest, OpensDrawsMapsInjectedKeysAndCloses) {
+    SdlBackend window("smoke", wideWindow());
+    Picture picture;
+    picture.width = 640;
+    picture.height = 480;
+    for (int y = 0; y < 480; ++y) {
+        for (int x = 0; x < 640; ++x) {
+            picture.pixels.push_back(static_cast<std::uint32_t>((x * 0x010203u) ^ (y << 8)) &
+                                     0xFFFFFFu);
+        }
+    }
+    window.present(picture);
+    const Picture shot = window.screenshot();
+    EXPECT_EQ(shot.width, 640);
+    EXPECT_EQ(shot.height, 480);
+    EXPECT_TRUE(shot.pixels == picture.pixels) << "the window does not show the picture's pixels";
+
+    // Letterboxed and scaled by nearest neighbour: every window pixel shows
+    // exactly one picture pixel (no blending), the one the mouse mapping
+    // names for it or, where renderers round the other way, its neighbour
+    // half a window pixel off (sampling at the pixel's left edge rather
+    // than its centre); the bars are black.
+    for (const int height : {480, 400, 200}) {
+        Picture form{640, height, {}};
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < 640; ++x) {
+                form.pixels.push_back(static_cast<std::uint32_t>(x * 4096 + y + 1));
+            }
+        }
+        window.present(form);
+        const Picture shown = window.windowContents();
+        ASSERT_EQ(shown.width, 1000);
+        ASSERT_EQ(shown.height, 600);
+        const ScreenRect rect = fitPictureRect(1000, 600);
+        int wrong = 0;
+        for (int wy = 0; wy < 600; ++wy) {
+            for (int wx = 0; wx < 1000; ++wx) {
+                const std::uint32_t got = shown.pixels[wy * 1000 + wx];
+                if (wx < rect.x || wx >= rect.x + rect.width) {
+                    wrong += got != 0;
+                    continue;
+                }
+                int px = 0, py = 0;
+                pictureFromWindow(rect, 640, height, wx, wy, px, py);
+                const int edgeX = (wx - rect.x) * 640 / rect.width;
+                const int edgeY = (wy - rect.y) * height / rect.height;
+                bool match = false;
+                for (int x : {px, edgeX}) {
+                    for (int y : {py, edgeY}) {
+                        match = match || got == form.pixels[y * 640 + x];
+                    }
+                }
+                wrong += !match;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "640x" << height << " shown in 1000x600";
+    }
+    window.present(picture);
+
+    // Several keys within one frame: none lost, in order.
+    pushKey(SDL_SCANCODE_F3, SDLK_F3, KMOD_LSHIFT);
+    pushText("q");
+    pushKey(SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, KMOD_LSHIFT); // a modifier alone: nothing
+    pushText("Q");
+    pushKey(SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER);
+    RecordingSink sink;
+    window.pumpInput(sink, 0.5);
+    EXPECT_EQ(sink.keys, (std::vector<std::string>{extendedKey(86), "q", "Q", "\r"}));
+    EXPECT_FALSE(sink.quit);
+
+    pushQuit();
+    window.pumpInput(sink, 0.5);
+    EXPECT_TRUE(sink.quit);
+}
+
+TEST_F(WindowTest, WaitsBlockUntilInputOrDeadline) {
+    SdlBackend window("waits", wideWindow());
+    RecordingSink sink;
+    auto start = Clock::now();
+    window.pumpInput(sink, 0.08);
+    const double waited = secondsSince(start);
+    EXPECT_GE(waited, 0.075);
+    EXPECT_LT(waited, 0.5);
+
+    start = Clock::now();
+    pushText("k");
+    window.pumpInput(sink, 5.0);
+    EXPECT_LT(secondsSince(start), 0.5) << "a pending key ends the wait";
+    EXPECT_EQ(sink.keys, std::vector<std::string>{"k"});
+
+    // A pause lets its whole time pass and delivers what arrives meanwhile.
+    pushText("p");
+    start = Clock::now();
+    window.pause(sink, 0.1);
+    EXPECT_GE(secondsSince(start), 0.095);
+    EXPECT_EQ(sink.keys.back(), "p");
+
+    // Once the window is closed no wait holds the program up.
+    pushQuit();
+    start = Clock::now();
+    window.pause(sink, 5.0);
+    window.pumpInput(sink, 5.0);
+    EXPECT_LT(secondsSince(start), 0.5);
+    EXPECT_TRUE(sink.quit);
+}
+
+TEST_F(WindowTest, MouseButtonsReachThePollOneAtATime) {
+    SdlBackend window("mouse", wideWindow());
+    window.present({640, 480, std::vector<std::uint32_t>(640 * 480)});
+    RecordingSink sink;
+    // A click shorter than a poll: press and release are seen separately.
+    pushButton(true, SDL_BUTTON_LEFT, 500, 300);
+    pushButton(false, SDL_BUTTON_LEFT, 500, 300);
+    window.pumpInput(sink, 0.1);
+    EXPECT_EQ(sink.buttons, 1);
+    EXPECT_EQ(sink.x, 320);
+    EXPECT_EQ(sink.y, 240);
+    window.pumpInput(sink, 0.1);
+    EXPECT_EQ(sink.buttons, 0);
+    pushButton(true, SDL_BUTTON_RIGHT, 0, 0);
+    window.pumpInput(sink, 0.1);
+    EXPECT_EQ(sink.buttons, 2);
+    EXPECT_EQ(sink.x, 0); // in the black bar left of the picture: its edge
+}
+
+TEST_F(WindowTest, MachineInTheWindow) {
+    SdlBackend window("machine", wideWindow());
+    Machine machine(window);
+    machine.setScreenForm(ScreenForm::Text);
+    machine.print("Press a key");
+    pushText("x");
+    EXPECT_EQ(machine.waitKey(), "x");
+    // The window shows exactly the Machine's picture.
+    const Picture shot = window.screenshot();
+    const Picture composed = machine.composePicture();
+    EXPECT_EQ(shot.width, 640);
+    EXPECT_EQ(shot.height, 400);
+    EXPECT_TRUE(shot.pixels == composed.pixels);
+
+    // F2 through the trap, arrows as extended keys.
+    bool trapped = false;
+    machine.setTrap(TrapKey::F2, [&] { trapped = true; });
+    machine.enableTrap(TrapKey::F2, true);
+    pushKey(SDL_SCANCODE_F2, SDLK_F2);
+    pushKey(SDL_SCANCODE_DOWN, SDLK_DOWN);
+    EXPECT_EQ(machine.waitKey(), extendedKey(scan::Down));
+    EXPECT_TRUE(trapped);
+
+    pushQuit();
+    EXPECT_THROW(machine.waitKey(), ProgramExit);
+}
+
+TEST_F(WindowTest, AKeyIsOnTheScreenWithinAFrame) {
+    // A key typed while the program waits: from its event to the frame that
+    // shows it, in the median of 21 presses, under a 60 Hz frame.
+    SdlBackend window("latency", wideWindow());
+    Machine machine(window);
+    machine.setScreenForm(ScreenForm::Text);
+    Clock::time_point shown;
+    window.setFrameObserver([&] { shown = Clock::now(); });
+    std::vector<double> latencies;
+    for (int i = 0; i < 21; ++i) {
+        Clock::time_point pressed;
+        std::thread typist([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(3));
+            pressed = Clock::now();
+            pushText("k");
+        });
+        machine.locate(1, 1 + i);
+        machine.print(machine.waitKey());
+        machine.idle();
+        typist.join();
+        latencies.push_back(std::chrono::duration<double>(shown - pressed).count());
+    }
+    std::sort(latencies.begin(), latencies.end());
+    EXPECT_GT(latencies[10], 0.0);
+    EXPECT_LT(latencies[10], 1 / 60.0);
+    EXPECT_EQ(machine.cellAt(1, 21).code, 'k');
+}
+
+TEST_F(WindowTest, MouseInEachFormsDriverSpace) {
+    SdlBackend window("forms", wideWindow());
+    Machine machine(window);
+    struct Case {
+        ScreenForm form;
+        int windowX, windowY;
+        int x, y;
+    };
+    const Case cases[] = {
+        {ScreenForm::Vga16, 500, 300, 320, 240}, {ScreenForm::Vga16, 899, 599, 639, 479},
+        {ScreenForm::Text, 500, 300, 320, 96}, // virtual 640x200, on the 8-pixel grid
+        {ScreenForm::Text, 899, 599, 632, 192},  {ScreenForm::TwoColour, 500, 300, 320, 96},
+        {ScreenForm::TwoColour, 130, 40, 24, 8},
+    };
+    for (const Case& c : cases) {
+        machine.setScreenForm(c.form);
+        int function = 1, buttons = 0, x = 0, y = 0;
+        machine.mouseDriver(function, buttons, x, y);
+        machine.idle(); // the form's picture reaches the window
+        pushMouseMotion(c.windowX, c.windowY);
+        function = 3;
+        machine.mouseDriver(function, buttons, x, y);
+        EXPECT_EQ(x, c.x) << "form " << static_cast<int>(c.form);
+        EXPECT_EQ(y, c.y) << "form " << static_cast<int>(c.form);
+    }
+    // Limits of functions 7 and 8 hold the pointer in.
+    machine.setScreenForm(ScreenForm::Vga16);
+    machine.idle();
+    int function = 7, buttons = 0, x = 100, y = 200;
+    machine.mouseDriver(function, buttons, x, y);
+    function = 8, x = 50, y = 60;
+    machine.mouseDriver(function, buttons, x, y);
+    pushMouseMotion(899, 599);
+    function = 3;
+    machine.mouseDriver(function, buttons, x, y);
+    EXPECT_EQ(x, 200);
+    EXPECT_EQ(y, 60);
+    // The pointer the driver shows is in the window's picture, where it is.
+    machine.idle();
+    const Picture shot = window.screenshot();
+    EXPECT_TRUE(shot.pixels == machine.composePicture().pixels);
+    function = 2;
+    machine.mouseDriver(function, buttons, x, y);
+    machine.idle();
+    EXPECT_FALSE(shot.pixels == window.screenshot().pixels) << "hiding the pointer changes nothing";
+}
+
+TEST_F(WindowTest, TonesLastTheirTimeWithOrWithoutAudio) {
+    for (const char* audioDriver : {"dummy", "no-such-driver"}) {
+        ::setenv("SDL_AUDIODRIVER", audioDriver, 1);
+        SdlBackend window("sound", wideWindow());
+        Machine machine(window);
+        auto start = Clock::now();
+        machine.tone(440, 3.64); // 0.2 s
+        const double toneSeconds = secondsSince(start);
+        EXPECT_GE(toneSeconds, 0.195) << audioDriver;
+        EXPECT_LT(toneSeconds, 0.6) << audioDriver;
+        start = Clock::now();
+        machine.play("t255 l64 cde");
+        EXPECT_GT(secondsSince(start), 0.02) << audioDriver;
+        pushText("z");
+        machine.beep(); // keys typed during a tone stay in the buffer
+        EXPECT_EQ(machine.inkey(), "z");
+    }
+}
+
+TEST_F(WindowTest, PrinterBytesAreAppendedToTheCaptureFile) {
+    const fs::path folder =
+        fs::temp_directory_path() / ("vesk_printer_" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const fs::path before = fs::current_path();
+    fs::current_path(folder);
+    {
+        SdlBackend window("printer", wideWindow());
+        window.printerWrite("\x1b"
+                            "EBold\x1b"
+                            "F\r\n");
+        window.printerWrite("page\f");
+    }
+    std::ostringstream text;
+    text << std::ifstream("PRINTER.PRN", std::ios::binary).rdbuf();
+    EXPECT_EQ(text.str(), "\x1b"
+                          "EBold\x1b"
+                          "F\r\npage\f");
+    // An existing capture file in other letters is the one appended to.
+    fs::rename("PRINTER.PRN", "printer.prn");
+    {
+        SdlBackend window("printer", wideWindow());
+        window.printerWrite("more");
+    }
+    EXPECT_FALSE(fs::exists("PRINTER.PRN"));
+    EXPECT_EQ(fs::file_size("printer.prn"), text.str().size() + 4);
+    fs::current_path(before);
+    fs::remove_all(folder);
+}
+
+TEST_F(WindowTest, PlacementAndFullScreen) {
+    {
+        SdlBackend window("placed", {-1, -1, 700, 500, false});
+        EXPECT_EQ(window.placement().width, 700);
+        EXPECT_EQ(window.placement().height, 500);
+        EXPECT_FALSE(window.placement().fullscreen);
+        RecordingSink sink;
+        pushKey(SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LALT);
+        window.pumpInput(sink, 0.05);
+        EXPECT_TRUE(sink.keys.empty()) << "Alt+Enter is the window's, not the program's";
+        EXPECT_TRUE(window.fullscreen());
+        // The next program gets the windowed size and the full-screen state.
+        EXPECT_EQ(window.placement().width, 700);
+        EXPECT_TRUE(window.placement().fullscreen);
+        pushKey(SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_RALT);
+        window.pumpInput(sink, 0.05);
+        EXPECT_FALSE(window.fullscreen());
+    }
+    SdlBackend again("again", {-1, -1, 640, 480, true});
+    EXPECT_TRUE(again.fullscreen());
+    EXPECT_EQ(again.placement().width, 640);
+}
+
+} // namespace
+} // namespace vesk::platform

@@ -1,0 +1,153 @@
+#include "setup/site_list.hpp"
+#include "tools/build-sites/site_source.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <set>
+#include <sstream>
+
+using vesk::setup::readSiteList;
+using vesk::setup::SiteList;
+using vesk::setup::siteListText;
+
+namespace {
+
+std::string fileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+} // namespace
+
+TEST(SiteList, ReadsThreeFieldsPerEntryAsTheFileGives) {
+    const std::string content = "\"Longer than ten\",12.5,41.9\r\n"
+                                "\"Mid\",-.5,.25\r\n"
+                                "  Bare name ,1E1,-2D-1\r\n"
+                                "\"A, comma\",  3 ,  -4\r\n"
+                                "\"Last\",7\r\n";
+    const SiteList list = readSiteList(content);
+    ASSERT_EQ(list.entriesRead, 5);
+    EXPECT_EQ(list.entries[0].name, "Longer tha");
+    EXPECT_FLOAT_EQ(list.entries[0].longitude, 12.5f);
+    EXPECT_FLOAT_EQ(list.entries[0].latitude, 41.9f);
+    EXPECT_EQ(list.entries[1].name, "Mid       ");
+    EXPECT_FLOAT_EQ(list.entries[1].longitude, -0.5f);
+    EXPECT_FLOAT_EQ(list.entries[1].latitude, 0.25f);
+    EXPECT_EQ(list.entries[2].name, "Bare name ");
+    EXPECT_FLOAT_EQ(list.entries[2].longitude, 10.0f);
+    EXPECT_FLOAT_EQ(list.entries[2].latitude, -0.2f);
+    EXPECT_EQ(list.entries[3].name, "A, comma  ");
+    EXPECT_FLOAT_EQ(list.entries[3].latitude, -4.0f);
+    // The file ends inside the last entry: its latitude stays 0.
+    EXPECT_EQ(list.entries[4].name, "Last      ");
+    EXPECT_FLOAT_EQ(list.entries[4].longitude, 7.0f);
+    EXPECT_FLOAT_EQ(list.entries[4].latitude, 0.0f);
+    // Entries the file does not supply stay empty.
+    EXPECT_EQ(list.entries[5].name, std::string(10, ' '));
+    EXPECT_FLOAT_EQ(list.entries[23].longitude, 0.0f);
+}
+
+TEST(SiteList, StopsAfterEntry24) {
+    std::string content;
+    for (int i = 1; i <= 30; ++i) {
+        content += "\"S" + std::to_string(i) + "\"," + std::to_string(i) + ",1\r\n";
+    }
+    const SiteList list = readSiteList(content);
+    EXPECT_EQ(list.entriesRead, 24);
+    EXPECT_EQ(list.entries[23].name, "S24       ");
+    EXPECT_TRUE(readSiteList("").entriesRead == 0 && readSiteList("\r\n\x1A").entriesRead == 0);
+    // A number beyond single precision is kept as its largest value.
+    const SiteList huge = readSiteList("\"Far\",1E39,-1D300\r\n");
+    EXPECT_EQ(huge.entries[0].longitude, std::numeric_limits<float>::max());
+    EXPECT_EQ(huge.entries[0].latitude, -std::numeric_limits<float>::max());
+}
+
+TEST(SiteList, WritesAll24EntriesAndReadsThemBack) {
+    SiteList list = readSiteList("\"Roma\",12.5,41.9\r\n\"West\",-0.5,-33.25\r\n");
+    list.entries[22].name = "Mine      ";
+    list.entries[22].longitude = 180;
+    list.entries[22].latitude = 89.999f;
+    const std::string text = siteListText(list);
+    const std::string blank = "\"          \",0,0\r\n";
+    std::string expected = "\"Roma      \",12.5,41.9\r\n\"West      \",-.5,-33.25\r\n";
+    for (int i = 3; i <= 22; ++i) {
+        expected += blank;
+    }
+    expected += "\"Mine      \",180,89.999\r\n" + blank;
+    EXPECT_EQ(text, expected);
+    const SiteList back = readSiteList(text);
+    EXPECT_EQ(back.entriesRead, 24);
+    for (std::size_t i = 0; i < 24; ++i) {
+        EXPECT_EQ(back.entries[i].name, list.entries[i].name);
+        EXPECT_EQ(back.entries[i].longitude, list.entries[i].longitude);
+        EXPECT_EQ(back.entries[i].latitude, list.entries[i].latitude);
+    }
+}
+
+TEST(SiteList, NameThatTheQuotedFormCannotHoldIsWrittenSafely) {
+    // An unquoted name may hold a double quote; written back it must not
+    // break the line into extra fields.
+    SiteList list = readSiteList("Ab\"cd,1,2\r\n");
+    ASSERT_EQ(list.entries[0].name, "Ab\"cd     ");
+    const SiteList back = readSiteList(siteListText(list));
+    EXPECT_EQ(back.entries[0].name, "Ab'cd     ");
+    EXPECT_FLOAT_EQ(back.entries[0].latitude, 2.0f);
+    EXPECT_EQ(back.entries[1].name, std::string(10, ' '));
+}
+
+TEST(SiteSource, RefusesFaultyLines) {
+    const std::string cases[] = {
+        "Rome | 12.5\n",               // two fields
+        "Rome | 12.5 | 41.9 | 3\n",    // four fields
+        " | 12.5 | 41.9\n",            // no name
+        "Eleven char | 12.5 | 41.9\n", // name too long
+        "Ro\"me | 12.5 | 41.9\n",      // double quote
+        "Rome | 12,5 | 41.9\n",        // not a decimal number
+        "Rome | 1E1 | 41.9\n",         // not plain decimal
+        "Rome | 180.01 | 41.9\n",      // longitude out of range
+        "Rome | 12.5 | -90.5\n",       // latitude out of range
+    };
+    for (const std::string& text : cases) {
+        EXPECT_THROW(vesk::tools::readSiteSource(text), vesk::tools::SiteSourceError) << text;
+    }
+    std::string tooMany;
+    for (int i = 0; i < 23; ++i) {
+        tooMany += std::string("S") + std::to_string(i) + " | 1 | 1\n";
+    }
+    EXPECT_THROW(vesk::tools::readSiteSource(tooMany), vesk::tools::SiteSourceError);
+    const SiteList list =
+        vesk::tools::readSiteSource("# comment\n\n  Rome | 12.4964 | 41.9028  \r\n");
+    EXPECT_EQ(vesk::tools::buildSiteListFile(list), "\"Rome      \",12.4964,41.9028\r\n");
+}
+
+TEST(SiteSource, DeliveredListHolds22SitesAroundTheWorld) {
+    const std::string source = fileText(VESK_SOURCE_DIR "/data/sites/localita.txt");
+    const std::string delivered = fileText(VESK_BINARY_DIR "/delivered/LOCALITA.ITA");
+    ASSERT_FALSE(delivered.empty()) << "the build makes delivered/LOCALITA.ITA";
+    const SiteList expected = vesk::tools::readSiteSource(source);
+    const SiteList list = readSiteList(delivered);
+    ASSERT_EQ(list.entriesRead, 22);
+    std::set<std::string> names;
+    bool north = false, south = false, east = false, west = false;
+    for (int i = 0; i < 22; ++i) {
+        const auto& entry = list.entries[static_cast<std::size_t>(i)];
+        EXPECT_NE(entry.name[0], ' ');
+        names.insert(entry.name);
+        // Written with the digits of single precision: read back exactly.
+        EXPECT_EQ(entry.longitude, expected.entries[static_cast<std::size_t>(i)].longitude);
+        EXPECT_EQ(entry.latitude, expected.entries[static_cast<std::size_t>(i)].latitude);
+        north |= entry.latitude > 30;
+        south |= entry.latitude < -30;
+        east |= entry.longitude > 90;
+        west |= entry.longitude < -90;
+    }
+    EXPECT_EQ(names.size(), 22u);
+    EXPECT_TRUE(north && south && east && west);
+    EXPECT_EQ(std::count(delivered.begin(), delivered.end(), '\n'), 22);
+}
