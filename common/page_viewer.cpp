@@ -24,12 +24,18 @@ constexpr int kEsc = 27;
 /// file is listed in the frame, so that returnToMenu deletes it when F2
 /// leaves the program from inside the viewer; should the program end in any
 /// other way while the viewer runs (the window closed), the destructor
-/// deletes it.
+/// deletes it. Where the file cannot be written (a write-protected
+/// directory) the screen is kept in memory instead.
 class SavedScreen {
   public:
     SavedScreen(ProgramFrame& frame, std::string fileName)
         : frame_(frame), fileName_(std::move(fileName)) {
-        frame_.machine.saveDisplay(fileName_);
+        try {
+            frame_.machine.saveDisplay(fileName_);
+        } catch (const platform::FileError&) {
+            inMemory_ = frame_.machine.displaySnapshot();
+            return;
+        }
         frame_.temporaryFiles.push_back(fileName_);
     }
     ~SavedScreen() {
@@ -46,6 +52,10 @@ class SavedScreen {
 
     /// Puts the screen back exactly and deletes the file.
     void restore() {
+        if (!inMemory_.empty()) {
+            frame_.machine.restoreDisplaySnapshot(inMemory_);
+            return;
+        }
         frame_.machine.restoreDisplay(fileName_);
         frame_.machine.deleteFile(fileName_);
         unlist();
@@ -65,7 +75,19 @@ class SavedScreen {
 
     ProgramFrame& frame_;
     std::string fileName_;
+    std::string inMemory_; ///< the screen, when its file could not be written
 };
+
+/// The record file, opened (and created empty when missing) as the viewer
+/// opens it; one that can be neither read nor created (a write-protected
+/// directory) shows blank lines, as a missing one does.
+platform::RecordFile openRecords(const std::string& fileName) {
+    try {
+        return platform::RecordFile::open(fileName);
+    } catch (const platform::FileError&) {
+        return platform::RecordFile(std::string());
+    }
+}
 
 /// The key as the viewer compares it: letters upper-cased; extended keys as
 /// -scan code, single characters as their code.
@@ -329,7 +351,7 @@ void viewScrolling(ProgramFrame& frame, long endRecord, long firstRecord,
     ScrollView v{frame,
                  options,
                  scrollGeometry(options.layout),
-                 platform::RecordFile::open(fileName),
+                 openRecords(fileName),
                  firstRecord,
                  endRecord - firstRecord};
     v.vga = m.screenForm() == ScreenForm::Vga16;
@@ -393,7 +415,7 @@ void viewPaged(ProgramFrame& frame, long endRecord, long firstRecord, const std:
         m.print("F2 = Main menu");
         m.setBackground(0);
     }
-    const platform::RecordFile records = platform::RecordFile::open(fileName);
+    const platform::RecordFile records = openRecords(fileName);
     const long start = firstRecord;
     long page = firstRecord;
     bool previous = false;
@@ -481,7 +503,7 @@ void viewRecords(ProgramFrame& frame, double endRecord, double firstRecord,
 
 void printRecords(ProgramFrame& frame, long endRecord, long firstRecord,
                   const std::string& fileName) {
-    const platform::RecordFile records = platform::RecordFile::open(fileName);
+    const platform::RecordFile records = openRecords(fileName);
     std::string bytes;
     for (long record = firstRecord; record < endRecord; ++record) {
         bytes += records.readRecord(record) + "\r\n";

@@ -59,8 +59,8 @@ namespace scan {
 constexpr int F1 = 59, F2 = 60, F3 = 61, F4 = 62, F5 = 63, F6 = 64, F7 = 65, F8 = 66, F9 = 67,
               F10 = 68;
 constexpr int ShiftF1 = 84, CtrlF1 = 94, AltF1 = 104; ///< F1..F10 follow on
-constexpr int Home = 71, Up = 72, PgUp = 73, Left = 75, Right = 77, End = 79, Down = 80,
-              PgDn = 81, Ins = 82, Del = 83, ShiftTab = 15;
+constexpr int Home = 71, Up = 72, PgUp = 73, Left = 75, Right = 77, End = 79, Down = 80, PgDn = 81,
+              Ins = 82, Del = 83, ShiftTab = 15;
 } // namespace scan
 
 /// The key string of an extended key.
@@ -70,7 +70,7 @@ std::string extendedKey(int scanCode);
 std::string upperKey(const std::string& key);
 
 class Machine {
-public:
+  public:
     explicit Machine(Backend& backend, SharedBlock block = {});
     ~Machine();
     Machine(const Machine&) = delete;
@@ -116,6 +116,11 @@ public:
     /// a file of the current directory; restoreDisplay puts it back exactly.
     void saveDisplay(const std::string& fileName);
     void restoreDisplay(const std::string& fileName);
+    /// The bytes saveDisplay writes, for a display kept in memory;
+    /// restoreDisplaySnapshot puts them back (`fileName` names them in errors).
+    std::string displaySnapshot() const;
+    void restoreDisplaySnapshot(const std::string& bytes,
+                                const std::string& fileName = "screen snapshot");
 
     // ---- graphics --------------------------------------------------------
     /// Viewport in absolute screen pixels (inclusive); resetViewport = whole screen.
@@ -204,7 +209,7 @@ public:
     /// The picture as shown now (palette applied, pointer and cursor drawn).
     Picture composePicture() const;
 
-private:
+  private:
     struct State;
     std::unique_ptr<State> state_;
 };

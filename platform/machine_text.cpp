@@ -272,6 +272,14 @@ TextCell Machine::cellAt(int row, int column) const {
 // ---- saving and restoring the display ------------------------------------------------
 
 void Machine::saveDisplay(const std::string& fileName) {
+    writeWholeFile(fileName, displaySnapshot());
+}
+
+void Machine::restoreDisplay(const std::string& fileName) {
+    restoreDisplaySnapshot(readWholeFile(fileName), fileName);
+}
+
+std::string Machine::displaySnapshot() const {
     const State& s = *state_;
     std::string out(kDisplayMagic, sizeof kDisplayMagic);
     out.push_back(static_cast<char>(s.form));
@@ -297,11 +305,10 @@ void Machine::saveDisplay(const std::string& fileName) {
         out.append(reinterpret_cast<const char*>(s.raster.pixels().data()),
                    s.raster.pixels().size());
     }
-    writeWholeFile(fileName, out);
+    return out;
 }
 
-void Machine::restoreDisplay(const std::string& fileName) {
-    std::string bytes = readWholeFile(fileName);
+void Machine::restoreDisplaySnapshot(const std::string& bytes, const std::string& fileName) {
     ByteReader in(bytes);
     if (in.bytes(sizeof kDisplayMagic) != std::string(kDisplayMagic, sizeof kDisplayMagic)) {
         throw FileError("not a screen file: " + fileName);

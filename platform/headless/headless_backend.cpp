@@ -1,6 +1,7 @@
 // The headless backend (see headless_backend.hpp).
 #include "platform/headless/headless_backend.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -72,8 +73,22 @@ void HeadlessBackend::pumpInput(InputSink& sink, double maxWaitSeconds) {
         advance(kPollTickSeconds);
         return;
     }
+    // A {Wait S} item: the program runs on without input for S seconds, one
+    // poll tick at each poll, as if the user waited; beyond kMaxWaitPolls
+    // polls the rest of the wait passes at once.
     while (next_ < script_.size() && script_[next_].kind == ScriptItem::Kind::Wait) {
-        advance(script_[next_].seconds);
+        if (!waitEnd_) {
+            waitEnd_ = elapsed_ + script_[next_].seconds;
+            waitPolls_ = 0;
+        }
+        if (elapsed_ < *waitEnd_) {
+            if (++waitPolls_ < kMaxWaitPolls) {
+                advance(std::min(kPollTickSeconds, *waitEnd_ - elapsed_));
+                return;
+            }
+            advance(*waitEnd_ - elapsed_);
+        }
+        waitEnd_.reset();
         ++next_;
     }
     // While keys wait in the buffer, scripted keys wait for them (and the

@@ -11,10 +11,13 @@
 // when the program's key buffer is empty and the poll before found it empty
 // too, so a program that empties its keyboard buffer (reading keys until none
 // comes) does not swallow the script. Mouse items arrive even while keys wait
-// in the buffer. {Wait S} items let S seconds pass before the item that
-// follows them. When the program polls with the script used up and its buffer
-// empty, the run ends (the Machine throws ProgramExit). A program that never
-// reads the keys it was given is not waited for beyond kMaxHeldPolls polls.
+// in the buffer. A {Wait S} item lets S seconds pass before the item that
+// follows it while the program runs on: the polls meanwhile deliver nothing
+// and each is one poll tick (so time-outs and the mouse auto-repeat see the
+// wait as they would see a user's), up to kMaxWaitPolls polls, after which
+// the rest of a long wait passes at once. When the program polls with the script used up and its
+// buffer empty, the run ends (the Machine throws ProgramExit). A program that never reads the keys
+// it was given is not waited for beyond kMaxHeldPolls polls.
 #pragma once
 
 #include "platform/backend.hpp"
@@ -45,6 +48,8 @@ class HeadlessBackend : public Backend {
     static constexpr double kPollTickSeconds = 0.001;
     /// Polls a scripted key waits for the key buffer to empty.
     static constexpr int kMaxHeldPolls = 10000;
+    /// Polls a {Wait S} item runs the program through (a minute of poll ticks).
+    static constexpr int kMaxWaitPolls = 60000;
 
     explicit HeadlessBackend(ClockStart start = {}, std::vector<ScriptItem> script = {});
 
@@ -92,9 +97,11 @@ class HeadlessBackend : public Backend {
     double startSecond_ = 0; ///< seconds since midnight at the start
     double elapsed_ = 0;     ///< seconds elapsed since the start
     std::vector<ScriptItem> script_;
-    std::size_t next_ = 0; ///< index of the next script item
-    bool holdOff_ = true;  ///< the next poll delivers nothing
-    int heldPolls_ = 0;    ///< polls the next key waited for an empty buffer
+    std::size_t next_ = 0;          ///< index of the next script item
+    bool holdOff_ = true;           ///< the next poll delivers nothing
+    int heldPolls_ = 0;             ///< polls the next key waited for an empty buffer
+    std::optional<double> waitEnd_; ///< elapsed seconds at which the current wait ends
+    int waitPolls_ = 0;             ///< polls made during the current wait
     bool scriptUsedUp_ = false;
     Picture shown_;
     std::vector<std::string> events_;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 using namespace vesk::common;
 using vesk::platform::ScreenForm;
 using vesk::testing::fileThere;
@@ -188,6 +190,29 @@ TEST(PageViewer, MissingFileAndEmptyRange) {
     beyond.run([&] { viewRecords(f, 30, 17, "short.hlp", ViewerOptions{}); });
     EXPECT_EQ(shownRecord(beyond, 6), 20);
     EXPECT_EQ(beyond.text(7, 4, 72), std::string(72, ' '));
+}
+
+TEST(PageViewer, WhereNoFileCanBeWrittenTheViewerStillShowsAndRestores) {
+    // Directories in the way of the save files and of the record file: no
+    // file can be written under those names (as in a write-protected
+    // directory, whoever runs the test).
+    ScratchDirectory dir;
+    for (const char* name : {"temp.tmp", "TMP.TMP", "nothing.hlp"}) {
+        std::filesystem::create_directory(name);
+    }
+    for (const ViewerLayout layout : {ViewerLayout::Scroll8, ViewerLayout::Paged9}) {
+        HeadlessRun r("P{Esc}");
+        ProgramFrame frame = frameFor(r);
+        showCreditsScreen(r.machine, "2.03");
+        const std::string before = r.machine.displaySnapshot();
+        ViewerOptions options;
+        options.layout = layout;
+        EXPECT_TRUE(r.run([&] { viewRecords(frame, 5, 1, "nothing.hlp", options); }).returned);
+        EXPECT_EQ(r.machine.displaySnapshot(), before);
+        EXPECT_EQ(r.backend.printerBytes().substr(0, 74), std::string(72, ' ') + "\r\n");
+        EXPECT_TRUE(frame.temporaryFiles.empty());
+    }
+    EXPECT_TRUE(std::filesystem::is_directory("temp.tmp"));
 }
 
 TEST(PageViewer, MouseActionsInTheTextForm) {

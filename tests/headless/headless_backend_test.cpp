@@ -43,9 +43,16 @@ TEST(HeadlessBackend, VirtualClockAdvancesByPollsReadsPausesAndSounds) {
     EXPECT_NEAR(backend.secondsSinceMidnight(), 86398.001, 1e-6);
     backend.pumpInput(sink, 0); // held-off poll: one tick
     EXPECT_NEAR(backend.elapsedSeconds(), 0.002, 1e-9);
-    backend.pumpInput(sink, 0); // the wait, then the script is used up
-    EXPECT_NEAR(backend.elapsedSeconds(), 1.002, 1e-9);
+    // The wait: the program polls on through it, one tick a poll, and the
+    // script is used up when the second has passed.
+    int polls = 0;
+    while (!sink.quit && polls < 5000) {
+        backend.pumpInput(sink, 0);
+        ++polls;
+    }
     EXPECT_TRUE(sink.quit);
+    EXPECT_NEAR(polls, 1000, 2);
+    EXPECT_NEAR(backend.elapsedSeconds(), 1.002, 1e-9);
     backend.pause(sink, 0.5);
     SoundRequest tone;
     tone.kind = SoundRequest::Kind::Tone;
@@ -59,6 +66,19 @@ TEST(HeadlessBackend, VirtualClockAdvancesByPollsReadsPausesAndSounds) {
     EXPECT_EQ(month, 1);
     EXPECT_EQ(day, 1);
     EXPECT_EQ(backend.events(), std::vector<std::string>{"tone 1000 9.1"});
+}
+
+TEST(HeadlessBackend, ALongWaitPassesAfterAMinuteOfPolls) {
+    HeadlessBackend backend({}, parseKeyScript("{Wait 100000}"));
+    RecordingSink sink;
+    int polls = 0;
+    while (!sink.quit && polls < 2 * HeadlessBackend::kMaxWaitPolls) {
+        backend.pumpInput(sink, 0);
+        ++polls;
+    }
+    EXPECT_TRUE(sink.quit);
+    EXPECT_LE(polls, HeadlessBackend::kMaxWaitPolls + 2);
+    EXPECT_NEAR(backend.elapsedSeconds(), 100000.001, 1e-6);
 }
 
 TEST(HeadlessBackend, CalendarConversionsRoundTrip) {

@@ -103,6 +103,7 @@ TEST(Vesk, ChoosesSetupOrMenu) {
         {"12.5,41.9,\"Roma\",\"Vers.2.03\",12,1,1\r\n", "", "setup"}, // short
         {siteLine(), "x", "menu"},                                    // a key skips the credits
         {siteLine(), "{Wait 4}{Mouse 0 0 0}", "menu"},                // ... or time passes
+        {siteLine(), "{Wait 4}", "menu"},                             // ... at the script's end too
     };
     for (const Case& c : cases) {
         ScratchDirectory dir;
