@@ -433,19 +433,20 @@ void viewPaged(ProgramFrame& frame, long endRecord, long firstRecord, const std:
             m.setBackground(0);
             drawMenuBox(m, 2, 13, 2, 78, 0, 0);
         } else {
-            TextWindowSpec window;
-            window.top = 2;
-            window.left = 2;
-            window.bottom = 13;
-            window.right = 78;
-            window.style = 1;
-            window.borderFg = 14;
-            window.borderBg = 0;
-            window.fillFg = 14;
-            window.fillBg = 0;
-            window.fillChar = 32;
-            window.shadow = 2;
-            window.title = "Help on line";
+            const TextWindowSpec window{
+                .top = 2,
+                .left = 2,
+                .bottom = 13,
+                .right = 78,
+                .style = 1,
+                .borderFg = 14,
+                .borderBg = 0,
+                .fillFg = 14,
+                .fillBg = 0,
+                .fillChar = 32,
+                .shadow = 2,
+                .title = "Help on line",
+            };
             drawTextWindow(m, window);
         }
         m.setColour(7, 0);

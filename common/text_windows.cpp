@@ -107,9 +107,9 @@ void drawTextWindow(platform::Machine& m, const TextWindowSpec& s, BorderSet& pr
     }
 }
 
-void drawTextWindow(platform::Machine& machine, const TextWindowSpec& spec) {
+void drawTextWindow(platform::Machine& machine, const TextWindowSpec& window) {
     BorderSet none;
-    drawTextWindow(machine, spec, none);
+    drawTextWindow(machine, window, none);
 }
 
 void drawMenuBox(platform::Machine& m, int top, int bottom, int left, int right, int firstSeparator,
@@ -154,18 +154,20 @@ void showCreditsScreen(platform::Machine& m, const std::string& versionNumber) {
         m.print(std::string(80, ' '));
     }
     m.setColour(14, 3);
-    TextWindowSpec window;
-    window.top = 10;
-    window.left = 11;
-    window.bottom = 19;
-    window.right = 70;
-    window.style = 2;
-    window.borderFg = 14;
-    window.borderBg = 1;
-    window.fillFg = 14;
-    window.fillBg = 1;
-    window.fillChar = 32;
-    window.shadow = 1;
+    const TextWindowSpec window{
+        .top = 10,
+        .left = 11,
+        .bottom = 19,
+        .right = 70,
+        .style = 2,
+        .borderFg = 14,
+        .borderBg = 1,
+        .fillFg = 14,
+        .fillBg = 1,
+        .fillChar = 32,
+        .shadow = 1,
+        .title = {}, // none
+    };
     drawTextWindow(m, window);
     m.setColour(14, 1);
     for (int i = 0; i < 4; ++i) {

@@ -48,14 +48,14 @@ struct BorderSet {
 /// The characters of style 1-4; for any other style, `previous` unchanged.
 BorderSet borderSetOf(int style, const BorderSet& previous);
 
-/// Draws the window of `spec`. A style outside 1-4 draws with the characters
+/// Draws `window`. A style outside 1-4 draws with the characters
 /// of the previous call, kept in `previous` (which the call updates). On
 /// return the colours are the fill colours when a fill was drawn, else the
 /// border colours. A title too long for the top border is cut to fit.
-void drawTextWindow(platform::Machine& machine, const TextWindowSpec& spec, BorderSet& previous);
+void drawTextWindow(platform::Machine& machine, const TextWindowSpec& window, BorderSet& previous);
 
 /// drawTextWindow for callers that only use styles 1-4.
-void drawTextWindow(platform::Machine& machine, const TextWindowSpec& spec);
+void drawTextWindow(platform::Machine& machine, const TextWindowSpec& window);
 
 /// Draws the double-line menu box in yellow on the current background over
 /// columns left to right - 1, with up to two separator lines.

@@ -71,19 +71,20 @@ void drawMenuScreen(ProgramFrame& frame, const MenuState& state) {
     m.setColour(15, 13);
     m.locate(2, common::centreColumn(title));
     m.print(title);
-    common::TextWindowSpec window;
-    window.top = kWindowTop;
-    window.left = kWindowLeft;
-    window.bottom = entryRow(kMenuEntries.size()) + 3; // covers the credits window
-    window.right = kWindowRight;
-    window.style = 2;
-    window.borderFg = 14;
-    window.borderBg = 1;
-    window.fillFg = 15;
-    window.fillBg = 1;
-    window.fillChar = 32;
-    window.shadow = 1;
-    window.title = "Choose a program";
+    const common::TextWindowSpec window{
+        .top = kWindowTop,
+        .left = kWindowLeft,
+        .bottom = entryRow(kMenuEntries.size()) + 3, // covers the credits window
+        .right = kWindowRight,
+        .style = 2,
+        .borderFg = 14,
+        .borderBg = 1,
+        .fillFg = 15,
+        .fillBg = 1,
+        .fillChar = 32,
+        .shadow = 1,
+        .title = "Choose a program",
+    };
     common::drawTextWindow(m, window);
     for (std::size_t i = 0; i < kMenuEntries.size(); ++i) {
         drawEntry(m, i, i == state.highlighted);

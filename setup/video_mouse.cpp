@@ -28,18 +28,20 @@ bool editAnswer(Machine& m, int row, std::string& answer) {
 
 void drawVideoWindow(SetupState& state) {
     Machine& m = state.frame.machine;
-    common::TextWindowSpec window;
-    window.top = 7;
-    window.left = 10;
-    window.bottom = 16;
-    window.right = 70;
-    window.style = 2;
-    window.borderFg = 11;
-    window.borderBg = 1;
-    window.fillFg = 11;
-    window.fillBg = 1;
-    window.fillChar = 32;
-    window.shadow = 1;
+    const common::TextWindowSpec window{
+        .top = 7,
+        .left = 10,
+        .bottom = 16,
+        .right = 70,
+        .style = 2,
+        .borderFg = 11,
+        .borderBg = 1,
+        .fillFg = 11,
+        .fillBg = 1,
+        .fillChar = 32,
+        .shadow = 1,
+        .title = {}, // none
+    };
     common::drawTextWindow(m, window);
     m.setForeground(14);
     m.locate(9, 24);

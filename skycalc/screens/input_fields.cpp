@@ -31,19 +31,20 @@ void beepTimes(SkycalcState& state, int count) {
 
 void openInputScreen(SkycalcState& state, int bottom, const std::string& title, double endRecord,
                      double firstRecord) {
-    common::TextWindowSpec window;
-    window.top = 1;
-    window.left = 1;
-    window.bottom = bottom;
-    window.right = 80;
-    window.style = 2;
-    window.borderFg = 14;
-    window.borderBg = 0;
-    window.fillFg = 14;
-    window.fillBg = 0;
-    window.fillChar = ' ';
-    window.shadow = 1;
-    window.title = title;
+    const common::TextWindowSpec window{
+        .top = 1,
+        .left = 1,
+        .bottom = bottom,
+        .right = 80,
+        .style = 2,
+        .borderFg = 14,
+        .borderBg = 0,
+        .fillFg = 14,
+        .fillBg = 0,
+        .fillChar = ' ',
+        .shadow = 1,
+        .title = title,
+    };
     common::drawTextWindow(state.frame.machine, window);
     common::installHelpTrap(state.frame, endRecord, firstRecord);
 }

@@ -24,19 +24,20 @@ void showResultFrame(SkycalcState& state, int top, int left, int bottom, int rig
     m.print(trailingBlank ? ">rint " : ">rint");
     m.setBackground(0);
 
-    common::TextWindowSpec window;
-    window.top = top;
-    window.left = left;
-    window.bottom = bottom;
-    window.right = right;
-    window.style = 2;
-    window.borderFg = 14;
-    window.borderBg = 0;
-    window.fillFg = 11;
-    window.fillBg = 0;
-    window.fillChar = ' ';
-    window.shadow = 1;
-    window.title = title;
+    const common::TextWindowSpec window{
+        .top = top,
+        .left = left,
+        .bottom = bottom,
+        .right = right,
+        .style = 2,
+        .borderFg = 14,
+        .borderBg = 0,
+        .fillFg = 11,
+        .fillBg = 0,
+        .fillChar = ' ',
+        .shadow = 1,
+        .title = title,
+    };
     common::drawTextWindow(m, window);
 }
 
