@@ -1,11 +1,9 @@
 // build-help OUTPUT SOURCE...: writes the help file from its sources.
 #include "tools/build-help/help_builder.hpp"
+#include "tools/builder_io.hpp"
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
+#include <vector>
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -14,14 +12,12 @@ int main(int argc, char** argv) {
     }
     std::vector<vesk::tools::HelpSource> sources;
     for (int i = 2; i < argc; ++i) {
-        std::ifstream in(argv[i], std::ios::binary);
-        if (!in) {
+        std::string text;
+        if (!vesk::tools::readWholeFile(argv[i], text)) {
             std::cerr << "build-help: cannot read " << argv[i] << "\n";
             return 1;
         }
-        std::ostringstream text;
-        text << in.rdbuf();
-        sources.push_back({argv[i], text.str()});
+        sources.push_back({argv[i], text});
     }
     std::string bytes;
     try {
@@ -30,17 +26,5 @@ int main(int argc, char** argv) {
         std::cerr << "build-help: " << e.what() << "\n";
         return 1;
     }
-    // Written beside the target and renamed, so a failed build leaves no half file.
-    const std::filesystem::path target(argv[1]);
-    const std::filesystem::path partial = target.string() + ".part";
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!out) {
-            std::cerr << "build-help: cannot write " << partial << "\n";
-            return 1;
-        }
-    }
-    std::filesystem::rename(partial, target);
-    return 0;
+    return vesk::tools::writeDeliveredFile("build-help", argv[1], bytes);
 }
