@@ -25,8 +25,8 @@ struct Picture {
 
 /// Where the window stands, handed from one program to the next.
 struct WindowPlacement {
-    int x = -1, y = -1;         ///< screen position; -1 = let the backend choose
-    int width = 0, height = 0;  ///< 0 = the backend's first size
+    int x = -1, y = -1;        ///< screen position; -1 = let the backend choose
+    int width = 0, height = 0; ///< 0 = the backend's first size
     bool fullscreen = false;
 };
 
@@ -40,7 +40,7 @@ struct SharedBlock {
 /// Input delivered by a backend. Positions are in pixels of the last
 /// presented Picture (the Machine maps them into the mouse driver's space).
 class InputSink {
-public:
+  public:
     virtual ~InputSink() = default;
     /// A key as the Machine's key string: one character, or "\0" + scan code.
     virtual void keyPressed(const std::string& key) = 0;
@@ -57,9 +57,9 @@ public:
 /// frequency in Hz (0 = silence) and duration in seconds, in order.
 struct SoundRequest {
     enum class Kind { Music, Beep, Tone } kind = Kind::Beep;
-    std::string musicText;  ///< Music: the music string as the program gave it
-    double toneHz = 0;      ///< Tone: frequency as given
-    double toneTicks = 0;   ///< Tone: duration in clock ticks (18.2 per second)
+    std::string musicText; ///< Music: the music string as the program gave it
+    double toneHz = 0;     ///< Tone: frequency as given
+    double toneTicks = 0;  ///< Tone: duration in clock ticks (18.2 per second)
     struct Note {
         double hz;
         double seconds;
@@ -76,7 +76,7 @@ enum class FileWriteAnswer {
 
 /// The host side of the Machine.
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
 
     /// Shows `picture` (called by the Machine when the picture changed, at

@@ -26,9 +26,13 @@ void printHelp() {
 }
 } // namespace
 
-Registration::Registration(Subcommand subcommand) { registry().push_back(std::move(subcommand)); }
+Registration::Registration(Subcommand subcommand) {
+    registry().push_back(std::move(subcommand));
+}
 
-const std::vector<Subcommand>& subcommands() { return registry(); }
+const std::vector<Subcommand>& subcommands() {
+    return registry();
+}
 
 double parseNumber(const std::string& text, const std::string& what) {
     double value = 0;
