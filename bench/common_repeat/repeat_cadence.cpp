@@ -161,9 +161,10 @@ RepeatRun holdDownArrow(platform::SdlBackend& window, platform::Machine& machine
     frame.mouse.enabled = true;
     common::locateMouseDriver(frame.mouse);
 
-    // The down arrow at column 77, row 12 of the 8-line window: driver x 608;
-    // driver y 88 in the text form (rows of 8), 176 in VGA (rows of 16). The
-    // text form's picture is 400 pixels high, its driver space 200.
+    // The down arrow at column 77, row 12 of the 8-line window. Picture pixel
+    // (612, 184) is driver point (608, 88) in the text form (a 400-pixel
+    // picture, a 200-line driver space in steps of 8: row 88 / 8 + 1) and
+    // (612, 184) in VGA, which the viewer takes as (608, 176): row 176 / 16 + 1.
     const bool vga = form == ScreenForm::Vga16;
     const platform::WindowPlacement placement = window.placement();
     const SDL_Point arrow =
