@@ -151,3 +151,44 @@ TEST(SiteSource, DeliveredListHolds22SitesAroundTheWorld) {
     EXPECT_TRUE(north && south && east && west);
     EXPECT_EQ(std::count(delivered.begin(), delivered.end(), '\n'), 22);
 }
+
+TEST(SiteSource, DeliveredSitesLieAtTheirLandmarks) {
+    // Each site within 0.01 degree of the place it stands for: the
+    // observatory itself, or a landmark at the heart of the city.
+    struct Landmark {
+        const char* name;
+        double latitude, longitude; // degrees, north and east positive
+    };
+    const Landmark landmarks[] = {
+        {"Rome      ", 41.9026, 12.4958},   // Piazza della Repubblica
+        {"Greenwich ", 51.4778, -0.0015},   // Airy transit circle
+        {"Paris     ", 48.8564, 2.3525},    // Hotel de Ville
+        {"Berlin    ", 52.5186, 13.4081},   // Rotes Rathaus
+        {"Moscow    ", 55.7539, 37.6208},   // Red Square
+        {"Athens    ", 37.9841, 23.7280},   // Omonia Square
+        {"Cairo     ", 30.0444, 31.2357},   // Tahrir Square
+        {"Nairobi   ", -1.2864, 36.8172},   // central business district
+        {"Cape Town ", -33.9253, 18.4233},  // City Hall
+        {"Tokyo     ", 35.6896, 139.6917},  // Metropolitan Government, Shinjuku
+        {"Beijing   ", 39.9055, 116.3976},  // Tiananmen Square
+        {"New Delhi ", 28.6139, 77.2090},   // Rajpath
+        {"New York  ", 40.7127, -74.0059},  // City Hall
+        {"Mexico    ", 19.4326, -99.1332},  // Zocalo
+        {"Kitt Peak ", 31.9583, -111.5967}, // national observatory
+        {"Mauna Kea ", 19.8207, -155.4683}, // summit
+        {"Rio       ", -22.9112, -43.1762}, // Cinelandia
+        {"B. Aires  ", -34.6037, -58.3816}, // Obelisco
+        {"Paranal   ", -24.6275, -70.4044}, // Very Large Telescope
+        {"Sydney    ", -33.8732, 151.2061}, // Town Hall
+        {"Auckland  ", -36.8485, 174.7622}, // Sky Tower
+        {"McMurdo   ", -77.8464, 166.6683}, // the station
+    };
+    const SiteList list = readSiteList(fileText(VESK_BINARY_DIR "/delivered/LOCALITA.ITA"));
+    ASSERT_EQ(list.entriesRead, 22);
+    for (std::size_t i = 0; i < 22; ++i) {
+        const auto& entry = list.entries[i];
+        EXPECT_EQ(entry.name, landmarks[i].name);
+        EXPECT_NEAR(entry.latitude, landmarks[i].latitude, 0.01) << landmarks[i].name;
+        EXPECT_NEAR(entry.longitude, landmarks[i].longitude, 0.01) << landmarks[i].name;
+    }
+}
