@@ -141,6 +141,9 @@ void handleWindowEvent(SdlWindowState& s, const SDL_WindowEvent& event) {
 
 HandledEvent handleEvent(SdlWindowState& s, const SDL_Event& event, InputSink* sink) {
     HandledEvent h;
+    // The text of a key comes right after its key-down event, if at all.
+    const bool dropText = s.dropText;
+    s.dropText = false;
     switch (event.type) {
     case SDL_QUIT:
         s.quit = true;
@@ -158,14 +161,17 @@ HandledEvent handleEvent(SdlWindowState& s, const SDL_Event& event, InputSink* s
         } else if (r.action == KeyDownAction::Deliver && sink != nullptr) {
             sink->keyPressed(r.key);
             h.input = true;
+            h.key = true;
         }
+        s.dropText = r.dropsText;
         break;
     }
     case SDL_TEXTINPUT:
-        if (sink != nullptr) {
+        if (sink != nullptr && !dropText) {
             for (const std::string& key : keysFromText(event.text.text)) {
                 sink->keyPressed(key);
                 h.input = true;
+                h.key = true;
             }
         }
         break;
@@ -210,7 +216,9 @@ bool deliverQuit(SdlWindowState& s, InputSink& sink) {
 namespace {
 
 /// Handles every pending event. With `stopAtButton` it stops after a mouse
-/// button change, so each press and release is seen by a poll of its own.
+/// button change, so each press and release is seen by a poll of its own,
+/// and after a key: keys typed faster than the program reads them wait in
+/// the window's queue rather than overflow the program's keyboard buffer.
 /// True when input was delivered.
 bool drainEvents(SdlWindowState& s, InputSink& sink, bool stopAtButton) {
     bool input = false;
@@ -218,7 +226,7 @@ bool drainEvents(SdlWindowState& s, InputSink& sink, bool stopAtButton) {
     while (SDL_PollEvent(&event)) {
         const HandledEvent h = handleEvent(s, event, &sink);
         input = input || h.input;
-        if (stopAtButton && h.buttonChange) {
+        if (stopAtButton && (h.buttonChange || h.key)) {
             break;
         }
     }
@@ -228,8 +236,9 @@ bool drainEvents(SdlWindowState& s, InputSink& sink, bool stopAtButton) {
 } // namespace
 
 /// Lets time pass until `deadline`, handling events as they come. With
-/// `returnOnInput` it returns once input was delivered, after taking every
-/// event already queued. Returns at once when the window has been closed.
+/// `returnOnInput` it returns once input was delivered, after taking the
+/// events already queued up to the next key or button change. Returns at
+/// once when the window has been closed.
 /// Each round is one look at the queue: an idle poll tick costs one event
 /// wait and nothing more.
 void waitUntil(SdlWindowState& s, InputSink& sink, SdlClock::time_point deadline,
@@ -251,7 +260,7 @@ void waitUntil(SdlWindowState& s, InputSink& sink, SdlClock::time_point deadline
         }
         const HandledEvent h = handleEvent(s, event, &sink);
         if (h.input && returnOnInput) {
-            if (!h.buttonChange) {
+            if (!h.buttonChange && !h.key) {
                 drainEvents(s, sink, true);
             }
             deliverQuit(s, sink);

@@ -25,6 +25,7 @@ struct SdlWindowState {
     bool quit = false;          ///< the user closed the window
     bool quitDelivered = false; ///< ...and the Machine has been told
     int mouseButtons = 0;       ///< bit 0 left, bit 1 right
+    bool dropText = false;      ///< the key just delivered types no text
 
     bool fullscreen = false;
     WindowPlacement windowed; ///< geometry in the windowed state
@@ -58,6 +59,7 @@ int noteEventAdded(void* state, SDL_Event* event);
 struct HandledEvent {
     bool input = false;        ///< something was delivered to the sink
     bool buttonChange = false; ///< a mouse button went down or up
+    bool key = false;          ///< a key was delivered
 };
 
 /// Handles one event; input goes to `sink` (nullptr: input is dropped).
