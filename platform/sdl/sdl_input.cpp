@@ -112,6 +112,23 @@ int buttonBit(Uint8 button) {
     }
 }
 
+/// Applies one mouse button press or release; the pointer goes to `sink`.
+void applyButton(SdlWindowState& s, const SDL_MouseButtonEvent& event, InputSink* sink,
+                 HandledEvent& h) {
+    const int bit = buttonBit(event.button);
+    if (event.type == SDL_MOUSEBUTTONDOWN) {
+        s.mouseButtons |= bit;
+    } else {
+        s.mouseButtons &= ~bit;
+    }
+    if (sink != nullptr) {
+        deliverMouse(s, *sink, event.x, event.y);
+        h.input = true;
+        h.buttonChange = true;
+        s.buttonChangedAt = SdlClock::now();
+    }
+}
+
 /// Window events that are not input: redraw, follow the geometry, close.
 void handleWindowEvent(SdlWindowState& s, const SDL_WindowEvent& event) {
     switch (event.event) {
@@ -183,20 +200,15 @@ HandledEvent handleEvent(SdlWindowState& s, const SDL_Event& event, InputSink* s
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
-        const int bit = buttonBit(event.button.button);
-        if (bit == 0) {
+        if (buttonBit(event.button.button) == 0) {
             break;
         }
-        if (event.type == SDL_MOUSEBUTTONDOWN) {
-            s.mouseButtons |= bit;
-        } else {
-            s.mouseButtons &= ~bit;
+        if (sink != nullptr &&
+            (!s.heldButtons.empty() || SdlClock::now() - s.buttonChangedAt < kButtonHold)) {
+            s.heldButtons.push_back(event); // the last change stands a little longer
+            break;
         }
-        if (sink != nullptr) {
-            deliverMouse(s, *sink, event.button.x, event.button.y);
-            h.input = true;
-            h.buttonChange = true;
-        }
+        applyButton(s, event.button, sink, h);
         break;
     }
     default:
@@ -248,9 +260,21 @@ void waitUntil(SdlWindowState& s, InputSink& sink, SdlClock::time_point deadline
             return;
         }
         const auto now = SdlClock::now();
+        if (!s.heldButtons.empty() && now - s.buttonChangedAt >= kButtonHold) {
+            HandledEvent h;
+            applyButton(s, s.heldButtons.front().button, &sink, h);
+            s.heldButtons.pop_front();
+            if (returnOnInput) {
+                return;
+            }
+            continue;
+        }
+        // A held button change is due before the deadline: wake for it.
+        const auto wakeAt =
+            s.heldButtons.empty() ? deadline : std::min(deadline, s.buttonChangedAt + kButtonHold);
         SDL_Event event;
-        const int got = now >= deadline ? SDL_PollEvent(&event)
-                                        : waitForEvent(s, event, waitMilliseconds(deadline - now));
+        const int got = now >= wakeAt ? SDL_PollEvent(&event)
+                                      : waitForEvent(s, event, waitMilliseconds(wakeAt - now));
         if (got != 1) {
             if (SdlClock::now() >= deadline) {
                 deliverQuit(s, sink);

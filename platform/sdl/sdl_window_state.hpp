@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <functional>
 #include <mutex>
 
@@ -16,16 +17,23 @@ namespace vesk::platform {
 
 using SdlClock = std::chrono::steady_clock;
 
+/// How long a mouse button change stands before the next one is delivered:
+/// a program reads keys and mouse in turns, so a click whose press and
+/// release came together would otherwise be over before a mouse read.
+inline constexpr std::chrono::milliseconds kButtonHold{50};
+
 struct SdlWindowState {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr; ///< the last presented picture
     int pictureWidth = 0, pictureHeight = 0;
 
-    bool quit = false;          ///< the user closed the window
-    bool quitDelivered = false; ///< ...and the Machine has been told
-    int mouseButtons = 0;       ///< bit 0 left, bit 1 right
-    bool dropText = false;      ///< the key just delivered types no text
+    bool quit = false;                      ///< the user closed the window
+    bool quitDelivered = false;             ///< ...and the Machine has been told
+    int mouseButtons = 0;                   ///< bit 0 left, bit 1 right
+    SdlClock::time_point buttonChangedAt{}; ///< when the last change was delivered
+    std::deque<SDL_Event> heldButtons;      ///< changes waiting for kButtonHold
+    bool dropText = false;                  ///< the key just delivered types no text
 
     bool fullscreen = false;
     WindowPlacement windowed; ///< geometry in the windowed state

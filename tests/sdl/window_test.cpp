@@ -249,6 +249,29 @@ TEST_F(WindowTest, MouseButtonsReachThePollOneAtATime) {
     EXPECT_EQ(sink.x, 0); // in the black bar left of the picture: its edge
 }
 
+TEST_F(WindowTest, AQuickClickIsSeenByALoopOfKeyAndMouseReads) {
+    // Press and release arrive together (a tool, a tap, a busy moment);
+    // the program's loop reads a key, then the mouse, as the menus do.
+    SdlBackend window("click", wideWindow());
+    Machine machine(window);
+    machine.setScreenForm(ScreenForm::Vga16);
+    machine.idle();
+    for (const Uint8 button : {SDL_BUTTON_LEFT, SDL_BUTTON_RIGHT}) {
+        pushButton(true, button, 500, 300);
+        pushButton(false, button, 500, 300);
+        std::vector<int> seen;
+        for (int pass = 0; pass < 500 && (seen.empty() || seen.back() != 0); ++pass) {
+            EXPECT_EQ(machine.inkey(), "");
+            int function = 3, buttons = 0, x = 0, y = 0;
+            machine.mouseDriver(function, buttons, x, y);
+            if (seen.empty() ? buttons != 0 : buttons != seen.back()) {
+                seen.push_back(buttons);
+            }
+        }
+        EXPECT_EQ(seen, (std::vector<int>{button == SDL_BUTTON_LEFT ? 1 : 2, 0}));
+    }
+}
+
 TEST_F(WindowTest, MachineInTheWindow) {
     SdlBackend window("machine", wideWindow());
     Machine machine(window);
