@@ -32,6 +32,21 @@ KeyDownResult deliver(std::string key) {
     return {KeyDownAction::Deliver, std::move(key)};
 }
 
+/// PC scan codes of the letter keys A..Z (the row of the key on the board).
+constexpr int letterScanCodes[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
+                                     49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
+
+/// The PC's Alt code of a letter or digit key, or 0 for any other key.
+int altScanCode(SDL_Scancode scancode) {
+    if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z) {
+        return letterScanCodes[scancode - SDL_SCANCODE_A];
+    }
+    if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_0) {
+        return 120 + (scancode - SDL_SCANCODE_1); // Alt+1 120 ... Alt+9 128, Alt+0 129
+    }
+    return 0;
+}
+
 /// F1..F10 as 0..9, or -1 for any other key.
 int functionKeyIndex(SDL_Scancode scancode) {
     if (scancode >= SDL_SCANCODE_F1 && scancode <= SDL_SCANCODE_F10) {
@@ -114,6 +129,17 @@ KeyDownResult mapKeyDown(SDL_Scancode scancode, SDL_Keycode keycode, std::uint16
         const bool keypad = scancode == k.keypadScancode;
         if (scancode == k.scancode || (keypad && !numLock)) {
             return deliver(extendedKey(ctrl ? k.ctrlScanCode : k.plainScanCode));
+        }
+    }
+
+    // Alt with a letter or digit: the key's Alt code, and the letter the
+    // desktop types for it is dropped (AltGr, reported as Ctrl+Alt or as the
+    // mode key, types its text).
+    if (alt && !ctrl && (modifiers & KMOD_MODE) == 0) {
+        if (const int code = altScanCode(scancode); code != 0) {
+            KeyDownResult r = deliver(extendedKey(code));
+            r.dropsText = true;
+            return r;
         }
     }
 

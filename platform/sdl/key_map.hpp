@@ -30,13 +30,17 @@ enum class KeyDownAction {
 
 struct KeyDownResult {
     KeyDownAction action = KeyDownAction::None;
-    std::string key; ///< the key string when action is Deliver
+    std::string key;        ///< the key string when action is Deliver
+    bool dropsText = false; ///< the text event that follows this key is not typed
 };
 
 /// Maps one key-down event: `scancode` (physical key) and `keycode` (the
 /// layout's meaning) as SDL reports them, `modifiers` the SDL_Keymod bits.
 /// F1-F10 give scan codes 59-68, with Shift 84-93, with Ctrl 94-103, with Alt
 /// 104-113 (Alt before Ctrl before Shift, as the PC's keyboard routine).
+/// Alt with a letter or a digit gives the PC's Alt code of the key (Alt+Q 16
+/// ... Alt+M 50, Alt+1 120 ... Alt+0 129) in place of the text the desktop
+/// sends for it; with Ctrl as well it is AltGr and types its text.
 KeyDownResult mapKeyDown(SDL_Scancode scancode, SDL_Keycode keycode, std::uint16_t modifiers);
 
 /// Turns the UTF-8 text of an SDL text event into key strings, one per

@@ -100,8 +100,6 @@ SdlBackend::SdlBackend(const std::string& programName, const WindowPlacement& pl
         throw std::runtime_error("cannot open the window: " + reason);
     }
     SDL_SetWindowMinimumSize(s.window, 320, 240);
-    SDL_GetWindowPosition(s.window, &s.windowed.x, &s.windowed.y);
-    SDL_GetWindowSize(s.window, &s.windowed.width, &s.windowed.height);
 
     s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED);
     if (s.renderer == nullptr) {
@@ -113,6 +111,21 @@ SdlBackend::SdlBackend(const std::string& programName, const WindowPlacement& pl
         SDL_Quit();
         throw std::runtime_error("cannot draw in the window: " + reason);
     }
+    if (placed) {
+        // A window manager puts its frame where a new window asked to be, so
+        // the inside lands lower by the title bar (once more when the
+        // renderer has remade the window); the last program's position is
+        // that of the inside. Once the frame is known (the window's first
+        // events), the window is moved where it asked to be.
+        SDL_PumpEvents();
+        int shownX = 0, shownY = 0;
+        SDL_GetWindowPosition(s.window, &shownX, &shownY);
+        if (shownX != x || shownY != y) {
+            SDL_SetWindowPosition(s.window, x, y);
+        }
+    }
+    SDL_GetWindowPosition(s.window, &s.windowed.x, &s.windowed.y);
+    SDL_GetWindowSize(s.window, &s.windowed.width, &s.windowed.height);
     if (placement.fullscreen) {
         s.fullscreen = SDL_SetWindowFullscreen(s.window, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
     }

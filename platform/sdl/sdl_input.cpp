@@ -112,6 +112,23 @@ int buttonBit(Uint8 button) {
     }
 }
 
+/// Applies one mouse button press or release; the pointer goes to `sink`.
+void applyButton(SdlWindowState& s, const SDL_MouseButtonEvent& event, InputSink* sink,
+                 HandledEvent& h) {
+    const int bit = buttonBit(event.button);
+    if (event.type == SDL_MOUSEBUTTONDOWN) {
+        s.mouseButtons |= bit;
+    } else {
+        s.mouseButtons &= ~bit;
+    }
+    if (sink != nullptr) {
+        deliverMouse(s, *sink, event.x, event.y);
+        h.input = true;
+        h.buttonChange = true;
+        s.buttonChangedAt = SdlClock::now();
+    }
+}
+
 /// Window events that are not input: redraw, follow the geometry, close.
 void handleWindowEvent(SdlWindowState& s, const SDL_WindowEvent& event) {
     switch (event.event) {
@@ -141,6 +158,9 @@ void handleWindowEvent(SdlWindowState& s, const SDL_WindowEvent& event) {
 
 HandledEvent handleEvent(SdlWindowState& s, const SDL_Event& event, InputSink* sink) {
     HandledEvent h;
+    // The text of a key comes right after its key-down event, if at all.
+    const bool dropText = s.dropText;
+    s.dropText = false;
     switch (event.type) {
     case SDL_QUIT:
         s.quit = true;
@@ -158,14 +178,17 @@ HandledEvent handleEvent(SdlWindowState& s, const SDL_Event& event, InputSink* s
         } else if (r.action == KeyDownAction::Deliver && sink != nullptr) {
             sink->keyPressed(r.key);
             h.input = true;
+            h.key = true;
         }
+        s.dropText = r.dropsText;
         break;
     }
     case SDL_TEXTINPUT:
-        if (sink != nullptr) {
+        if (sink != nullptr && !dropText) {
             for (const std::string& key : keysFromText(event.text.text)) {
                 sink->keyPressed(key);
                 h.input = true;
+                h.key = true;
             }
         }
         break;
@@ -177,20 +200,15 @@ HandledEvent handleEvent(SdlWindowState& s, const SDL_Event& event, InputSink* s
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
-        const int bit = buttonBit(event.button.button);
-        if (bit == 0) {
+        if (buttonBit(event.button.button) == 0) {
             break;
         }
-        if (event.type == SDL_MOUSEBUTTONDOWN) {
-            s.mouseButtons |= bit;
-        } else {
-            s.mouseButtons &= ~bit;
+        if (sink != nullptr &&
+            (!s.heldButtons.empty() || SdlClock::now() - s.buttonChangedAt < kButtonHold)) {
+            s.heldButtons.push_back(event); // the last change stands a little longer
+            break;
         }
-        if (sink != nullptr) {
-            deliverMouse(s, *sink, event.button.x, event.button.y);
-            h.input = true;
-            h.buttonChange = true;
-        }
+        applyButton(s, event.button, sink, h);
         break;
     }
     default:
@@ -210,7 +228,9 @@ bool deliverQuit(SdlWindowState& s, InputSink& sink) {
 namespace {
 
 /// Handles every pending event. With `stopAtButton` it stops after a mouse
-/// button change, so each press and release is seen by a poll of its own.
+/// button change, so each press and release is seen by a poll of its own,
+/// and after a key: keys typed faster than the program reads them wait in
+/// the window's queue rather than overflow the program's keyboard buffer.
 /// True when input was delivered.
 bool drainEvents(SdlWindowState& s, InputSink& sink, bool stopAtButton) {
     bool input = false;
@@ -218,7 +238,7 @@ bool drainEvents(SdlWindowState& s, InputSink& sink, bool stopAtButton) {
     while (SDL_PollEvent(&event)) {
         const HandledEvent h = handleEvent(s, event, &sink);
         input = input || h.input;
-        if (stopAtButton && h.buttonChange) {
+        if (stopAtButton && (h.buttonChange || h.key)) {
             break;
         }
     }
@@ -228,8 +248,9 @@ bool drainEvents(SdlWindowState& s, InputSink& sink, bool stopAtButton) {
 } // namespace
 
 /// Lets time pass until `deadline`, handling events as they come. With
-/// `returnOnInput` it returns once input was delivered, after taking every
-/// event already queued. Returns at once when the window has been closed.
+/// `returnOnInput` it returns once input was delivered, after taking the
+/// events already queued up to the next key or button change. Returns at
+/// once when the window has been closed.
 /// Each round is one look at the queue: an idle poll tick costs one event
 /// wait and nothing more.
 void waitUntil(SdlWindowState& s, InputSink& sink, SdlClock::time_point deadline,
@@ -239,9 +260,21 @@ void waitUntil(SdlWindowState& s, InputSink& sink, SdlClock::time_point deadline
             return;
         }
         const auto now = SdlClock::now();
+        if (!s.heldButtons.empty() && now - s.buttonChangedAt >= kButtonHold) {
+            HandledEvent h;
+            applyButton(s, s.heldButtons.front().button, &sink, h);
+            s.heldButtons.pop_front();
+            if (returnOnInput) {
+                return;
+            }
+            continue;
+        }
+        // A held button change is due before the deadline: wake for it.
+        const auto wakeAt =
+            s.heldButtons.empty() ? deadline : std::min(deadline, s.buttonChangedAt + kButtonHold);
         SDL_Event event;
-        const int got = now >= deadline ? SDL_PollEvent(&event)
-                                        : waitForEvent(s, event, waitMilliseconds(deadline - now));
+        const int got = now >= wakeAt ? SDL_PollEvent(&event)
+                                      : waitForEvent(s, event, waitMilliseconds(wakeAt - now));
         if (got != 1) {
             if (SdlClock::now() >= deadline) {
                 deliverQuit(s, sink);
@@ -251,7 +284,7 @@ void waitUntil(SdlWindowState& s, InputSink& sink, SdlClock::time_point deadline
         }
         const HandledEvent h = handleEvent(s, event, &sink);
         if (h.input && returnOnInput) {
-            if (!h.buttonChange) {
+            if (!h.buttonChange && !h.key) {
                 drainEvents(s, sink, true);
             }
             deliverQuit(s, sink);

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <functional>
 #include <mutex>
 
@@ -16,15 +17,23 @@ namespace vesk::platform {
 
 using SdlClock = std::chrono::steady_clock;
 
+/// How long a mouse button change stands before the next one is delivered:
+/// a program reads keys and mouse in turns, so a click whose press and
+/// release came together would otherwise be over before a mouse read.
+inline constexpr std::chrono::milliseconds kButtonHold{50};
+
 struct SdlWindowState {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr; ///< the last presented picture
     int pictureWidth = 0, pictureHeight = 0;
 
-    bool quit = false;          ///< the user closed the window
-    bool quitDelivered = false; ///< ...and the Machine has been told
-    int mouseButtons = 0;       ///< bit 0 left, bit 1 right
+    bool quit = false;                      ///< the user closed the window
+    bool quitDelivered = false;             ///< ...and the Machine has been told
+    int mouseButtons = 0;                   ///< bit 0 left, bit 1 right
+    SdlClock::time_point buttonChangedAt{}; ///< when the last change was delivered
+    std::deque<SDL_Event> heldButtons;      ///< changes waiting for kButtonHold
+    bool dropText = false;                  ///< the key just delivered types no text
 
     bool fullscreen = false;
     WindowPlacement windowed; ///< geometry in the windowed state
@@ -58,6 +67,7 @@ int noteEventAdded(void* state, SDL_Event* event);
 struct HandledEvent {
     bool input = false;        ///< something was delivered to the sink
     bool buttonChange = false; ///< a mouse button went down or up
+    bool key = false;          ///< a key was delivered
 };
 
 /// Handles one event; input goes to `sink` (nullptr: input is dropped).

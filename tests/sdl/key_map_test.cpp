@@ -71,6 +71,14 @@ TEST(KeyMap, KeyDownEventsGiveThePcKeys) {
         {"Ctrl+A", SDL_SCANCODE_A, SDLK_a, KMOD_LCTRL, D, "\x01"},
         {"Ctrl+Z", SDL_SCANCODE_Z, SDLK_z, KMOD_RCTRL, D, "\x1a"},
         {"Ctrl+Alt+Q is AltGr text", SDL_SCANCODE_Q, SDLK_q, KMOD_LCTRL | KMOD_LALT, N, ""},
+        {"AltGr as the mode key types text", SDL_SCANCODE_Q, SDLK_q, KMOD_MODE, N, ""},
+        {"Alt+Q", SDL_SCANCODE_Q, SDLK_q, KMOD_LALT, D, ext(16)},
+        {"Alt+A", SDL_SCANCODE_A, SDLK_a, KMOD_LALT, D, ext(30)},
+        {"Alt+L", SDL_SCANCODE_L, SDLK_l, KMOD_RALT, D, ext(38)},
+        {"Alt+Shift+Z", SDL_SCANCODE_Z, SDLK_z, KMOD_LALT | KMOD_LSHIFT, D, ext(44)},
+        {"Alt+M", SDL_SCANCODE_M, SDLK_m, KMOD_LALT, D, ext(50)},
+        {"Alt+1", SDL_SCANCODE_1, SDLK_1, KMOD_LALT, D, ext(120)},
+        {"Alt+0", SDL_SCANCODE_0, SDLK_0, KMOD_LALT, D, ext(129)},
         {"modifier alone", SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, KMOD_LSHIFT, N, ""},
         {"Alt+Enter", SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LALT, KeyDownAction::ToggleFullscreen,
          ""},
@@ -82,6 +90,17 @@ TEST(KeyMap, KeyDownEventsGiveThePcKeys) {
         EXPECT_EQ(r.action, c.action) << c.what;
         EXPECT_EQ(r.key, c.key) << c.what;
     }
+}
+
+TEST(KeyMap, OnlyAltCodesStandInForTheDesktopsText) {
+    // The desktop sends the letter of Alt+letter as text as well; the Alt
+    // code replaces it. Every other key leaves text events alone.
+    EXPECT_TRUE(mapKeyDown(SDL_SCANCODE_D, SDLK_d, KMOD_LALT).dropsText);
+    EXPECT_TRUE(mapKeyDown(SDL_SCANCODE_5, SDLK_5, KMOD_RALT).dropsText);
+    EXPECT_FALSE(mapKeyDown(SDL_SCANCODE_F3, SDLK_F3, KMOD_LALT).dropsText);
+    EXPECT_FALSE(mapKeyDown(SDL_SCANCODE_D, SDLK_d, KMOD_LCTRL).dropsText);
+    EXPECT_FALSE(mapKeyDown(SDL_SCANCODE_D, SDLK_d, KMOD_LCTRL | KMOD_RALT).dropsText);
+    EXPECT_FALSE(mapKeyDown(SDL_SCANCODE_D, SDLK_d, KMOD_NONE).dropsText);
 }
 
 TEST(KeyMap, TextEventsGiveCodePage437Characters) {

@@ -159,13 +159,44 @@ TEST_F(WindowTest, OpensDrawsMapsInjectedKeysAndCloses) {
     pushText("Q");
     pushKey(SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER);
     RecordingSink sink;
-    window.pumpInput(sink, 0.5);
+    for (int poll = 0; poll < 10 && sink.keys.size() < 4; ++poll) {
+        window.pumpInput(sink, 0.5);
+    }
     EXPECT_EQ(sink.keys, (std::vector<std::string>{extendedKey(86), "q", "Q", "\r"}));
     EXPECT_FALSE(sink.quit);
 
     pushQuit();
     window.pumpInput(sink, 0.5);
     EXPECT_TRUE(sink.quit);
+}
+
+TEST_F(WindowTest, KeysTypedFasterThanReadAreNotLost) {
+    // Far more keys than the keyboard buffer holds arrive at once (a fast
+    // typist while the program redraws, a tool that types): the program
+    // reads every one, in order.
+    SdlBackend window("typist", wideWindow());
+    Machine machine(window);
+    const std::string typed = "the quick brown fox jumps over the lazy dog 0123456789";
+    for (const char c : typed) {
+        pushText(std::string(1, c).c_str());
+    }
+    std::string read;
+    for (std::size_t poll = 0; poll < 4 * typed.size() && read.size() < typed.size(); ++poll) {
+        read += machine.inkey();
+    }
+    EXPECT_EQ(read, typed);
+}
+
+TEST_F(WindowTest, AltWithALetterIsItsAltCodeAndTypesNothing) {
+    SdlBackend window("alt", wideWindow());
+    Machine machine(window);
+    pushKey(SDL_SCANCODE_D, SDLK_d, KMOD_LALT);
+    pushText("d"); // what the desktop sends for Alt+D as well
+    pushKey(SDL_SCANCODE_E, SDLK_e);
+    pushText("e");
+    EXPECT_EQ(machine.waitKey(), extendedKey(32));
+    EXPECT_EQ(machine.waitKey(), "e");
+    EXPECT_EQ(machine.inkey(), "");
 }
 
 TEST_F(WindowTest, WaitsBlockUntilInputOrDeadline) {
@@ -216,6 +247,29 @@ TEST_F(WindowTest, MouseButtonsReachThePollOneAtATime) {
     window.pumpInput(sink, 0.1);
     EXPECT_EQ(sink.buttons, 2);
     EXPECT_EQ(sink.x, 0); // in the black bar left of the picture: its edge
+}
+
+TEST_F(WindowTest, AQuickClickIsSeenByALoopOfKeyAndMouseReads) {
+    // Press and release arrive together (a tool, a tap, a busy moment);
+    // the program's loop reads a key, then the mouse, as the menus do.
+    SdlBackend window("click", wideWindow());
+    Machine machine(window);
+    machine.setScreenForm(ScreenForm::Vga16);
+    machine.idle();
+    for (const Uint8 button : {SDL_BUTTON_LEFT, SDL_BUTTON_RIGHT}) {
+        pushButton(true, button, 500, 300);
+        pushButton(false, button, 500, 300);
+        std::vector<int> seen;
+        for (int pass = 0; pass < 500 && (seen.empty() || seen.back() != 0); ++pass) {
+            EXPECT_EQ(machine.inkey(), "");
+            int function = 3, buttons = 0, x = 0, y = 0;
+            machine.mouseDriver(function, buttons, x, y);
+            if (seen.empty() ? buttons != 0 : buttons != seen.back()) {
+                seen.push_back(buttons);
+            }
+        }
+        EXPECT_EQ(seen, (std::vector<int>{button == SDL_BUTTON_LEFT ? 1 : 2, 0}));
+    }
 }
 
 TEST_F(WindowTest, MachineInTheWindow) {
