@@ -6,49 +6,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
+#include <cstdio>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/umbrix_core/reference_tables.hpp"
 #include "umbrix/core/delta_t.hpp"
 #include "umbrix/core/eclipse_search.hpp"
 
 namespace vesk::umbrix {
 namespace {
-
-/// Julian day of a Gregorian date at 0h, plus hours.
-double gregorianJulianDay(int year, int month, int day, double hours) {
-    if (month <= 2) {
-        year -= 1;
-        month += 12;
-    }
-    const int a = year / 100;
-    const int b = 2 - a + a / 4;
-    return std::floor(365.25 * (year + 4716)) + std::floor(30.6001 * (month + 1)) + day + b -
-           1524.5 + hours / 24.0;
-}
-
-std::vector<std::string> splitTabs(const std::string& line) {
-    std::vector<std::string> fields;
-    std::stringstream in(line);
-    std::string field;
-    while (std::getline(in, field, '\t')) {
-        fields.push_back(field);
-    }
-    if (!line.empty() && line.back() == '\t') {
-        fields.emplace_back();
-    }
-    return fields;
-}
-
-/// Hours of "HH:MM" or "HH:MM:SS".
-double clockHours(const std::string& text) {
-    int h = 0, m = 0, s = 0;
-    std::sscanf(text.c_str(), "%d:%d:%d", &h, &m, &s);
-    return h + m / 60.0 + s / 3600.0;
-}
 
 enum class Kind { penumbral, partial, total, centralTotal, centralAnnular, hybrid, nonCentral };
 
@@ -83,19 +51,11 @@ struct Eclipse {
 /// Catalog rows: year month day time type suffix gamma ... (TD for the Sun,
 /// UT for the Moon, which is moved to dynamical time with deltaTForYear).
 std::vector<Eclipse> readCatalog(const std::string& file, bool lunar) {
-    std::ifstream in(std::string(VESK_REFERENCE_DIR) + "/" + file);
-    EXPECT_TRUE(in.good()) << file;
     std::vector<Eclipse> rows;
-    std::string line;
-    std::getline(in, line); // column names
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') {
-            continue;
-        }
-        const std::vector<std::string> f = splitTabs(line);
+    for (const TableRow& f : readReferenceTable(file)) {
         const int year = std::stoi(f[0]);
         Eclipse e;
-        e.jde = gregorianJulianDay(year, std::stoi(f[1]), std::stoi(f[2]), clockHours(f[3]));
+        e.jde = rowJulianDay(f);
         const std::string type = lunar ? f[4] : f[5];
         const std::string suffix = lunar ? f[5] : f[6];
         e.gamma = std::stod(lunar ? f[6] : f[7]);

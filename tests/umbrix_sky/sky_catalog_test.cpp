@@ -1,61 +1,18 @@
 // The Sun's and Moon's places checked against the NASA eclipse catalogs
 // (1901-2100) and a table of lunar apsides (2001-2100) in tests/reference.
-#include "umbrix/core/sky_angles.hpp"
+#include "tests/umbrix_core/reference_tables.hpp"
 #include "umbrix/core/sun_moon_geocentric.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vesk::umbrix {
 namespace {
-
-using Row = std::vector<std::string>;
-
-/// Data rows of a reference table: line 1 names the columns, line 2 is the
-/// attribution.
-std::vector<Row> readTable(const std::string& name) {
-    std::ifstream file(std::string(VESK_REFERENCE_DIR) + "/" + name);
-    std::vector<Row> rows;
-    std::string line;
-    for (int number = 1; std::getline(file, line); ++number) {
-        if (number <= 2) {
-            continue;
-        }
-        Row row;
-        std::stringstream fields(line);
-        std::string field;
-        while (std::getline(fields, field, '\t')) {
-            row.push_back(field);
-        }
-        rows.push_back(row);
-    }
-    return rows;
-}
-
-/// Julian day of a Gregorian date at hours.
-double julianDay(int year, int month, int day, double hours) {
-    if (month <= 2) {
-        year -= 1;
-        month += 12;
-    }
-    const int century = year / 100;
-    const int leap = 2 - century + century / 4;
-    return std::floor(365.25 * (year + 4716)) + std::floor(30.6001 * (month + 1)) + day + leap -
-           1524.5 + hours / 24;
-}
-
-double clockHours(const std::string& text) {
-    int h = 0, m = 0, s = 0;
-    std::sscanf(text.c_str(), "%d:%d:%d", &h, &m, &s);
-    return h + m / 60.0 + s / 3600.0;
-}
 
 /// Geocentric distance of the Moon from the target in the Moon's horizontal
 /// parallaxes (Earth radii at the Moon's distance).
@@ -108,24 +65,24 @@ Summary summarize(const std::vector<double>& values) {
 class EclipseCatalogs : public testing::Test {
   protected:
     static void SetUpTestSuite() {
-        solarRows = readTable("nasa_solar_eclipses_1701_2200.tsv");
-        lunarRows = readTable("nasa_lunar_eclipses_1701_2200.tsv");
+        solarRows = readReferenceTable("nasa_solar_eclipses_1701_2200.tsv");
+        lunarRows = readReferenceTable("nasa_lunar_eclipses_1701_2200.tsv");
     }
-    static std::vector<Row> solarRows;
-    static std::vector<Row> lunarRows;
+    static std::vector<TableRow> solarRows;
+    static std::vector<TableRow> lunarRows;
 };
-std::vector<Row> EclipseCatalogs::solarRows;
-std::vector<Row> EclipseCatalogs::lunarRows;
+std::vector<TableRow> EclipseCatalogs::solarRows;
+std::vector<TableRow> EclipseCatalogs::lunarRows;
 
 /// The solar catalog: greatest eclipse in T.D., gamma to four decimals.
-std::vector<Sample> solarSamples(const std::vector<Row>& rows) {
+std::vector<Sample> solarSamples(const std::vector<TableRow>& rows) {
     std::vector<Sample> samples;
-    for (const Row& r : rows) {
+    for (const TableRow& r : rows) {
         const int year = std::stoi(r[0]);
         if (year < 1901 || year > 2100) {
             continue;
         }
-        const double jde = julianDay(year, std::stoi(r[1]), std::stoi(r[2]), clockHours(r[3]));
+        const double jde = rowJulianDay(r);
         Sample s;
         s.gamma = std::fabs(std::stod(r[7]));
         s.difference = parallaxesApart(jde, false) - s.gamma;
@@ -139,21 +96,19 @@ std::vector<Sample> solarSamples(const std::vector<Row>& rows) {
 /// The lunar catalog: greatest eclipse in U.T. to the minute, gamma to three
 /// decimals. Its T.D. takes the delta T that the solar catalog gives for its
 /// nearest eclipse (never more than 16 days away).
-std::vector<Sample> lunarSamples(const std::vector<Row>& lunarRows,
-                                 const std::vector<Row>& solarRows) {
+std::vector<Sample> lunarSamples(const std::vector<TableRow>& lunarRows,
+                                 const std::vector<TableRow>& solarRows) {
     std::vector<std::pair<double, double>> deltaT; // solar jde, delta T seconds
-    for (const Row& r : solarRows) {
-        deltaT.emplace_back(
-            julianDay(std::stoi(r[0]), std::stoi(r[1]), std::stoi(r[2]), clockHours(r[3])),
-            std::stod(r[4]));
+    for (const TableRow& r : solarRows) {
+        deltaT.emplace_back(rowJulianDay(r), std::stod(r[4]));
     }
     std::vector<Sample> samples;
-    for (const Row& r : lunarRows) {
+    for (const TableRow& r : lunarRows) {
         const int year = std::stoi(r[0]);
         if (year < 1901 || year > 2100) {
             continue;
         }
-        const double jd = julianDay(year, std::stoi(r[1]), std::stoi(r[2]), clockHours(r[3]));
+        const double jd = rowJulianDay(r);
         const auto nearest =
             std::min_element(deltaT.begin(), deltaT.end(), [jd](const auto& a, const auto& b) {
                 return std::fabs(a.first - jd) < std::fabs(b.first - jd);
@@ -254,12 +209,11 @@ TEST_F(EclipseCatalogs, InstantOfLeastDistance) {
 // keeps terms down to 0.000019 degree (about 8 km at the Moon's distance):
 // the spread of 11 km (extremes 36 km) is its truncation.
 TEST(MoonApsides, DistanceFromTheParallaxSeries) {
-    const std::vector<Row> rows = readTable("moon_apsides_2001_2100.tsv");
+    const std::vector<TableRow> rows = readReferenceTable("moon_apsides_2001_2100.tsv");
     ASSERT_EQ(rows.size(), 2651u);
     std::vector<double> differences;
-    for (const Row& r : rows) {
-        const double jde =
-            julianDay(std::stoi(r[0]), std::stoi(r[1]), std::stoi(r[2]), clockHours(r[3]));
+    for (const TableRow& r : rows) {
+        const double jde = rowJulianDay(r);
         SkyState sky;
         computeGeocentric(sky, jde, false);
         differences.push_back(6378.14 / sky.sinMoonParallax - std::stod(r[6]));

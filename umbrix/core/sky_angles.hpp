@@ -3,11 +3,9 @@
 // hours-minutes-seconds, and the whole-hour time zone of a longitude.
 #pragma once
 
-namespace vesk::umbrix {
+#include "umbrix/core/angles.hpp" // skyPi
 
-/// Pi as arctangent(1) x 4, the value the circumstances computing uses
-/// (the angle routines of angles.hpp keep their own 3.14159265358979).
-inline constexpr double skyPi = 3.14159265358979323846;
+namespace vesk::umbrix {
 
 /// The angle in [0, 2pi) radians whose sine and cosine have the signs of y and
 /// x: arctangent(y/x), plus pi when x < 0, plus 2pi when x > 0 and y < 0;

@@ -31,6 +31,14 @@ struct MeanElements {
     double node;          ///< Omega, longitude of the Moon's ascending node
 };
 
+/// Longitude of the Moon's ascending node, degrees, not reduced: the mean
+/// element Omega, and the base of the node argument of the Moon's corrections.
+double nodeDegrees(double t) {
+    const double t2 = t * t;
+    const double t3 = t2 * t;
+    return 259.183275 - 1934.142 * t + 0.002078 * t2 + 0.0000022 * t3;
+}
+
 MeanElements meanElements(double t) {
     const double t2 = t * t;
     const double t3 = t2 * t;
@@ -39,7 +47,7 @@ MeanElements meanElements(double t) {
     e.sunAnomaly = elementRadians(358.475833 + 35999.04975 * t - 0.000150 * t2 - 0.0000033 * t3);
     e.moonLongitude = elementRadians(270.434164 + 481267.8831 * t - 0.001133 * t2 + 0.0000019 * t3);
     e.moonAnomaly = elementRadians(296.104608 + 477198.8491 * t + 0.009192 * t2 + 0.0000144 * t3);
-    e.node = elementRadians(259.183275 - 1934.142 * t + 0.002078 * t2 + 0.0000022 * t3);
+    e.node = elementRadians(nodeDegrees(t));
     return e;
 }
 
@@ -164,11 +172,10 @@ void computeGeocentric(SkyState& state, double jde, bool lunarMode) {
 
     // The Moon: elements with their long-period corrections (degrees), then
     // the three series.
-    const double omegaDegrees = 259.183275 - 1934.142 * t + 0.002078 * t2 + 0.0000022 * t3;
     const double s1 = std::sin(elementRadians(51.2 + 20.2 * t));
     const double s2 = 0.003964 * std::sin(elementRadians(346.56 + 132.87 * t - 0.0091731 * t2));
     const double sOmega = std::sin(mean.node);
-    const double nodeTerm = elementRadians(omegaDegrees + 275.05 - 2.30 * t);
+    const double nodeTerm = elementRadians(nodeDegrees(t) + 275.05 - 2.30 * t);
     const double moonLongitude =
         reduceAngle(mean.moonLongitude + degToRad(0.000233 * s1 + s2 + 0.001964 * sOmega));
     const double m = reduceAngle(mean.sunAnomaly - degToRad(0.001778 * s1));
