@@ -37,6 +37,14 @@ void julianDayFromDate(CalendarMoment& moment) {
                        std::floor(monthFactor * m + monthFactor) + dayWithTime + b - 1524.5;
 }
 
+double julianDayAtMidnight(CalendarMoment date) {
+    date.hours = 0;
+    date.minutes = 0;
+    date.seconds = 0;
+    julianDayFromDate(date);
+    return date.julianDay;
+}
+
 CalendarDay calendarDayFromJulianDay(double julianDay) {
     const double z = std::floor(julianDay + 0.5);
     const double f = julianDay - z + 0.5;

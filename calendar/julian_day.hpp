@@ -13,6 +13,10 @@ namespace vesk::calendar {
 /// (negative = BC), taken as its astronomical year.
 void julianDayFromDate(CalendarMoment& moment);
 
+/// The Julian day (days, from noon) of 0h of the date of `date`; its time
+/// of day is not used.
+double julianDayAtMidnight(CalendarMoment date);
+
 /// The calendar day of a Julian day: the astronomical steps shared by
 /// `dateFromJulianDay` and the lunar-phase tables.
 struct CalendarDay {

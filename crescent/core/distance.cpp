@@ -1,24 +1,14 @@
 #include "crescent/core/distance.hpp"
 
+#include "crescent/core/angles.hpp"
 #include "crescent/core/month_calendar.hpp"
 
 #include <array>
 #include <cmath>
-#include <numbers>
 
 namespace vesk::crescent {
 
 namespace {
-constexpr double PI = std::numbers::pi; // 4 * arctan(1)
-
-double radians(double degrees) {
-    return degrees * PI / 180;
-}
-double reducedRadians(double degrees) {
-    const double x = radians(degrees);
-    return x - 2 * PI * std::floor(x / (2 * PI));
-}
-
 /// A unit turn (cos x, sin x): multiplying two adds their angles, dividing
 /// subtracts them.
 struct Turn {

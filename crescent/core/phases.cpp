@@ -1,25 +1,15 @@
 #include "crescent/core/phases.hpp"
 
+#include "crescent/core/angles.hpp"
 #include "crescent/core/month_calendar.hpp"
 
 #include <cmath>
-#include <numbers>
 
 namespace vesk::crescent {
 
 namespace {
-constexpr double PI = std::numbers::pi; // 4 * arctan(1)
-
 // Days before each month, without the leap day.
 constexpr int daysBefore[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
-
-double radians(double degrees) {
-    return degrees * PI / 180;
-}
-double reducedRadians(double degrees) {
-    const double x = radians(degrees);
-    return x - 2 * PI * std::floor(x / (2 * PI));
-}
 } // namespace
 
 float lunationNumber(int month, std::int32_t year) {

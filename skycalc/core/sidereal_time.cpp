@@ -16,15 +16,10 @@ double zoneHours(double longitude) {
 
 double localSiderealTime(const calendar::CalendarMoment& date, double universalHours,
                          double minutes, double seconds, double longitude) {
-    calendar::CalendarMoment midnight = date;
-    midnight.hours = 0;
-    midnight.minutes = 0;
-    midnight.seconds = 0;
-    calendar::julianDayFromDate(midnight);
     // Sidereal hours elapsed since 0h.
     const double u = (universalHours + minutes / 60 + seconds / 3600) * 1.002737908;
     // Julian centuries from 1900 January 0.5.
-    const double t = (midnight.julianDay - 2415020) / 36525;
+    const double t = (calendar::julianDayAtMidnight(date) - 2415020) / 36525;
     // Sidereal time at 0h in revolutions.
     const double s = (0.000001075 * t + 100.0021359) * t + 0.276919398;
     const double theta = (s - std::trunc(s)) * 24 + u;

@@ -37,10 +37,6 @@ struct CoordinatesWork {
     double height = 0;                                ///< degrees
 };
 
-std::string defaultNumberText(double value, int width) {
-    return common::numberText(value).substr(0, static_cast<std::size_t>(width));
-}
-
 void drawInputScreen(SkycalcState& state, CoordinatesDirection direction) {
     const bool toHorizontal = direction == CoordinatesDirection::equatorialToHorizontal;
     openInputScreen(state, 16,
@@ -81,16 +77,16 @@ bool readInputFields(SkycalcState& state, CoordinatesDirection direction, Coordi
                                     work.localHours, work.localMinutes, work.localSeconds);
             break;
         case 2:
-            outcome = readNumberField(state, 7, kFieldColumn, 7,
-                                      defaultNumberText(state.siteLongitude, 7), -180, 180,
-                                      kLongitudeTemplate, state.siteLongitude);
+            outcome =
+                readNumberField(state, 7, kFieldColumn, 7, common::numberText(state.siteLongitude),
+                                -180, 180, kLongitudeTemplate, state.siteLongitude);
             if (outcome == FieldOutcome::accepted) {
                 work.universalHours = work.localHours - zoneHours(state.siteLongitude);
             }
             break;
         case 3:
             outcome = readNumberField(state, 9, kFieldColumn, 6,
-                                      defaultNumberText(state.siteLatitude, 6), -kLatitudeLimit,
+                                      common::numberText(state.siteLatitude), -kLatitudeLimit,
                                       kLatitudeLimit, kLatitudeTemplate, state.siteLatitude);
             break;
         case 4:

@@ -9,8 +9,6 @@
 #include "skycalc/screens/result_frame.hpp"
 #include "skycalc/screens/skycalc_state.hpp"
 
-#include <cmath>
-
 namespace vesk::skycalc {
 
 namespace {
@@ -54,14 +52,6 @@ bool readTwoDates(SkycalcState& state, calendar::CalendarMoment& first,
     return true;
 }
 
-/// A date of the result through "##/##/##### \\": month/day/absolute year,
-/// a blank and the era text.
-std::string resultDate(const calendar::CalendarMoment& date) {
-    return common::formatWithTemplate(
-        "##/##/##### \\\\", {date.month, date.day, std::fabs(static_cast<double>(date.year)),
-                             calendar::eraText(date.year)});
-}
-
 } // namespace
 
 void runDateDifferenceTool(SkycalcState& state) {
@@ -76,8 +66,8 @@ void runDateDifferenceTool(SkycalcState& state) {
     }
 
     showResultFrame(state, 2, 2, 8, 78, "DIFFERENCE BETWEEN TWO DATES");
-    const std::string firstText = resultDate(first);
-    const std::string secondText = resultDate(second);
+    const std::string firstText = formatDate(first.month, first.day, first.year);
+    const std::string secondText = formatDate(second.month, second.day, second.year);
     const std::string days = common::formatNumberPlain(difference.days);
     const bool plural = difference.days > 1;
     writeLabel(state, 4, 10, "The difference in days between ");

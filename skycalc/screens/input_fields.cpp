@@ -17,13 +17,29 @@ namespace {
 
 constexpr int kFieldType = 2; // letters upper-cased
 
-double readTyped(std::string_view text) {
-    return common::readNumber(text);
-}
-
-void beepTimes(SkycalcState& state, int count) {
-    for (int i = 0; i < count; ++i) {
-        state.frame.machine.beep();
+/// The edit loop of every field: edits it, from the text `defaultText()`
+/// gives before each edit, until `check(text, display)` accepts the text.
+/// `check` returns the beeps that refuse it (0 accepts it and fills
+/// `display`, which is then written at the field position).
+template <typename DefaultText, typename Check>
+FieldOutcome editUntilAccepted(SkycalcState& state, int row, int column, int width,
+                               const DefaultText& defaultText, const Check& check) {
+    platform::Machine& m = state.frame.machine;
+    for (;;) {
+        std::string text;
+        if (editToolField(state, row, column, width, defaultText(), text)) {
+            return FieldOutcome::escaped;
+        }
+        std::string display;
+        const int beeps = check(text, display);
+        if (beeps == 0) {
+            m.locate(row, column);
+            m.print(display);
+            return FieldOutcome::accepted;
+        }
+        for (int i = 0; i < beeps; ++i) {
+            m.beep();
+        }
     }
 }
 
@@ -94,65 +110,53 @@ std::string nowDefaultText(SkycalcState& state) {
 
 FieldOutcome readDateField(SkycalcState& state, int row, int column, int width, double& day,
                            double& month, int& year) {
-    for (;;) {
-        std::string text;
-        if (editToolField(state, row, column, width, todayDefaultText(state), text)) {
-            return FieldOutcome::escaped;
-        }
-        const calendar::DateText date = calendar::parseDateText(text, readTyped);
-        if (!date.accepted()) {
-            beepTimes(state, date.beepCount());
-            continue;
-        }
-        day = date.day;
-        month = date.month;
-        year = date.year;
-        state.frame.machine.locate(row, column);
-        state.frame.machine.print(formatDate(month, day, year));
-        return FieldOutcome::accepted;
-    }
+    return editUntilAccepted(
+        state, row, column, width, [&state] { return todayDefaultText(state); },
+        [&](const std::string& text, std::string& display) {
+            const calendar::DateText date = calendar::parseDateText(text, common::readNumber);
+            if (!date.accepted()) {
+                return date.beepCount();
+            }
+            day = date.day;
+            month = date.month;
+            year = date.year;
+            display = formatDate(month, day, year);
+            return 0;
+        });
 }
 
 FieldOutcome readTimeField(SkycalcState& state, int row, int column, int width,
                            const std::string& defaultText, double& hours, double& minutes,
                            double& seconds) {
-    for (;;) {
-        std::string text;
-        if (editToolField(state, row, column, width, defaultText, text)) {
-            return FieldOutcome::escaped;
-        }
-        const calendar::TimeText time = calendar::parseTimeText(text, readTyped);
-        if (!time.accepted()) {
-            beepTimes(state, 1);
-            continue;
-        }
-        hours = time.hours;
-        minutes = time.minutes;
-        seconds = time.seconds;
-        state.frame.machine.locate(row, column);
-        state.frame.machine.print(formatClock(hours, minutes, seconds));
-        return FieldOutcome::accepted;
-    }
+    return editUntilAccepted(
+        state, row, column, width, [&defaultText] { return defaultText; },
+        [&](const std::string& text, std::string& display) {
+            const calendar::TimeText time = calendar::parseTimeText(text, common::readNumber);
+            if (!time.accepted()) {
+                return 1;
+            }
+            hours = time.hours;
+            minutes = time.minutes;
+            seconds = time.seconds;
+            display = formatClock(hours, minutes, seconds);
+            return 0;
+        });
 }
 
 FieldOutcome readNumberField(SkycalcState& state, int row, int column, int width,
                              const std::string& defaultText, double lowest, double highest,
                              const std::string& displayTemplate, double& value) {
-    for (;;) {
-        std::string text;
-        if (editToolField(state, row, column, width, defaultText, text)) {
-            return FieldOutcome::escaped;
-        }
-        const double typed = common::readNumber(text);
-        if (typed < lowest || typed > highest) {
-            beepTimes(state, 1);
-            continue;
-        }
-        value = typed;
-        state.frame.machine.locate(row, column);
-        state.frame.machine.print(common::formatWithTemplate(displayTemplate, {value}));
-        return FieldOutcome::accepted;
-    }
+    return editUntilAccepted(
+        state, row, column, width, [&defaultText] { return defaultText; },
+        [&](const std::string& text, std::string& display) {
+            const double typed = common::readNumber(text);
+            if (typed < lowest || typed > highest) {
+                return 1;
+            }
+            value = typed;
+            display = common::formatWithTemplate(displayTemplate, {value});
+            return 0;
+        });
 }
 
 std::string formatClock(double hours, double minutes, double seconds) {

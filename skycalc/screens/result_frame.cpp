@@ -8,21 +8,22 @@
 
 namespace vesk::skycalc {
 
+void writeKeyLine(SkycalcState& state, const std::vector<std::string>& pieces) {
+    platform::Machine& m = state.frame.machine;
+    m.locate(25, 4);
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        m.setColour(i % 2 == 0 ? 15 : 0, 13);
+        m.print(pieces[i]);
+    }
+    m.setBackground(0);
+}
+
 void showResultFrame(SkycalcState& state, int top, int left, int bottom, int right,
                      const std::string& title, bool trailingBlank) {
     platform::Machine& m = state.frame.machine;
     m.enableTrap(platform::TrapKey::F1, false);
     common::showCreditsScreen(m, state.frame.versionNumber);
-    m.locate(25, 4);
-    m.setColour(15, 13);
-    m.print("F2");
-    m.setColour(0, 13);
-    m.print(" = Main menu   <");
-    m.setColour(15, 13);
-    m.print("P");
-    m.setColour(0, 13);
-    m.print(trailingBlank ? ">rint " : ">rint");
-    m.setBackground(0);
+    writeKeyLine(state, {"F2", " = Main menu   <", "P", trailingBlank ? ">rint " : ">rint"});
 
     const common::TextWindowSpec window{
         .top = top,

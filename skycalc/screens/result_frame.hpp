@@ -5,10 +5,15 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace vesk::skycalc {
 
 struct SkycalcState;
+
+/// The key line on row 25 from column 4: the pieces in turn white (a key)
+/// and black (its words), all on magenta; the background is black after it.
+void writeKeyLine(SkycalcState& state, const std::vector<std::string>& pieces);
 
 /// Shows the frame: the credits screen, the key line "F2 = Main menu   <P>rint "
 /// on row 25 (without the last blank when `trailingBlank` is false), and a

@@ -7,6 +7,7 @@
 #include "skycalc/screens/date_difference_tool.hpp"
 #include "skycalc/screens/easter_tool.hpp"
 #include "skycalc/screens/julian_day_tool.hpp"
+#include "skycalc/screens/result_frame.hpp"
 #include "skycalc/screens/skycalc_state.hpp"
 
 namespace vesk::skycalc {
@@ -19,12 +20,7 @@ void showStartScreen(SkycalcState& state) {
     m.setScreenForm(platform::ScreenForm::Text);
     m.clearScreen();
     common::showCreditsScreen(m, state.frame.versionNumber);
-    m.locate(25, 4);
-    m.setColour(15, 13);
-    m.print("F2");
-    m.setColour(0, 13);
-    m.print(" per tornare al menu' principale");
-    m.setBackground(0);
+    writeKeyLine(state, {"F2", " per tornare al menu' principale"});
 }
 
 } // namespace

@@ -8,13 +8,13 @@
 #include "crescent/core/distance.hpp"
 #include "crescent/core/month_calendar.hpp"
 #include "crescent/core/phases.hpp"
+#include "tests/support/reference_table.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -32,28 +32,13 @@ struct Row {
 /// Reads year, month, day, "HH:MM" (or "HH:MM:SS"), and optionally a code
 /// column and a value column (by index) of a reference table.
 std::vector<Row> readTable(const std::string& name, int codeColumn, int valueColumn) {
-    std::ifstream in(std::string(VESK_REFERENCE_DIR) + "/" + name);
-    EXPECT_TRUE(in) << name;
     std::vector<Row> rows;
-    std::string line;
-    std::getline(in, line); // column names
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') {
-            continue;
-        }
-        std::vector<std::string> fields;
-        std::stringstream split(line);
-        for (std::string field; std::getline(split, field, '\t');) {
-            fields.push_back(field);
-        }
+    for (const reference::Row& fields : reference::readTable(name)) {
         Row row;
         row.year = std::stoi(fields[0]);
         row.month = std::stoi(fields[1]);
         row.day = std::stoi(fields[2]);
-        row.hours = std::stoi(fields[3].substr(0, 2)) + std::stoi(fields[3].substr(3, 2)) / 60.0;
-        if (fields[3].size() >= 8) { // "HH:MM:SS"
-            row.hours += std::stoi(fields[3].substr(6, 2)) / 3600.0;
-        }
+        row.hours = reference::clockHours(fields[3]);
         if (codeColumn >= 0) {
             row.code = std::stoi(fields[codeColumn]);
         }

@@ -1,33 +1,30 @@
 // vesk-calc phases from the command line.
+#include "tests/support/command_run.hpp"
+
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace {
 
 struct ToolRun {
     int status = -1;
-    std::vector<std::string> lines;
+    std::vector<std::string> lines; ///< each with its line feed
 };
 
 ToolRun phases(const std::string& arguments) {
-    const std::string command =
-        std::string(VESK_BINARY_DIR) + "/bin/vesk-calc phases " + arguments + " 2>/dev/null";
+    const vesk::commandline::CommandRun command = vesk::commandline::runCommand(
+        vesk::commandline::veskCalcCommand("phases " + arguments) + " 2>/dev/null");
     ToolRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return run;
+    run.status = command.status;
+    for (std::size_t start = 0; start < command.output.size();) {
+        const std::size_t end = command.output.find('\n', start);
+        const std::size_t next = end == std::string::npos ? command.output.size() : end + 1;
+        run.lines.push_back(command.output.substr(start, next - start));
+        start = next;
     }
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-        run.lines.emplace_back(buffer);
-    }
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
 }
 

@@ -1,35 +1,20 @@
 // vesk-calc jd, caldate, easter and lst from the command line: output rows,
 // and exit status 2 with a usage line for every bad argument.
+#include "tests/support/command_run.hpp"
+
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
-struct ToolRun {
-    int status = -1;
-    std::string output;
-};
+using vesk::commandline::CommandRun;
 
 /// Runs vesk-calc; `streams` picks what is read: standard output alone, or
 /// (with "2>&1 >/dev/null") the error stream alone.
-ToolRun vesk(const std::string& arguments, const std::string& streams = "2>/dev/null") {
-    const std::string command =
-        std::string(VESK_BINARY_DIR) + "/bin/vesk-calc " + arguments + " " + streams;
-    ToolRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return run;
-    }
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-        run.output += buffer;
-    }
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+CommandRun vesk(const std::string& arguments, const std::string& streams = "2>/dev/null") {
+    return vesk::commandline::runCommand(vesk::commandline::veskCalcCommand(arguments) + " " +
+                                         streams);
 }
 
 TEST(VeskCalcCalendar, Rows) {
@@ -47,11 +32,11 @@ TEST(VeskCalcCalendar, Rows) {
         {"easter 1818", "month\tday\n3\t22\n"},
     };
     for (const auto& c : cases) {
-        const ToolRun run = vesk(c.arguments);
+        const CommandRun run = vesk(c.arguments);
         EXPECT_EQ(run.status, 0) << c.arguments;
         EXPECT_EQ(run.output, c.output) << c.arguments;
     }
-    const ToolRun lst = vesk("lst 4 10 1987 0 0 0 0");
+    const CommandRun lst = vesk("lst 4 10 1987 0 0 0 0");
     ASSERT_EQ(lst.status, 0);
     ASSERT_EQ(lst.output.rfind("lst\n", 0), 0u);
     EXPECT_NEAR(std::stod(lst.output.substr(4)) * 12 / 3.141592653589793, 13.1795, 0.00005);
@@ -63,7 +48,7 @@ TEST(VeskCalcCalendar, BadArgumentsExitWithTwo) {
           "jd 1 1 2000 12 0", "jd x 1 2000", "caldate", "caldate 0", "caldate 38245309.5",
           "caldate -5", "easter 1582", "easter", "easter 2000.5", "lst 1 1 2000 0 0 0",
           "lst 1 1 2000 0 0 0 181", "lst 1 1 2000 0 60 0 0", "nosuch"}) {
-        const ToolRun run = vesk(arguments);
+        const CommandRun run = vesk(arguments);
         EXPECT_EQ(run.status, 2) << arguments;
         EXPECT_EQ(run.output, "") << arguments;
     }
@@ -77,7 +62,7 @@ TEST(VeskCalcCalendar, BadArgumentsExitWithTwo) {
 // --help names every subcommand.
 TEST(VeskCalcCalendar, UsageLineAndHelp) {
     for (const char* arguments : {"jd 1 1", "caldate x", "easter 1582", "lst 1 1 2000 0 0 0"}) {
-        const ToolRun run = vesk(arguments, "2>&1 >/dev/null");
+        const CommandRun run = vesk(arguments, "2>&1 >/dev/null");
         EXPECT_EQ(run.status, 2) << arguments;
         ASSERT_FALSE(run.output.empty()) << arguments;
         EXPECT_EQ(run.output.find('\n'), run.output.size() - 1) << run.output;
@@ -85,7 +70,7 @@ TEST(VeskCalcCalendar, UsageLineAndHelp) {
         EXPECT_NE(run.output.find("usage: vesk-calc " + name + " <"), std::string::npos)
             << run.output;
     }
-    const ToolRun help = vesk("--help");
+    const CommandRun help = vesk("--help");
     EXPECT_EQ(help.status, 0);
     for (const char* name : {"jd", "caldate", "easter", "lst", "phases"}) {
         EXPECT_NE(help.output.find(std::string("vesk-calc ") + name + " <"), std::string::npos)

@@ -24,6 +24,18 @@ void printHelp() {
         std::cout << "  vesk-calc " << s.usage << "\n      " << s.summary << "\n";
     }
 }
+
+/// Reads the whole of `text` (an optional "+" first) as a `Value`; false when
+/// the text is empty, is no such number or has anything after it.
+template <typename Value> bool readsWhole(const std::string& text, Value& value) {
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    if (first != last && *first == '+') {
+        ++first;
+    }
+    const auto [end, ec] = std::from_chars(first, last, value);
+    return !text.empty() && ec == std::errc() && end == last;
+}
 } // namespace
 
 Registration::Registration(Subcommand subcommand) {
@@ -36,13 +48,7 @@ const std::vector<Subcommand>& subcommands() {
 
 double parseNumber(const std::string& text, const std::string& what) {
     double value = 0;
-    const char* first = text.data();
-    const char* last = text.data() + text.size();
-    if (first != last && *first == '+') {
-        ++first;
-    }
-    auto [end, ec] = std::from_chars(first, last, value);
-    if (text.empty() || ec != std::errc() || end != last || !std::isfinite(value)) {
+    if (!readsWhole(text, value) || !std::isfinite(value)) {
         throw UsageError{what + " must be a number, not '" + text + "'"};
     }
     return value;
@@ -50,13 +56,7 @@ double parseNumber(const std::string& text, const std::string& what) {
 
 long long parseInteger(const std::string& text, const std::string& what) {
     long long value = 0;
-    const char* first = text.data();
-    const char* last = text.data() + text.size();
-    if (first != last && *first == '+') {
-        ++first;
-    }
-    auto [end, ec] = std::from_chars(first, last, value);
-    if (text.empty() || ec != std::errc() || end != last) {
+    if (!readsWhole(text, value)) {
         throw UsageError{what + " must be a whole number, not '" + text + "'"};
     }
     return value;
