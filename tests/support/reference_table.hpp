@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -47,6 +48,24 @@ inline double clockHours(const std::string& text) {
     int h = 0, m = 0, s = 0;
     std::sscanf(text.c_str(), "%d:%d:%d", &h, &m, &s);
     return h + m / 60.0 + s / 3600.0;
+}
+
+/// Julian day of a Gregorian date at `hours` after 0h.
+inline double gregorianJulianDay(int year, int month, int day, double hours) {
+    if (month <= 2) {
+        year -= 1;
+        month += 12;
+    }
+    const int century = year / 100;
+    const int leap = 2 - century + century / 4;
+    return std::floor(365.25 * (year + 4716)) + std::floor(30.6001 * (month + 1)) + day + leap -
+           1524.5 + hours / 24.0;
+}
+
+/// Julian day of a row that begins with year, month, day and a clock time.
+inline double rowJulianDay(const Row& row) {
+    return gregorianJulianDay(std::stoi(row[0]), std::stoi(row[1]), std::stoi(row[2]),
+                              clockHours(row[3]));
 }
 
 } // namespace vesk::reference

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/umbrix_core/reference_tables.hpp"
+#include "tests/support/reference_table.hpp"
 #include "umbrix/core/delta_t.hpp"
 #include "umbrix/core/eclipse_search.hpp"
 
@@ -52,10 +52,10 @@ struct Eclipse {
 /// UT for the Moon, which is moved to dynamical time with deltaTForYear).
 std::vector<Eclipse> readCatalog(const std::string& file, bool lunar) {
     std::vector<Eclipse> rows;
-    for (const TableRow& f : readReferenceTable(file)) {
+    for (const reference::Row& f : reference::readTable(file)) {
         const int year = std::stoi(f[0]);
         Eclipse e;
-        e.jde = rowJulianDay(f);
+        e.jde = reference::rowJulianDay(f);
         const std::string type = lunar ? f[4] : f[5];
         const std::string suffix = lunar ? f[5] : f[6];
         e.gamma = std::stod(lunar ? f[6] : f[7]);

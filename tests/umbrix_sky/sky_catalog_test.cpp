@@ -1,6 +1,6 @@
 // The Sun's and Moon's places checked against the NASA eclipse catalogs
 // (1901-2100) and a table of lunar apsides (2001-2100) in tests/reference.
-#include "tests/umbrix_core/reference_tables.hpp"
+#include "tests/support/reference_table.hpp"
 #include "umbrix/core/sun_moon_geocentric.hpp"
 
 #include <gtest/gtest.h>
@@ -65,24 +65,24 @@ Summary summarize(const std::vector<double>& values) {
 class EclipseCatalogs : public testing::Test {
   protected:
     static void SetUpTestSuite() {
-        solarRows = readReferenceTable("nasa_solar_eclipses_1701_2200.tsv");
-        lunarRows = readReferenceTable("nasa_lunar_eclipses_1701_2200.tsv");
+        solarRows = reference::readTable("nasa_solar_eclipses_1701_2200.tsv");
+        lunarRows = reference::readTable("nasa_lunar_eclipses_1701_2200.tsv");
     }
-    static std::vector<TableRow> solarRows;
-    static std::vector<TableRow> lunarRows;
+    static std::vector<reference::Row> solarRows;
+    static std::vector<reference::Row> lunarRows;
 };
-std::vector<TableRow> EclipseCatalogs::solarRows;
-std::vector<TableRow> EclipseCatalogs::lunarRows;
+std::vector<reference::Row> EclipseCatalogs::solarRows;
+std::vector<reference::Row> EclipseCatalogs::lunarRows;
 
 /// The solar catalog: greatest eclipse in T.D., gamma to four decimals.
-std::vector<Sample> solarSamples(const std::vector<TableRow>& rows) {
+std::vector<Sample> solarSamples(const std::vector<reference::Row>& rows) {
     std::vector<Sample> samples;
-    for (const TableRow& r : rows) {
+    for (const reference::Row& r : rows) {
         const int year = std::stoi(r[0]);
         if (year < 1901 || year > 2100) {
             continue;
         }
-        const double jde = rowJulianDay(r);
+        const double jde = reference::rowJulianDay(r);
         Sample s;
         s.gamma = std::fabs(std::stod(r[7]));
         s.difference = parallaxesApart(jde, false) - s.gamma;
@@ -96,19 +96,19 @@ std::vector<Sample> solarSamples(const std::vector<TableRow>& rows) {
 /// The lunar catalog: greatest eclipse in U.T. to the minute, gamma to three
 /// decimals. Its T.D. takes the delta T that the solar catalog gives for its
 /// nearest eclipse (never more than 16 days away).
-std::vector<Sample> lunarSamples(const std::vector<TableRow>& lunarRows,
-                                 const std::vector<TableRow>& solarRows) {
+std::vector<Sample> lunarSamples(const std::vector<reference::Row>& lunarRows,
+                                 const std::vector<reference::Row>& solarRows) {
     std::vector<std::pair<double, double>> deltaT; // solar jde, delta T seconds
-    for (const TableRow& r : solarRows) {
-        deltaT.emplace_back(rowJulianDay(r), std::stod(r[4]));
+    for (const reference::Row& r : solarRows) {
+        deltaT.emplace_back(reference::rowJulianDay(r), std::stod(r[4]));
     }
     std::vector<Sample> samples;
-    for (const TableRow& r : lunarRows) {
+    for (const reference::Row& r : lunarRows) {
         const int year = std::stoi(r[0]);
         if (year < 1901 || year > 2100) {
             continue;
         }
-        const double jd = rowJulianDay(r);
+        const double jd = reference::rowJulianDay(r);
         const auto nearest =
             std::min_element(deltaT.begin(), deltaT.end(), [jd](const auto& a, const auto& b) {
                 return std::fabs(a.first - jd) < std::fabs(b.first - jd);
@@ -209,11 +209,11 @@ TEST_F(EclipseCatalogs, InstantOfLeastDistance) {
 // keeps terms down to 0.000019 degree (about 8 km at the Moon's distance):
 // the spread of 11 km (extremes 36 km) is its truncation.
 TEST(MoonApsides, DistanceFromTheParallaxSeries) {
-    const std::vector<TableRow> rows = readReferenceTable("moon_apsides_2001_2100.tsv");
+    const std::vector<reference::Row> rows = reference::readTable("moon_apsides_2001_2100.tsv");
     ASSERT_EQ(rows.size(), 2651u);
     std::vector<double> differences;
-    for (const TableRow& r : rows) {
-        const double jde = rowJulianDay(r);
+    for (const reference::Row& r : rows) {
+        const double jde = reference::rowJulianDay(r);
         SkyState sky;
         computeGeocentric(sky, jde, false);
         differences.push_back(6378.14 / sky.sinMoonParallax - std::stod(r[6]));

@@ -1,4 +1,5 @@
 // vesk-calc sky, run as the user runs it.
+#include "tests/support/command_run.hpp"
 #include "umbrix/core/circumstances.hpp"
 #include "umbrix/core/site_view.hpp"
 #include "umbrix/core/sun_moon_geocentric.hpp"
@@ -6,10 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <utility>
 #include <vector>
 
@@ -23,21 +22,11 @@ struct CalcRun {
 };
 
 CalcRun runSky(const std::string& arguments) {
-    const std::string command =
-        std::string(VESK_BINARY_DIR) + "/bin/vesk-calc sky " + arguments + " 2>/dev/null";
     CalcRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return run;
-    }
-    std::string out;
-    char buffer[4096];
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-        out.append(buffer, n);
-    }
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const commandline::CommandRun result =
+        commandline::runCommand(commandline::veskCalcCommand("sky " + arguments) + " 2>/dev/null");
+    run.status = result.status;
+    const std::string& out = result.output;
     std::istringstream lines(out);
     std::string line;
     std::getline(lines, run.header);
