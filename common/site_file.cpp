@@ -116,8 +116,8 @@ std::string siteFileLine(const SiteRecord& site) {
            "," + quoted(site.pathText) + "\r\n";
 }
 
-void writeSiteFile(const SiteRecord& site) {
-    platform::rewriteFileAtomically(kSiteFileName, siteFileLine(site));
+void writeSiteFile(platform::Machine& machine, const SiteRecord& site) {
+    machine.rewriteFile(kSiteFileName, siteFileLine(site));
 }
 
 void calibrateRepeatTiming(platform::Machine& machine, double& mouseRepeatDelay,

@@ -73,10 +73,11 @@ SiteRecord parseSiteFile(std::string content, const SiteFileReading& how);
 /// escape for it).
 std::string siteFileLine(const SiteRecord& site);
 
-/// Replaces COORDGEO with the record's line, atomically (a temporary file
-/// renamed over it). Throws vesk::platform::FileError when the directory
-/// cannot be written.
-void writeSiteFile(const SiteRecord& site);
+/// Replaces COORDGEO with the record's line through the Machine's atomic
+/// rewrite (a temporary file renamed over it). Throws
+/// vesk::platform::FileError when it cannot be written, with
+/// writeNotPermitted set for a write-protected disk.
+void writeSiteFile(platform::Machine& machine, const SiteRecord& site);
 
 /// Measures the machine for the page viewer's mouse auto-repeat: counts
 /// passes for one second of the time of day, each pass waiting two poll

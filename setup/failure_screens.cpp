@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <iostream>
+#include <string>
 
 namespace vesk::setup {
 
@@ -54,10 +55,10 @@ void stopMissingPart(Machine& machine) {
     throw platform::ProgramExit{1};
 }
 
-void rewriteWithRetry(Machine& machine, const std::string& name, const std::string& content) {
+void rewriteWithRetry(Machine& machine, const std::function<void()>& rewrite) {
     for (;;) {
         try {
-            machine.rewriteFile(name, content);
+            rewrite();
             return;
         } catch (const platform::FileError& e) {
             if (!e.writeNotPermitted) {
