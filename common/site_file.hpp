@@ -66,6 +66,11 @@ SiteRecord readSiteFile(const SiteFileReading& how);
 /// (the tolerant reading keeps defaults where the content ends).
 SiteRecord parseSiteFile(std::string content, const SiteFileReading& how);
 
+/// A text as a quoted field of the site file and the site list: in double
+/// quotes, a double quote inside written as a single quote and a line end as
+/// a blank (the format has no escape for either).
+std::string quotedFieldText(std::string text);
+
 /// The line that writeSiteFile writes, CR LF included: coordinates with the
 /// digits of single precision, the two timings with those of double
 /// precision (at most 16 significant digits), whole numbers without a point;
