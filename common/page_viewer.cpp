@@ -156,14 +156,7 @@ long maxTopOf(const ScrollView& v) {
 void drawScrollWindow(ScrollView& v) {
     Machine& m = v.frame.machine;
     m.setColour(14, 0);
-    m.locate(2, 2);
-    m.print(std::string("\xC9") + std::string(74, '\xCD') + "\xBB"); // ╔═╗
-    for (int row = 3; row < v.g.bottomRow; ++row) {
-        m.locate(row, 2);
-        m.print(std::string("\xBA") + std::string(74, ' ') + "\xBA"); // ║ ║
-    }
-    m.locate(v.g.bottomRow, 2);
-    m.print(std::string("\xC8") + std::string(74, '\xCD') + "\xBC"); // ╚═╝
+    drawMenuBox(m, 2, v.g.bottomRow, 2, 78, 0, 0);
     m.setForeground(15);
     m.locate(3, 77);
     m.print("\x18"); // up arrow
