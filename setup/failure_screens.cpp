@@ -47,12 +47,7 @@ void stopMissingPart(Machine& machine) {
     soundErrorTone(machine);
     machine.print(kMissingPartText);
     machine.setForeground(7);
-    try {
-        machine.waitKey();
-    } catch (const platform::ProgramExit&) {
-        // no more input: end all the same
-    }
-    throw platform::ProgramExit{1};
+    common::endAfterAKey(machine);
 }
 
 void rewriteWithRetry(Machine& machine, const std::function<void()>& rewrite) {
