@@ -39,12 +39,10 @@ class SavedScreen {
         frame_.temporaryFiles.push_back(fileName_);
     }
     ~SavedScreen() {
-        if (unlist()) {
-            try {
-                frame_.machine.deleteFile(fileName_);
-            } catch (...) {
-                // unwinding already: the file is only a leftover
-            }
+        try {
+            discard();
+        } catch (...) {
+            // unwinding already: the file is only a leftover
         }
     }
     SavedScreen(const SavedScreen&) = delete;
@@ -57,20 +55,20 @@ class SavedScreen {
             return;
         }
         frame_.machine.restoreDisplay(fileName_);
-        frame_.machine.deleteFile(fileName_);
-        unlist();
+        discard();
     }
 
   private:
-    /// Takes the file off the frame's list; false when it was not there.
-    bool unlist() {
+    /// Deletes the file while the frame still lists it (returnToMenu deletes
+    /// the listed files itself) and takes it off the list.
+    void discard() {
         auto& files = frame_.temporaryFiles;
         const auto at = std::find(files.begin(), files.end(), fileName_);
         if (at == files.end()) {
-            return false;
+            return;
         }
         files.erase(at);
-        return true;
+        frame_.machine.deleteFile(fileName_);
     }
 
     ProgramFrame& frame_;
@@ -158,14 +156,7 @@ long maxTopOf(const ScrollView& v) {
 void drawScrollWindow(ScrollView& v) {
     Machine& m = v.frame.machine;
     m.setColour(14, 0);
-    m.locate(2, 2);
-    m.print(std::string("\xC9") + std::string(74, '\xCD') + "\xBB"); // ╔═╗
-    for (int row = 3; row < v.g.bottomRow; ++row) {
-        m.locate(row, 2);
-        m.print(std::string("\xBA") + std::string(74, ' ') + "\xBA"); // ║ ║
-    }
-    m.locate(v.g.bottomRow, 2);
-    m.print(std::string("\xC8") + std::string(74, '\xCD') + "\xBC"); // ╚═╝
+    drawMenuBox(m, 2, v.g.bottomRow, 2, 78, 0, 0);
     m.setForeground(15);
     m.locate(3, 77);
     m.print("\x18"); // up arrow

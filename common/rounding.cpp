@@ -1,8 +1,9 @@
 #include "common/rounding.hpp"
 
+#include "common/decimal_digits.hpp"
+
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 
 namespace vesk::common {
@@ -44,15 +45,7 @@ std::string roundedDecimalDigits(double value, int decimals) {
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
                                       std::chars_format::scientific);
-    const std::string text(buffer, result.ptr);
-    const std::size_t e = text.find('e');
-    std::string digits; // significant digits, first one before the point
-    for (std::size_t i = 0; i < e; ++i) {
-        if (text[i] != '.') {
-            digits.push_back(text[i]);
-        }
-    }
-    const int order = std::atoi(text.c_str() + e + 1); // value = d.ddd x 10^order
+    const auto [digits, order] = scientificDigitsOf(std::string(buffer, result.ptr));
     if (digits == "0") {
         return std::string(decimals > 0 ? "." : "") + std::string(decimals, '0');
     }

@@ -95,29 +95,28 @@ SiteRecord parseSiteFile(std::string content, const SiteFileReading& how) {
     return site;
 }
 
-std::string siteFileLine(const SiteRecord& site) {
-    // The format cannot hold a double quote or a line end inside a text: a
-    // double quote is written as a single quote, a line end as a blank.
-    const auto quoted = [](std::string s) {
-        for (char& c : s) {
-            if (c == '"') {
-                c = '\'';
-            } else if (c == '\r' || c == '\n') {
-                c = ' ';
-            }
+std::string quotedFieldText(std::string text) {
+    for (char& c : text) {
+        if (c == '"') {
+            c = '\'';
+        } else if (c == '\r' || c == '\n') {
+            c = ' ';
         }
-        return "\"" + s + "\"";
-    };
-    return plainNumberText(site.longitude, NumberPrecision::Single) + "," +
-           plainNumberText(site.latitude, NumberPrecision::Single) + "," + quoted(site.placeName) +
-           "," + quoted(site.versionText) + "," + std::to_string(site.screenMode) + "," +
-           plainNumberText(site.mouseRepeatDelay) + "," +
-           plainNumberText(site.mouseRepeatInterval) + "," + std::to_string(site.mouseEnabled) +
-           "," + quoted(site.pathText) + "\r\n";
+    }
+    return "\"" + text + "\"";
 }
 
-void writeSiteFile(const SiteRecord& site) {
-    platform::rewriteFileAtomically(kSiteFileName, siteFileLine(site));
+std::string siteFileLine(const SiteRecord& site) {
+    return plainNumberText(site.longitude, NumberPrecision::Single) + "," +
+           plainNumberText(site.latitude, NumberPrecision::Single) + "," +
+           quotedFieldText(site.placeName) + "," + quotedFieldText(site.versionText) + "," +
+           std::to_string(site.screenMode) + "," + plainNumberText(site.mouseRepeatDelay) + "," +
+           plainNumberText(site.mouseRepeatInterval) + "," + std::to_string(site.mouseEnabled) +
+           "," + quotedFieldText(site.pathText) + "\r\n";
+}
+
+void writeSiteFile(platform::Machine& machine, const SiteRecord& site) {
+    machine.rewriteFile(kSiteFileName, siteFileLine(site));
 }
 
 void calibrateRepeatTiming(platform::Machine& machine, double& mouseRepeatDelay,

@@ -66,6 +66,11 @@ SiteRecord readSiteFile(const SiteFileReading& how);
 /// (the tolerant reading keeps defaults where the content ends).
 SiteRecord parseSiteFile(std::string content, const SiteFileReading& how);
 
+/// A text as a quoted field of the site file and the site list: in double
+/// quotes, a double quote inside written as a single quote and a line end as
+/// a blank (the format has no escape for either).
+std::string quotedFieldText(std::string text);
+
 /// The line that writeSiteFile writes, CR LF included: coordinates with the
 /// digits of single precision, the two timings with those of double
 /// precision (at most 16 significant digits), whole numbers without a point;
@@ -73,10 +78,11 @@ SiteRecord parseSiteFile(std::string content, const SiteFileReading& how);
 /// escape for it).
 std::string siteFileLine(const SiteRecord& site);
 
-/// Replaces COORDGEO with the record's line, atomically (a temporary file
-/// renamed over it). Throws vesk::platform::FileError when the directory
-/// cannot be written.
-void writeSiteFile(const SiteRecord& site);
+/// Replaces COORDGEO with the record's line through the Machine's atomic
+/// rewrite (a temporary file renamed over it). Throws
+/// vesk::platform::FileError when it cannot be written, with
+/// writeNotPermitted set for a write-protected disk.
+void writeSiteFile(platform::Machine& machine, const SiteRecord& site);
 
 /// Measures the machine for the page viewer's mouse auto-repeat: counts
 /// passes for one second of the time of day, each pass waiting two poll

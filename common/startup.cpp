@@ -50,6 +50,10 @@ void stopWithMessage(Machine& machine, const std::string& message) {
     machine.clearScreen();
     machine.locate(1, 1);
     machine.print(message.substr(0, 80));
+    endAfterAKey(machine);
+}
+
+void endAfterAKey(Machine& machine) {
     try {
         machine.waitKey();
     } catch (const platform::ProgramExit&) {

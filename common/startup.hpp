@@ -43,8 +43,11 @@ void runProgram(platform::Machine& machine, const ProgramOptions& options,
 [[noreturn]] void returnToMenu(ProgramFrame& frame);
 
 /// Stops the program with `message` on the screen (row 1, in the text form)
-/// and on standard error, waits for a key (or the end of input) and ends with
-/// exit status 1.
+/// and on standard error, then endAfterAKey.
 [[noreturn]] void stopWithMessage(platform::Machine& machine, const std::string& message);
+
+/// Waits for a key (or the end of input), so that what the screen says can
+/// be read, and ends the program with exit status 1.
+[[noreturn]] void endAfterAKey(platform::Machine& machine);
 
 } // namespace vesk::common

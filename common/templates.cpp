@@ -1,5 +1,6 @@
 #include "common/templates.hpp"
 
+#include "common/decimal_digits.hpp"
 #include "common/number_reading.hpp"
 #include "common/rounding.hpp"
 
@@ -182,17 +183,7 @@ std::string plainNumberText(double value, NumberPrecision precision) {
             break;
         }
     }
-    const std::size_t e = scientific.find('e');
-    std::string digits;
-    for (std::size_t i = 0; i < e; ++i) {
-        if (scientific[i] != '.') {
-            digits.push_back(scientific[i]);
-        }
-    }
-    while (digits.size() > 1 && digits.back() == '0') {
-        digits.pop_back();
-    }
-    const int order = std::atoi(scientific.c_str() + e + 1);
+    const auto [digits, order] = scientificDigitsOf(scientific);
     std::string text;
     if (order >= maxDigits || order < -7) {
         text = digits.substr(0, 1);

@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <iostream>
+#include <string>
 
 namespace vesk::setup {
 
@@ -46,18 +47,13 @@ void stopMissingPart(Machine& machine) {
     soundErrorTone(machine);
     machine.print(kMissingPartText);
     machine.setForeground(7);
-    try {
-        machine.waitKey();
-    } catch (const platform::ProgramExit&) {
-        // no more input: end all the same
-    }
-    throw platform::ProgramExit{1};
+    common::endAfterAKey(machine);
 }
 
-void rewriteWithRetry(Machine& machine, const std::string& name, const std::string& content) {
+void rewriteWithRetry(Machine& machine, const std::function<void()>& rewrite) {
     for (;;) {
         try {
-            machine.rewriteFile(name, content);
+            rewrite();
             return;
         } catch (const platform::FileError& e) {
             if (!e.writeNotPermitted) {

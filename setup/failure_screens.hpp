@@ -3,7 +3,7 @@
 // write-protected disk.
 #pragma once
 
-#include <string>
+#include <functional>
 
 namespace vesk::platform {
 class Machine;
@@ -30,11 +30,11 @@ void showWriteProtected(platform::Machine& machine);
 /// be read) with exit status 1.
 [[noreturn]] void stopMissingPart(platform::Machine& machine);
 
-/// Replaces the file `name` with `content` atomically. When writing is not
-/// permitted the write-protection screen is shown and, after a key, the same
-/// write tried again, as often as needed; any other failure stops the
-/// program with a message that names the file, the old file left whole.
-void rewriteWithRetry(platform::Machine& machine, const std::string& name,
-                      const std::string& content);
+/// Runs `rewrite`, an atomic rewrite of one file through the Machine. When
+/// writing is not permitted the write-protection screen is shown and, after
+/// a key, the same rewrite tried again, as often as needed; any other
+/// failure stops the program with a message that names the file, the old
+/// file left whole.
+void rewriteWithRetry(platform::Machine& machine, const std::function<void()>& rewrite);
 
 } // namespace vesk::setup

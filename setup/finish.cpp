@@ -25,9 +25,7 @@ void finishSetup(SetupState& state) {
     common::SiteRecord& site = state.frame.site;
     site.pathText = "NOPATH";
     common::calibrateRepeatTiming(m, site.mouseRepeatDelay, site.mouseRepeatInterval);
-    // The line of writeSiteFile, written through the Machine so that a
-    // write-protected disk can be met with a retry.
-    rewriteWithRetry(m, common::kSiteFileName, common::siteFileLine(site));
+    rewriteWithRetry(m, [&m, &site] { common::writeSiteFile(m, site); });
     showClosingLine(state);
     m.startProgram("VESK");
     stopMissingPart(m);

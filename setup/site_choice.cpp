@@ -199,7 +199,8 @@ bool editOwnSite(SetupState& state, int number) {
         field += accepted ? 1 : -1;
     }
     // An existing list keeps the spelling of its name.
-    rewriteWithRetry(m, kSiteListWriteName, siteListText(state.sites));
+    rewriteWithRetry(
+        m, [&m, &state] { m.rewriteFile(kSiteListWriteName, siteListText(state.sites)); });
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "setup/site_list.hpp"
 
 #include "common/number_reading.hpp"
+#include "common/site_file.hpp"
 #include "common/templates.hpp"
 #include "platform/files.hpp"
 
@@ -48,18 +49,10 @@ SiteList readSiteList(const std::string& content) {
 std::string siteListLine(const SiteEntry& entry) {
     using common::NumberPrecision;
     // A name read from the file may hold what a quoted name on one line
-    // cannot: a double quote is written as a single quote, a line end as a
-    // blank.
-    std::string name = siteName(entry.name);
-    for (char& c : name) {
-        if (c == '"') {
-            c = '\'';
-        } else if (c == '\r' || c == '\n') {
-            c = ' ';
-        }
-    }
-    return "\"" + name + "\"," + common::plainNumberText(entry.longitude, NumberPrecision::Single) +
-           "," + common::plainNumberText(entry.latitude, NumberPrecision::Single) + "\r\n";
+    // cannot (a double quote, a line end): quotedFieldText replaces them.
+    return common::quotedFieldText(siteName(entry.name)) + "," +
+           common::plainNumberText(entry.longitude, NumberPrecision::Single) + "," +
+           common::plainNumberText(entry.latitude, NumberPrecision::Single) + "\r\n";
 }
 
 std::string siteListText(const SiteList& list) {

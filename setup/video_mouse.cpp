@@ -17,11 +17,24 @@ constexpr int kAnswerColumn = 53;
 constexpr int kVideoRow = 12;
 constexpr int kMouseRow = 14;
 
-/// Edits a one-character answer; false on Esc.
-bool editAnswer(Machine& m, int row, std::string& answer) {
-    int resultCode = 0;
-    common::editField(m, row, kAnswerColumn, 1, 2, answer, resultCode);
-    return resultCode != common::fieldResult::escape;
+/// Asks a one-character answer at `row`, pre-filled with `preset`, until
+/// `accept` gives a value for it, which goes to `value`; a refused answer
+/// beeps and is asked again. False on Esc.
+bool askAnswer(Machine& m, int row, const std::string& preset,
+               std::optional<int> (*accept)(const std::string&), int& value) {
+    for (;;) {
+        std::string answer = preset;
+        int resultCode = 0;
+        common::editField(m, row, kAnswerColumn, 1, 2, answer, resultCode);
+        if (resultCode == common::fieldResult::escape) {
+            return false;
+        }
+        if (const std::optional<int> accepted = accept(answer)) {
+            value = *accepted;
+            return true;
+        }
+        m.beep();
+    }
 }
 
 } // namespace
@@ -71,19 +84,9 @@ std::optional<int> screenModeFromAnswer(const std::string& answer) {
 }
 
 bool askVideoMode(SetupState& state) {
-    Machine& m = state.frame.machine;
     common::SiteRecord& site = state.frame.site;
-    for (;;) {
-        std::string answer = site.screenMode == 12 ? "1" : "2";
-        if (!editAnswer(m, kVideoRow, answer)) {
-            return false;
-        }
-        if (const std::optional<int> mode = screenModeFromAnswer(answer)) {
-            site.screenMode = *mode;
-            return true;
-        }
-        m.beep();
-    }
+    return askAnswer(state.frame.machine, kVideoRow, site.screenMode == 12 ? "1" : "2",
+                     screenModeFromAnswer, site.screenMode);
 }
 
 std::optional<int> mouseEnabledFromAnswer(const std::string& answer) {
@@ -102,17 +105,8 @@ bool askMouse(SetupState& state) {
     m.setForeground(14);
     m.locate(kMouseRow, 25);
     m.print("Do you want to use mouse ? ");
-    for (;;) {
-        std::string answer = site.mouseEnabled != 0 ? "Y" : "N";
-        if (!editAnswer(m, kMouseRow, answer)) {
-            return false;
-        }
-        if (const std::optional<int> enabled = mouseEnabledFromAnswer(answer)) {
-            site.mouseEnabled = *enabled;
-            return true;
-        }
-        m.beep();
-    }
+    return askAnswer(m, kMouseRow, site.mouseEnabled != 0 ? "Y" : "N", mouseEnabledFromAnswer,
+                     site.mouseEnabled);
 }
 
 bool askVideoAndMouse(SetupState& state) {

@@ -1,47 +1,36 @@
-// Reading sources and writing delivered files: what every data builder does.
+// Reading sources and writing delivered files: what every data builder does,
+// with the platform's whole-file reading and atomic rewrite.
 #pragma once
 
-#include <filesystem>
-#include <fstream>
+#include "platform/files.hpp"
+
 #include <iostream>
-#include <sstream>
 #include <string>
 
 namespace vesk::tools {
 
 /// Reads the whole file at `path` into `text`; false when it cannot be read.
 inline bool readWholeFile(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    try {
+        text = platform::readWholeFile(path);
+        return true;
+    } catch (const platform::FileError&) {
         return false;
     }
-    std::ostringstream content;
-    content << in.rdbuf();
-    text = content.str();
-    return true;
 }
 
-/// Writes `bytes` beside `target` and renames the result into place, so a
-/// failed build never leaves half a file. Returns the exit status of the
-/// builder named `tool`: 0, or 1 after a one-line message.
-inline int writeDeliveredFile(const char* tool, const std::filesystem::path& target,
+/// Replaces `target` with `bytes` atomically, so a failed build never leaves
+/// half a file. Returns the exit status of the builder named `tool`: 0, or 1
+/// after a one-line message.
+inline int writeDeliveredFile(const char* tool, const std::string& target,
                               const std::string& bytes) {
-    const std::filesystem::path partial = target.string() + ".part";
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!out) {
-            std::cerr << tool << ": cannot write " << partial << "\n";
-            return 1;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(partial, target, error);
-    if (error) {
-        std::cerr << tool << ": cannot replace " << target << ": " << error.message() << "\n";
+    try {
+        platform::rewriteFileAtomically(target, bytes);
+        return 0;
+    } catch (const platform::FileError& e) {
+        std::cerr << tool << ": " << e.what() << "\n";
         return 1;
     }
-    return 0;
 }
 
 } // namespace vesk::tools

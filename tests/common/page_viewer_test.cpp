@@ -113,7 +113,12 @@ TEST(PageViewer, ThirteenLineLayout) {
     r.run([&] { viewRecords(frame, 200, 152, "DATI.VSK", options); });
     EXPECT_EQ(shownRecord(r, 3), 165);
     EXPECT_EQ(shownRecord(r, 15), 177);
-    EXPECT_EQ(r.text(17, 2, 1), "\xC8");
+    // The double-line frame over columns 2-77, yellow on black.
+    EXPECT_EQ(r.text(2, 2, 76), "\xC9" + std::string(74, '\xCD') + "\xBB");
+    EXPECT_EQ(r.text(16, 2, 1), "\xBA"); // the right side carries the scroll bar
+    EXPECT_EQ(r.text(17, 2, 76), "\xC8" + std::string(74, '\xCD') + "\xBC");
+    EXPECT_EQ(r.foreground(17, 40), 14);
+    EXPECT_EQ(r.background(17, 40), 0);
     EXPECT_EQ(r.text(16, 77, 1), "\x19");
     EXPECT_TRUE(pgupHint(r, 16));
     EXPECT_TRUE(pgdnHint(r, 16));

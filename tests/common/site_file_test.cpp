@@ -24,6 +24,13 @@ SiteRecord exampleSite() {
     return s;
 }
 
+/// Writes the site file through a headless Machine, as setup does.
+void writeSiteFile(const SiteRecord& site) {
+    vesk::platform::HeadlessBackend backend;
+    vesk::platform::Machine machine(backend);
+    vesk::common::writeSiteFile(machine, site);
+}
+
 } // namespace
 
 TEST(SiteFile, TheExampleLineByteForByte) {

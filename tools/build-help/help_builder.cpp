@@ -1,6 +1,7 @@
 #include "tools/build-help/help_builder.hpp"
 
 #include "platform/cp437.hpp"
+#include "platform/files.hpp"
 
 #include <algorithm>
 #include <sstream>
@@ -9,7 +10,7 @@ namespace vesk::tools {
 
 namespace {
 
-constexpr std::size_t kRecordLength = 72;
+constexpr std::size_t kRecordLength = platform::RecordFile::kRecordLength;
 
 struct Topic {
     long first = 0;
