@@ -1,6 +1,8 @@
 // The headless backend (see headless_backend.hpp).
 #include "platform/headless/headless_backend.hpp"
 
+#include "platform/music.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -14,14 +16,6 @@ std::string eventNumber(double value) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.10g", value);
     return buffer;
-}
-
-double totalSeconds(const SoundRequest& request) {
-    double seconds = 0;
-    for (const SoundRequest::Note& note : request.notes) {
-        seconds += note.seconds;
-    }
-    return seconds;
 }
 
 } // namespace
@@ -145,7 +139,7 @@ void HeadlessBackend::sound(InputSink& sink, const SoundRequest& request) {
                           eventNumber(request.toneTicks));
         break;
     }
-    advance(totalSeconds(request));
+    advance(notesDuration(request.notes));
 }
 
 void HeadlessBackend::printerWrite(const std::string& bytes) {
