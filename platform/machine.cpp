@@ -85,6 +85,10 @@ std::string Machine::State::takeKey() {
 
 // ---- construction ------------------------------------------------------------
 
+std::string windowTitle(const std::string& programName) {
+    return "Vesk - " + programName;
+}
+
 Machine::Machine(Backend& backend, SharedBlock block)
     : state_(std::make_unique<State>(backend, std::move(block))) {
     state_->clearText(7);
@@ -102,7 +106,7 @@ const SharedBlock& Machine::sharedBlock() const {
 }
 
 void Machine::setProgramName(const std::string& programName) {
-    state_->backend.setTitle("Vesk - " + programName);
+    state_->backend.setTitle(windowTitle(programName));
 }
 
 // ---- keyboard ------------------------------------------------------------------
