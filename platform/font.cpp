@@ -292,55 +292,51 @@ const FontSet& fonts() {
     return set;
 }
 
-void drawCell(Picture& picture, int row, int column, std::uint8_t code, std::uint32_t foregroundRgb,
-              std::uint32_t backgroundRgb, CellHeight height, const FontSet& fontSet) {
-    const int rows = static_cast<int>(height);
+namespace {
+
+/// Draws the glyph of `code` into cell `row`, `column` (from 1) of a
+/// row-major grid of `width` x `height` pixels: glyph pixels `on`, the rest
+/// `off`; pixels beyond the grid are left out.
+template <typename Pixel>
+void drawGlyphCell(std::vector<Pixel>& pixels, int width, int height, int row, int column,
+                   std::uint8_t code, Pixel on, Pixel off, CellHeight cellHeight,
+                   const FontSet& fontSet) {
+    const int rows = static_cast<int>(cellHeight);
     const std::uint8_t* glyph =
         rows == 16 ? fontSet.glyph16(code).data() : fontSet.glyph8(code).data();
     const long long left = (static_cast<long long>(column) - 1) * 8;
     const long long top = (static_cast<long long>(row) - 1) * rows;
-    if (picture.pixels.size() != static_cast<std::size_t>(picture.width) * picture.height) {
-        return;
-    }
     for (int r = 0; r < rows; ++r) {
         const long long y = top + r;
-        if (y < 0 || y >= picture.height) {
+        if (y < 0 || y >= height) {
             continue;
         }
         for (int c = 0; c < 8; ++c) {
             const long long x = left + c;
-            if (x < 0 || x >= picture.width) {
+            if (x < 0 || x >= width) {
                 continue;
             }
-            const bool on = (glyph[r] & (0x80 >> c)) != 0;
-            picture.pixels[static_cast<std::size_t>(y * picture.width + x)] =
-                on ? foregroundRgb : backgroundRgb;
+            const bool lit = (glyph[r] & (0x80 >> c)) != 0;
+            pixels[static_cast<std::size_t>(y * width + x)] = lit ? on : off;
         }
     }
 }
 
+} // namespace
+
+void drawCell(Picture& picture, int row, int column, std::uint8_t code, std::uint32_t foregroundRgb,
+              std::uint32_t backgroundRgb, CellHeight height, const FontSet& fontSet) {
+    if (picture.pixels.size() != static_cast<std::size_t>(picture.width) * picture.height) {
+        return;
+    }
+    drawGlyphCell(picture.pixels, picture.width, picture.height, row, column, code, foregroundRgb,
+                  backgroundRgb, height, fontSet);
+}
+
 void drawCell(Raster& raster, int row, int column, std::uint8_t code, std::uint8_t foreground,
               std::uint8_t background, CellHeight height, const FontSet& fontSet) {
-    const int rows = static_cast<int>(height);
-    const std::uint8_t* glyph =
-        rows == 16 ? fontSet.glyph16(code).data() : fontSet.glyph8(code).data();
-    const long long left = (static_cast<long long>(column) - 1) * 8;
-    const long long top = (static_cast<long long>(row) - 1) * rows;
-    std::vector<std::uint8_t>& pixels = raster.pixels();
-    for (int r = 0; r < rows; ++r) {
-        const long long y = top + r;
-        if (y < 0 || y >= raster.height()) {
-            continue;
-        }
-        for (int c = 0; c < 8; ++c) {
-            const long long x = left + c;
-            if (x < 0 || x >= raster.width()) {
-                continue;
-            }
-            const bool on = (glyph[r] & (0x80 >> c)) != 0;
-            pixels[static_cast<std::size_t>(y * raster.width() + x)] = on ? foreground : background;
-        }
-    }
+    drawGlyphCell(raster.pixels(), raster.width(), raster.height(), row, column, code, foreground,
+                  background, height, fontSet);
 }
 
 } // namespace vesk::platform
