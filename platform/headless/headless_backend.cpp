@@ -169,8 +169,8 @@ bool HeadlessBackend::programExists(const std::string& name) {
 }
 
 void HeadlessBackend::transferTo(const std::string& name, const SharedBlock& block) {
+    (void)block;
     events_.push_back("start " + name);
-    transfer_ = RecordedTransfer{name, block};
 }
 
 int HeadlessBackend::runCommand(const std::string& name) {
@@ -180,12 +180,6 @@ int HeadlessBackend::runCommand(const std::string& name) {
 
 void HeadlessBackend::setTitle(const std::string& title) {
     title_ = title;
-}
-
-std::optional<RecordedTransfer> HeadlessBackend::takeTransfer() {
-    std::optional<RecordedTransfer> taken = std::move(transfer_);
-    transfer_.reset();
-    return taken;
 }
 
 void HeadlessBackend::advance(double seconds) {
