@@ -16,8 +16,6 @@
 
 namespace vesk::platform {
 
-/// Seconds of one poll tick: how long a poll that finds nothing waits.
-inline constexpr double kPollTickSeconds = 0.001;
 /// Keys the keyboard buffer holds; further keys are dropped, as on the PC.
 inline constexpr std::size_t kKeyBufferSize = 15;
 

@@ -39,7 +39,7 @@ struct ClockStart {
 class HeadlessBackend : public Backend {
   public:
     /// One poll tick of the virtual clock, in seconds.
-    static constexpr double kPollTickSeconds = 0.001;
+    static constexpr double kPollTickSeconds = platform::kPollTickSeconds;
     /// Polls a scripted key waits for the key buffer to empty.
     static constexpr int kMaxHeldPolls = 10000;
     /// Polls a {Wait S} item runs the program through (a minute of poll ticks).
