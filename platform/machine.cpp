@@ -97,10 +97,6 @@ Machine::Machine(Backend& backend, SharedBlock block)
 
 Machine::~Machine() = default;
 
-Backend& Machine::backend() {
-    return state_->backend;
-}
-
 const SharedBlock& Machine::sharedBlock() const {
     return state_->block;
 }

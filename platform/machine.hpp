@@ -79,7 +79,6 @@ class Machine {
     Machine(const Machine&) = delete;
     Machine& operator=(const Machine&) = delete;
 
-    Backend& backend();
     /// The block this program was started with.
     const SharedBlock& sharedBlock() const;
     /// Sets the window title to "Vesk - <programName>".
