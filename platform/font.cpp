@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -84,6 +85,7 @@ void readPsf1Table(const std::vector<std::uint8_t>& data, std::size_t at, Consol
 /// Reads the PSF2 Unicode table: per glyph, UTF-8 characters up to 0xFF;
 /// 0xFE starts combining sequences, which are skipped.
 void readPsf2Table(const std::vector<std::uint8_t>& data, std::size_t at, ConsoleFont& font) {
+    const std::string_view text(reinterpret_cast<const char*>(data.data()), data.size());
     for (int glyph = 0; glyph < font.glyphCount && at < data.size(); ++glyph) {
         bool inSequence = false;
         while (at < data.size()) {
@@ -97,20 +99,11 @@ void readPsf2Table(const std::vector<std::uint8_t>& data, std::size_t at, Consol
                 ++at;
                 continue;
             }
-            int length = lead < 0x80             ? 1
-                         : (lead & 0xE0) == 0xC0 ? 2
-                         : (lead & 0xF0) == 0xE0 ? 3
-                                                 : 4;
-            char32_t character = length == 1   ? lead
-                                 : length == 2 ? (lead & 0x1F)
-                                 : length == 3 ? (lead & 0x0F)
-                                               : (lead & 0x07);
-            for (int i = 1; i < length && at + i < data.size(); ++i) {
-                character = (character << 6) | (data[at + i] & 0x3F);
-            }
-            at += length;
-            if (!inSequence) {
-                font.glyphOfCharacter.emplace(character, glyph);
+            // A malformed byte is passed over, so it cannot swallow the 0xFF
+            // that ends the glyph's entry.
+            const std::optional<char32_t> character = decodeUtf8(text, at);
+            if (character && !inSequence) {
+                font.glyphOfCharacter.emplace(*character, glyph);
             }
         }
     }
