@@ -14,6 +14,10 @@
 
 namespace vesk::platform {
 
+/// Seconds of one poll tick: how long a poll that finds no input waits, and
+/// how far the headless backend's virtual clock moves at such a poll.
+inline constexpr double kPollTickSeconds = 0.001;
+
 /// The composed picture of the current screen form, palette applied, ready to
 /// be shown: 640x400 for the text form (8x16 cells), 640x480 or 640x200 for
 /// the graphics forms. Pixels are 0x00RRGGBB, row-major, top row first.

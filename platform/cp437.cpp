@@ -82,10 +82,10 @@ void appendUtf8(std::string& out, char32_t character) {
     }
 }
 
-/// Decodes the UTF-8 character starting at text[position] and advances
-/// position past it. Throws std::invalid_argument on a malformed sequence.
-char32_t decodeUtf8(std::string_view text, std::size_t& position) {
-    const auto byteAt = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+} // namespace
+
+std::optional<char32_t> decodeUtf8(std::string_view utf8Text, std::size_t& position) {
+    const auto byteAt = [&](std::size_t i) { return static_cast<unsigned char>(utf8Text[i]); };
     const unsigned char lead = byteAt(position);
     int length = 0;
     char32_t character = 0;
@@ -102,30 +102,30 @@ char32_t decodeUtf8(std::string_view text, std::size_t& position) {
         length = 4;
         character = lead & 0x07;
     } else {
-        throw std::invalid_argument("invalid UTF-8 byte at offset " + std::to_string(position));
+        ++position;
+        return std::nullopt;
     }
-    if (position + length > text.size()) {
-        throw std::invalid_argument("truncated UTF-8 sequence at offset " +
-                                    std::to_string(position));
+    if (position + length > utf8Text.size()) {
+        ++position;
+        return std::nullopt;
     }
     for (int i = 1; i < length; ++i) {
         const unsigned char next = byteAt(position + i);
         if ((next & 0xC0) != 0x80) {
-            throw std::invalid_argument("invalid UTF-8 sequence at offset " +
-                                        std::to_string(position));
+            ++position;
+            return std::nullopt;
         }
         character = (character << 6) | (next & 0x3F);
     }
     static constexpr char32_t smallest[5] = {0, 0, 0x80, 0x800, 0x10000};
     if (character < smallest[length] || character > 0x10FFFF ||
         (character >= 0xD800 && character <= 0xDFFF)) {
-        throw std::invalid_argument("invalid UTF-8 sequence at offset " + std::to_string(position));
+        ++position;
+        return std::nullopt;
     }
     position += length;
     return character;
 }
-
-} // namespace
 
 char32_t unicodeFromCp437(std::uint8_t code) {
     return cp437Table[code];
@@ -167,11 +167,15 @@ std::string cp437FromUtf8(std::string_view utf8Text) {
     std::size_t position = 0;
     while (position < utf8Text.size()) {
         const std::size_t start = position;
-        const char32_t character = decodeUtf8(utf8Text, position);
-        const std::optional<std::uint8_t> code = cp437FromUnicode(character);
+        const std::optional<char32_t> character = decodeUtf8(utf8Text, position);
+        if (!character) {
+            throw std::invalid_argument("invalid UTF-8 sequence at offset " +
+                                        std::to_string(start));
+        }
+        const std::optional<std::uint8_t> code = cp437FromUnicode(*character);
         if (!code) {
             char number[16];
-            std::snprintf(number, sizeof number, "U+%04X", static_cast<unsigned>(character));
+            std::snprintf(number, sizeof number, "U+%04X", static_cast<unsigned>(*character));
             throw std::invalid_argument("character \"" +
                                         std::string(utf8Text.substr(start, position - start)) +
                                         "\" (" + number + ") is not in code page 437");

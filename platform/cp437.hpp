@@ -25,6 +25,12 @@ char32_t unicodeFromCp437(std::uint8_t code);
 /// pass through).
 std::optional<std::uint8_t> cp437FromUnicode(char32_t character);
 
+/// Decodes the UTF-8 character that starts at `utf8Text[position]` and moves
+/// `position` past it. Nothing when the bytes there are no well-formed
+/// character (a stray or cut sequence, an overlong form, a surrogate, beyond
+/// U+10FFFF); `position` then moves past the first byte only.
+std::optional<char32_t> decodeUtf8(std::string_view utf8Text, std::size_t& position);
+
 /// Code page 437 bytes as UTF-8 text.
 std::string utf8FromCp437(std::string_view cp437Text);
 

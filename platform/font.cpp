@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -84,6 +85,7 @@ void readPsf1Table(const std::vector<std::uint8_t>& data, std::size_t at, Consol
 /// Reads the PSF2 Unicode table: per glyph, UTF-8 characters up to 0xFF;
 /// 0xFE starts combining sequences, which are skipped.
 void readPsf2Table(const std::vector<std::uint8_t>& data, std::size_t at, ConsoleFont& font) {
+    const std::string_view text(reinterpret_cast<const char*>(data.data()), data.size());
     for (int glyph = 0; glyph < font.glyphCount && at < data.size(); ++glyph) {
         bool inSequence = false;
         while (at < data.size()) {
@@ -97,20 +99,11 @@ void readPsf2Table(const std::vector<std::uint8_t>& data, std::size_t at, Consol
                 ++at;
                 continue;
             }
-            int length = lead < 0x80             ? 1
-                         : (lead & 0xE0) == 0xC0 ? 2
-                         : (lead & 0xF0) == 0xE0 ? 3
-                                                 : 4;
-            char32_t character = length == 1   ? lead
-                                 : length == 2 ? (lead & 0x1F)
-                                 : length == 3 ? (lead & 0x0F)
-                                               : (lead & 0x07);
-            for (int i = 1; i < length && at + i < data.size(); ++i) {
-                character = (character << 6) | (data[at + i] & 0x3F);
-            }
-            at += length;
-            if (!inSequence) {
-                font.glyphOfCharacter.emplace(character, glyph);
+            // A malformed byte is passed over, so it cannot swallow the 0xFF
+            // that ends the glyph's entry.
+            const std::optional<char32_t> character = decodeUtf8(text, at);
+            if (character && !inSequence) {
+                font.glyphOfCharacter.emplace(*character, glyph);
             }
         }
     }
@@ -292,55 +285,51 @@ const FontSet& fonts() {
     return set;
 }
 
-void drawCell(Picture& picture, int row, int column, std::uint8_t code, std::uint32_t foregroundRgb,
-              std::uint32_t backgroundRgb, CellHeight height, const FontSet& fontSet) {
-    const int rows = static_cast<int>(height);
+namespace {
+
+/// Draws the glyph of `code` into cell `row`, `column` (from 1) of a
+/// row-major grid of `width` x `height` pixels: glyph pixels `on`, the rest
+/// `off`; pixels beyond the grid are left out.
+template <typename Pixel>
+void drawGlyphCell(std::vector<Pixel>& pixels, int width, int height, int row, int column,
+                   std::uint8_t code, Pixel on, Pixel off, CellHeight cellHeight,
+                   const FontSet& fontSet) {
+    const int rows = static_cast<int>(cellHeight);
     const std::uint8_t* glyph =
         rows == 16 ? fontSet.glyph16(code).data() : fontSet.glyph8(code).data();
     const long long left = (static_cast<long long>(column) - 1) * 8;
     const long long top = (static_cast<long long>(row) - 1) * rows;
-    if (picture.pixels.size() != static_cast<std::size_t>(picture.width) * picture.height) {
-        return;
-    }
     for (int r = 0; r < rows; ++r) {
         const long long y = top + r;
-        if (y < 0 || y >= picture.height) {
+        if (y < 0 || y >= height) {
             continue;
         }
         for (int c = 0; c < 8; ++c) {
             const long long x = left + c;
-            if (x < 0 || x >= picture.width) {
+            if (x < 0 || x >= width) {
                 continue;
             }
-            const bool on = (glyph[r] & (0x80 >> c)) != 0;
-            picture.pixels[static_cast<std::size_t>(y * picture.width + x)] =
-                on ? foregroundRgb : backgroundRgb;
+            const bool lit = (glyph[r] & (0x80 >> c)) != 0;
+            pixels[static_cast<std::size_t>(y * width + x)] = lit ? on : off;
         }
     }
 }
 
+} // namespace
+
+void drawCell(Picture& picture, int row, int column, std::uint8_t code, std::uint32_t foregroundRgb,
+              std::uint32_t backgroundRgb, CellHeight height, const FontSet& fontSet) {
+    if (picture.pixels.size() != static_cast<std::size_t>(picture.width) * picture.height) {
+        return;
+    }
+    drawGlyphCell(picture.pixels, picture.width, picture.height, row, column, code, foregroundRgb,
+                  backgroundRgb, height, fontSet);
+}
+
 void drawCell(Raster& raster, int row, int column, std::uint8_t code, std::uint8_t foreground,
               std::uint8_t background, CellHeight height, const FontSet& fontSet) {
-    const int rows = static_cast<int>(height);
-    const std::uint8_t* glyph =
-        rows == 16 ? fontSet.glyph16(code).data() : fontSet.glyph8(code).data();
-    const long long left = (static_cast<long long>(column) - 1) * 8;
-    const long long top = (static_cast<long long>(row) - 1) * rows;
-    std::vector<std::uint8_t>& pixels = raster.pixels();
-    for (int r = 0; r < rows; ++r) {
-        const long long y = top + r;
-        if (y < 0 || y >= raster.height()) {
-            continue;
-        }
-        for (int c = 0; c < 8; ++c) {
-            const long long x = left + c;
-            if (x < 0 || x >= raster.width()) {
-                continue;
-            }
-            const bool on = (glyph[r] & (0x80 >> c)) != 0;
-            pixels[static_cast<std::size_t>(y * raster.width() + x)] = on ? foreground : background;
-        }
-    }
+    drawGlyphCell(raster.pixels(), raster.width(), raster.height(), row, column, code, foreground,
+                  background, height, fontSet);
 }
 
 } // namespace vesk::platform

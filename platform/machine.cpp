@@ -62,13 +62,32 @@ void Machine::State::afterInput() {
     }
 }
 
-void Machine::State::pollInput(const Machine& machine) {
+void Machine::State::pollInput(const Machine& machine, double maxWaitSeconds) {
     presentIfDirty(machine);
-    backend.pumpInput(*this, kPollTickSeconds);
+    backend.pumpInput(*this, maxWaitSeconds);
     afterInput();
 }
 
+void Machine::State::sound(const Machine& machine, const SoundRequest& request) {
+    presentIfDirty(machine);
+    backend.sound(*this, request);
+    afterInput();
+}
+
+std::string Machine::State::takeKey() {
+    if (keys.empty()) {
+        return {};
+    }
+    std::string key = std::move(keys.front());
+    keys.pop_front();
+    return key;
+}
+
 // ---- construction ------------------------------------------------------------
+
+std::string windowTitle(const std::string& programName) {
+    return "Vesk - " + programName;
+}
 
 Machine::Machine(Backend& backend, SharedBlock block)
     : state_(std::make_unique<State>(backend, std::move(block))) {
@@ -78,28 +97,19 @@ Machine::Machine(Backend& backend, SharedBlock block)
 
 Machine::~Machine() = default;
 
-Backend& Machine::backend() {
-    return state_->backend;
-}
-
 const SharedBlock& Machine::sharedBlock() const {
     return state_->block;
 }
 
 void Machine::setProgramName(const std::string& programName) {
-    state_->backend.setTitle("Vesk - " + programName);
+    state_->backend.setTitle(windowTitle(programName));
 }
 
 // ---- keyboard ------------------------------------------------------------------
 
 std::string Machine::inkey() {
     state_->pollInput(*this);
-    if (state_->keys.empty()) {
-        return {};
-    }
-    std::string key = state_->keys.front();
-    state_->keys.pop_front();
-    return key;
+    return state_->takeKey();
 }
 
 std::string Machine::waitKey() {
@@ -108,13 +118,9 @@ std::string Machine::waitKey() {
     // for a key sleeps. A backend does not wait while keys are buffered.
     constexpr double kKeyWaitSeconds = 1.0;
     for (;;) {
-        state_->presentIfDirty(*this);
-        state_->backend.pumpInput(*state_, kKeyWaitSeconds);
-        state_->afterInput();
+        state_->pollInput(*this, kKeyWaitSeconds);
         if (!state_->keys.empty()) {
-            std::string key = state_->keys.front();
-            state_->keys.pop_front();
-            return key;
+            return state_->takeKey();
         }
     }
 }
@@ -138,18 +144,14 @@ void Machine::play(const std::string& music) {
     request.kind = SoundRequest::Kind::Music;
     request.musicText = music;
     request.notes = parseMusic(music, state_->music);
-    state_->presentIfDirty(*this);
-    state_->backend.sound(*state_, request);
-    state_->afterInput();
+    state_->sound(*this, request);
 }
 
 void Machine::beep() {
     SoundRequest request;
     request.kind = SoundRequest::Kind::Beep;
     request.notes = {{800.0, 0.25}};
-    state_->presentIfDirty(*this);
-    state_->backend.sound(*state_, request);
-    state_->afterInput();
+    state_->sound(*this, request);
 }
 
 void Machine::tone(double hz, double ticks) {
@@ -161,9 +163,7 @@ void Machine::tone(double hz, double ticks) {
     // The speaker sounds 37 Hz to 32767 Hz; anything else is silence.
     double sounding = std::isfinite(hz) && hz >= 37 && hz <= 32767 ? hz : 0;
     request.notes = {{sounding, seconds}};
-    state_->presentIfDirty(*this);
-    state_->backend.sound(*state_, request);
-    state_->afterInput();
+    state_->sound(*this, request);
 }
 
 // ---- clock -------------------------------------------------------------------------

@@ -63,6 +63,9 @@ constexpr int Home = 71, Up = 72, PgUp = 73, Left = 75, Right = 77, End = 79, Do
               Ins = 82, Del = 83, ShiftTab = 15;
 } // namespace scan
 
+/// The window title of a program: "Vesk - <programName>".
+std::string windowTitle(const std::string& programName);
+
 /// The key string of an extended key.
 std::string extendedKey(int scanCode);
 /// The key with a lower-case letter a-z made upper case; every other key
@@ -76,7 +79,6 @@ class Machine {
     Machine(const Machine&) = delete;
     Machine& operator=(const Machine&) = delete;
 
-    Backend& backend();
     /// The block this program was started with.
     const SharedBlock& sharedBlock() const;
     /// Sets the window title to "Vesk - <programName>".

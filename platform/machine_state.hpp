@@ -16,8 +16,6 @@
 
 namespace vesk::platform {
 
-/// Seconds of one poll tick: how long a poll that finds nothing waits.
-inline constexpr double kPollTickSeconds = 0.001;
 /// Keys the keyboard buffer holds; further keys are dropped, as on the PC.
 inline constexpr std::size_t kKeyBufferSize = 15;
 
@@ -84,9 +82,15 @@ struct Machine::State : InputSink {
     /// After the backend had the sink: ends the program when asked, runs the
     /// handlers of trapped keys that arrived.
     void afterInput();
-    /// One poll: presents a changed picture, pumps the backend for input,
-    /// then ends the program or runs trap handlers as the input asks.
-    void pollInput(const Machine& machine);
+    /// One poll: presents a changed picture, pumps the backend for input
+    /// (letting it wait up to `maxWaitSeconds` when none is pending), then
+    /// ends the program or runs trap handlers as the input asks.
+    void pollInput(const Machine& machine, double maxWaitSeconds = kPollTickSeconds);
+    /// Sounds `request`: presents a changed picture first, and handles the
+    /// input that arrived while it sounded as a poll does.
+    void sound(const Machine& machine, const SoundRequest& request);
+    /// Takes the oldest key from the keyboard buffer ("" when it is empty).
+    std::string takeKey();
 
     TextCell& cell(int row, int column) { return cells[(row - 1) * 80 + (column - 1)]; }
     /// Writes one character at the cursor and moves the cursor on.

@@ -179,4 +179,14 @@ std::vector<SoundRequest::Note> parseMusic(const std::string& music, MusicState&
     return notes;
 }
 
+double notesDuration(const std::vector<SoundRequest::Note>& notes) {
+    double seconds = 0;
+    for (const SoundRequest::Note& note : notes) {
+        if (note.seconds > 0) {
+            seconds += note.seconds;
+        }
+    }
+    return seconds;
+}
+
 } // namespace vesk::platform

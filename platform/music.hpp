@@ -32,6 +32,10 @@ struct MusicState {
 /// frequency in Hz (0 = silence) and duration in seconds.
 std::vector<SoundRequest::Note> parseMusic(const std::string& music, MusicState& state);
 
+/// Total duration of `notes` in seconds (notes of no or negative length
+/// count nothing).
+double notesDuration(const std::vector<SoundRequest::Note>& notes);
+
 /// Frequency in Hz of note number `number` (1-84, 1 = C of octave 0, A of
 /// octave 3 = 440 Hz).
 double noteFrequency(int number);

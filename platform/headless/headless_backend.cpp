@@ -1,6 +1,8 @@
 // The headless backend (see headless_backend.hpp).
 #include "platform/headless/headless_backend.hpp"
 
+#include "platform/music.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -14,14 +16,6 @@ std::string eventNumber(double value) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.10g", value);
     return buffer;
-}
-
-double totalSeconds(const SoundRequest& request) {
-    double seconds = 0;
-    for (const SoundRequest::Note& note : request.notes) {
-        seconds += note.seconds;
-    }
-    return seconds;
 }
 
 } // namespace
@@ -145,7 +139,7 @@ void HeadlessBackend::sound(InputSink& sink, const SoundRequest& request) {
                           eventNumber(request.toneTicks));
         break;
     }
-    advance(totalSeconds(request));
+    advance(notesDuration(request.notes));
 }
 
 void HeadlessBackend::printerWrite(const std::string& bytes) {
@@ -175,8 +169,8 @@ bool HeadlessBackend::programExists(const std::string& name) {
 }
 
 void HeadlessBackend::transferTo(const std::string& name, const SharedBlock& block) {
+    (void)block;
     events_.push_back("start " + name);
-    transfer_ = RecordedTransfer{name, block};
 }
 
 int HeadlessBackend::runCommand(const std::string& name) {
@@ -186,12 +180,6 @@ int HeadlessBackend::runCommand(const std::string& name) {
 
 void HeadlessBackend::setTitle(const std::string& title) {
     title_ = title;
-}
-
-std::optional<RecordedTransfer> HeadlessBackend::takeTransfer() {
-    std::optional<RecordedTransfer> taken = std::move(transfer_);
-    transfer_.reset();
-    return taken;
 }
 
 void HeadlessBackend::advance(double seconds) {

@@ -36,16 +36,10 @@ struct ClockStart {
     int hour = 12, minute = 0, second = 0;
 };
 
-/// A program start the running program asked for.
-struct RecordedTransfer {
-    std::string name;
-    SharedBlock block;
-};
-
 class HeadlessBackend : public Backend {
   public:
     /// One poll tick of the virtual clock, in seconds.
-    static constexpr double kPollTickSeconds = 0.001;
+    static constexpr double kPollTickSeconds = platform::kPollTickSeconds;
     /// Polls a scripted key waits for the key buffer to empty.
     static constexpr int kMaxHeldPolls = 10000;
     /// Polls a {Wait S} item runs the program through (a minute of poll ticks).
@@ -85,8 +79,6 @@ class HeadlessBackend : public Backend {
     const std::string& title() const { return title_; }
     /// True once the program polled with the script used up.
     bool scriptUsedUp() const { return scriptUsedUp_; }
-    /// The program start asked for last, if any; takeTransfer clears it.
-    std::optional<RecordedTransfer> takeTransfer();
     /// Seconds the virtual clock has advanced since the start.
     double elapsedSeconds() const { return elapsed_; }
     /// Lets `seconds` pass on the virtual clock.
@@ -108,7 +100,6 @@ class HeadlessBackend : public Backend {
     std::string printer_;
     std::string title_;
     std::function<bool(const std::string&)> finder_;
-    std::optional<RecordedTransfer> transfer_;
     int refusedWrites_ = 0; ///< rewrites still to be refused
     FileWriteAnswer refusal_ = FileWriteAnswer::NotPermitted;
 };

@@ -144,23 +144,6 @@ ScriptItem typedKey(char code) {
     return item;
 }
 
-/// Length in bytes of the UTF-8 sequence that starts with `lead`; 0 if invalid.
-std::size_t utf8Length(unsigned char lead) {
-    if (lead < 0x80) {
-        return 1;
-    }
-    if ((lead & 0xE0) == 0xC0) {
-        return 2;
-    }
-    if ((lead & 0xF0) == 0xE0) {
-        return 3;
-    }
-    if ((lead & 0xF8) == 0xF0) {
-        return 4;
-    }
-    return 0;
-}
-
 } // namespace
 
 std::vector<ScriptItem> parseKeyScript(const std::string& script) {
@@ -191,22 +174,17 @@ std::vector<ScriptItem> parseKeyScript(const std::string& script) {
             }
             fail(i, "a lone } (type a brace as }})");
         }
-        std::size_t length = utf8Length(static_cast<unsigned char>(c));
-        if (length == 0 || i + length > script.size()) {
-            fail(i, "not UTF-8 text");
+        const std::size_t start = i;
+        const std::optional<char32_t> character = decodeUtf8(script, i);
+        if (!character) {
+            fail(start, "not UTF-8 text");
         }
-        if (length == 1) {
-            items.push_back(typedKey(c));
-        } else {
-            std::string code;
-            try {
-                code = cp437FromUtf8(std::string_view(script).substr(i, length));
-            } catch (const std::invalid_argument&) {
-                fail(i, "character \"" + script.substr(i, length) + "\" is not on the keyboard");
-            }
-            items.push_back(typedKey(code.at(0)));
+        const std::optional<std::uint8_t> code = cp437FromUnicode(*character);
+        if (!code) {
+            fail(start,
+                 "character \"" + script.substr(start, i - start) + "\" is not on the keyboard");
         }
-        i += length;
+        items.push_back(typedKey(static_cast<char>(*code)));
     }
     return items;
 }

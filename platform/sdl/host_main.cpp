@@ -23,7 +23,7 @@ namespace {
 /// message box for a user who started it from the desktop.
 void reportFailure(const std::string& programName, const std::string& message) {
     std::fprintf(stderr, "%s: %s\n", programName.c_str(), message.c_str());
-    const std::string title = "Vesk - " + programName;
+    const std::string title = windowTitle(programName);
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
 }
 

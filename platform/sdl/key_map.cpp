@@ -55,35 +55,6 @@ int functionKeyIndex(SDL_Scancode scancode) {
     return -1;
 }
 
-/// Decodes one UTF-8 sequence at `text[at]`, advancing `at`; U+FFFD when
-/// the bytes are not valid UTF-8.
-char32_t decodeUtf8(std::string_view text, std::size_t& at) {
-    const auto lead = static_cast<unsigned char>(text[at++]);
-    int extra = 0;
-    char32_t value = 0;
-    if (lead < 0x80) {
-        return lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-        extra = 1;
-        value = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        extra = 2;
-        value = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        extra = 3;
-        value = lead & 0x07;
-    } else {
-        return 0xFFFD;
-    }
-    for (int i = 0; i < extra; ++i) {
-        if (at >= text.size() || (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80) {
-            return 0xFFFD;
-        }
-        value = (value << 6) | (static_cast<unsigned char>(text[at++]) & 0x3F);
-    }
-    return value;
-}
-
 } // namespace
 
 KeyDownResult mapKeyDown(SDL_Scancode scancode, SDL_Keycode keycode, std::uint16_t modifiers) {
@@ -156,11 +127,11 @@ std::vector<std::string> keysFromText(std::string_view utf8Text) {
     std::vector<std::string> keys;
     std::size_t at = 0;
     while (at < utf8Text.size()) {
-        const char32_t character = decodeUtf8(utf8Text, at);
-        if (character < 0x20 || character == 0x7F) {
-            continue; // control characters come from key-down events
+        const std::optional<char32_t> character = decodeUtf8(utf8Text, at);
+        if (!character || *character < 0x20 || *character == 0x7F) {
+            continue; // broken sequences are dropped; control keys come from key-down events
         }
-        if (const auto code = cp437FromUnicode(character)) {
+        if (const auto code = cp437FromUnicode(*character)) {
             keys.emplace_back(1, static_cast<char>(*code));
         }
     }

@@ -5,6 +5,7 @@
 #include "platform/sdl/sdl_backend.hpp"
 #include "platform/sdl/sdl_window_state.hpp"
 
+#include "platform/machine.hpp"
 #include "platform/sdl/picture_fit.hpp"
 
 #include <algorithm>
@@ -92,7 +93,7 @@ SdlBackend::SdlBackend(const std::string& programName, const WindowPlacement& pl
     }
     const int x = placed ? placement.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
     const int y = placed ? placement.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
-    const std::string title = "Vesk - " + programName;
+    const std::string title = windowTitle(programName);
     s.window = SDL_CreateWindow(title.c_str(), x, y, width, height, SDL_WINDOW_RESIZABLE);
     if (s.window == nullptr) {
         const std::string reason = SDL_GetError();

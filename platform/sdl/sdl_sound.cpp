@@ -3,6 +3,7 @@
 #include "platform/sdl/sdl_backend.hpp"
 #include "platform/sdl/sdl_window_state.hpp"
 
+#include "platform/music.hpp"
 #include "platform/sdl/square_wave.hpp"
 
 #include <dlfcn.h>

@@ -34,14 +34,4 @@ std::vector<std::int16_t> squareWaveSamples(const std::vector<SoundRequest::Note
     return samples;
 }
 
-double notesDuration(const std::vector<SoundRequest::Note>& notes) {
-    double seconds = 0;
-    for (const SoundRequest::Note& note : notes) {
-        if (note.seconds > 0) {
-            seconds += note.seconds;
-        }
-    }
-    return seconds;
-}
-
 } // namespace vesk::platform

@@ -17,7 +17,4 @@ namespace vesk::platform {
 std::vector<std::int16_t> squareWaveSamples(const std::vector<SoundRequest::Note>& notes,
                                             int sampleRate, std::int16_t amplitude);
 
-/// Total duration of `notes` in seconds.
-double notesDuration(const std::vector<SoundRequest::Note>& notes);
-
 } // namespace vesk::platform

@@ -162,6 +162,19 @@ TEST_F(FontChain, EachCodeComesFromTheFirstFontThatHasIt) {
     EXPECT_EQ(set.glyph16(0)[0], 0);
 }
 
+TEST_F(FontChain, MalformedByteInTheUnicodeTableIsPassedOver) {
+    writeCompleteSet();
+    std::vector<std::uint8_t> font = psf2({{0x25B6, 0x66}, {unicodeFromCp437(201), 0xC9}}, 8);
+    // A cut sequence just before the end mark of the first glyph's entry
+    // (the table follows the 32-byte header and two 8-byte glyphs).
+    font.insert(font.begin() + 32 + 2 * 8 + 3, 0xE2);
+    write("FullGreek-VGA8", font);
+    const FontSet set = loadFontSet(directory_.string());
+    EXPECT_EQ(set.glyph8(16)[3], 0x66);
+    EXPECT_EQ(set.source8[201], "FullGreek-VGA8");
+    EXPECT_EQ(set.glyph8(201)[0], 0xC9);
+}
+
 TEST_F(FontChain, CodeThatNoTallFontHasIsAnError) {
     writeCompleteSet();
     write("Uni2-VGA16", psf1(codes(128, 255, {176}), 16));

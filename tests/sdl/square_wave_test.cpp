@@ -1,6 +1,8 @@
 // Square waves of sound requests.
 #include "platform/sdl/square_wave.hpp"
 
+#include "platform/music.hpp"
+
 #include <gtest/gtest.h>
 
 namespace vesk::platform {

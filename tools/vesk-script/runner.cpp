@@ -12,6 +12,7 @@
 #include <fstream>
 #include <memory>
 
+#include <strings.h>
 #include <unistd.h>
 
 namespace vesk::script {
@@ -21,13 +22,6 @@ using platform::HeadlessBackend;
 using platform::Machine;
 
 namespace {
-
-bool sameWithoutCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
-           });
-}
 
 /// An output path made absolute before the run changes directory.
 std::string absoluteOutput(const std::string& path) {
@@ -62,7 +56,7 @@ std::string badLaunchToken() {
 const ProgramTableEntry* findProgram(const std::vector<ProgramTableEntry>& table,
                                      const std::string& name) {
     for (const ProgramTableEntry& entry : table) {
-        if (sameWithoutCase(entry.name, name)) {
+        if (::strcasecmp(entry.name, name.c_str()) == 0) {
             return &entry;
         }
     }
@@ -73,7 +67,7 @@ bool isSuiteName(const std::string& name) {
     static const char* const names[] = {"umbrix", "skycalc", "crescent", "features", "setup",
                                         "menu",   "VESK",    "ECLIPSE",  "MAPPA"};
     return std::any_of(std::begin(names), std::end(names),
-                       [&](const char* n) { return sameWithoutCase(n, name); });
+                       [&](const char* n) { return ::strcasecmp(n, name.c_str()) == 0; });
 }
 
 std::string RunOutcome::statusLine() const {
