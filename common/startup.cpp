@@ -1,6 +1,6 @@
 #include "common/startup.hpp"
 
-#include "platform/launch_token.hpp"
+#include "common/launch_token.hpp"
 #include "platform/machine.hpp"
 
 #include <iostream>
@@ -40,7 +40,7 @@ ProgramOptions programOptionsOf(const std::string& programName) {
 }
 
 bool launchTokenValid(const platform::SharedBlock& block) {
-    return block.launchToken == platform::kLaunchToken;
+    return block.launchToken == common::kLaunchToken;
 }
 
 void stopWithMessage(Machine& machine, const std::string& message) {

@@ -3,7 +3,7 @@
 #include "common/page_viewer.hpp"
 #include "common/startup.hpp"
 #include "common/text_windows.hpp"
-#include "platform/launch_token.hpp"
+#include "common/launch_token.hpp"
 #include "platform/machine.hpp"
 
 namespace vesk::outside {
@@ -126,7 +126,7 @@ void startEntry(ProgramFrame& frame, const MenuEntry& entry) {
         throw platform::ProgramExit{0};
     }
     common::hideMousePointer(m, frame.mouse);
-    if (!m.startProgram(entry.program, platform::kLaunchToken, entry.choice)) {
+    if (!m.startProgram(entry.program, common::kLaunchToken, entry.choice)) {
         showMessage(m, std::string("The program ") + entry.program + " is not installed.");
         m.beep();
         common::showMousePointer(m, frame.mouse);

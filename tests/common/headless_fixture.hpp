@@ -4,7 +4,7 @@
 
 #include "platform/headless/headless_backend.hpp"
 #include "platform/headless/key_script.hpp"
-#include "platform/launch_token.hpp"
+#include "common/launch_token.hpp"
 #include "platform/machine.hpp"
 
 #include <cstdlib>
@@ -81,7 +81,7 @@ struct Outcome {
 /// unless `installed` says otherwise.
 struct HeadlessRun {
     explicit HeadlessRun(const std::string& keys = "",
-                         platform::SharedBlock block = {platform::kLaunchToken, "", {}})
+                         platform::SharedBlock block = {common::kLaunchToken, "", {}})
         : backend({}, platform::parseKeyScript(keys)), machine(backend, std::move(block)) {
         backend.setProgramFinder([this](const std::string& name) { return installed(name); });
     }

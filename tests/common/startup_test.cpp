@@ -63,7 +63,7 @@ TEST(Startup, AMissingOrShortSiteFileStopsWithAMessage) {
 TEST(Startup, FrameIsSetUpAndTheProgramLeavesForMenu) {
     ScratchDirectory dir;
     writeFile("COORDGEO", siteLine(12, -1));
-    HeadlessRun r("", blockWith(vesk::platform::kLaunchToken, "J"));
+    HeadlessRun r("", blockWith(vesk::common::kLaunchToken, "J"));
     ScreenForm form{};
     std::string choice, version;
     bool mouse = false;

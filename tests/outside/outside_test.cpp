@@ -37,7 +37,7 @@ TEST(Menu, EachLetterStartsItsProgramWithTheSharedBlock) {
         const auto outcome = r.run([&] { menuMain(r.machine); });
         ASSERT_TRUE(outcome.transfer.has_value()) << c.keys;
         EXPECT_EQ(outcome.transfer->name, c.program) << c.keys;
-        EXPECT_EQ(outcome.transfer->block.launchToken, vesk::platform::kLaunchToken);
+        EXPECT_EQ(outcome.transfer->block.launchToken, vesk::common::kLaunchToken);
         EXPECT_EQ(outcome.transfer->block.choiceLetter, c.choice) << c.keys;
     }
 }

@@ -2,7 +2,7 @@
 // the shared block, --follow, --dir, and the files written afterwards.
 #include "tools/vesk-script/runner.hpp"
 
-#include "platform/launch_token.hpp"
+#include "common/launch_token.hpp"
 #include "platform/machine.hpp"
 
 #include <gtest/gtest.h>
@@ -27,7 +27,7 @@ void alpha(Machine& m) {
     for (;;) {
         std::string key = m.waitKey();
         if (key == "m") {
-            m.startProgram("beta", platform::kLaunchToken, "Q");
+            m.startProgram("beta", common::kLaunchToken, "Q");
         } else if (key == "v") {
             m.startProgram("VESK");
         } else if (key == "x") {
@@ -89,7 +89,7 @@ TEST_F(RunnerTest, EndsWaitingWhenTheScriptRunsOut) {
     EXPECT_EQ(outcome.statusLine(), "waiting");
     std::string screen = slurp("screen.txt");
     EXPECT_EQ(screen.substr(0, 33),
-              "alpha token=" + std::string(platform::kLaunchToken) + " choice= ");
+              "alpha token=" + std::string(common::kLaunchToken) + " choice= ");
     EXPECT_EQ(std::count(screen.begin(), screen.end(), '\n'), 25);
     EXPECT_EQ(screen.find('\n'), 80u);
     EXPECT_EQ(slurp("printer.bin"), "alpha\r\n");
@@ -127,7 +127,7 @@ TEST_F(RunnerTest, BadTokenAndChoiceLetter) {
     runScript(o, kTable);
     std::string screen = slurp("screen.txt");
     std::string token = screen.substr(12, 12);
-    EXPECT_NE(token, platform::kLaunchToken);
+    EXPECT_NE(token, common::kLaunchToken);
     EXPECT_EQ(token.size(), 12u);
     EXPECT_EQ(screen.substr(25, 8), "choice=J");
 }

@@ -2,7 +2,7 @@
 #include "tools/vesk-script/runner.hpp"
 
 #include "platform/cp437.hpp"
-#include "platform/launch_token.hpp"
+#include "common/launch_token.hpp"
 #include "platform/machine.hpp"
 #include "platform/picture_png.hpp"
 
@@ -42,7 +42,7 @@ void writeOutput(const std::string& path, const std::string& bytes) {
 
 /// A wrong launch token: the right one in other letter case.
 std::string badLaunchToken() {
-    std::string token = platform::kLaunchToken;
+    std::string token = common::kLaunchToken;
     for (char& c : token) {
         c = static_cast<char>(std::islower(static_cast<unsigned char>(c))
                                   ? std::toupper(static_cast<unsigned char>(c))
@@ -140,7 +140,7 @@ RunOutcome runScript(const ScriptOptions& options, const std::vector<ProgramTabl
     });
 
     platform::SharedBlock block{
-        options.badToken ? badLaunchToken() : platform::kLaunchToken, options.choiceLetter, {}};
+        options.badToken ? badLaunchToken() : common::kLaunchToken, options.choiceLetter, {}};
     RunOutcome outcome;
     std::unique_ptr<Machine> machine;
     std::string failure;

@@ -4,11 +4,11 @@
 // compared exactly (letter case included). It is not a secret.
 #pragma once
 
-namespace vesk::platform {
+namespace vesk::common {
 
 /// The valid launch token (exactly 12 characters).
 inline constexpr char kLaunchToken[] = "VESK-LAUNCH1";
 
 static_assert(sizeof(kLaunchToken) == 13, "the launch token has 12 characters");
 
-} // namespace vesk::platform
+} // namespace vesk::common
