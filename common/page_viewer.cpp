@@ -400,7 +400,7 @@ void viewPaged(ProgramFrame& frame, long endRecord, long firstRecord, const std:
     const bool vga = m.screenForm() == ScreenForm::Vga16;
     if (!vga) {
         m.setScreenForm(ScreenForm::Text);
-        showCreditsScreen(m, frame.versionNumber);
+        showCreditsScreen(m, frame.versionNumber());
         m.setColour(0, 13);
         m.locate(25, 4);
         m.print("F2 = Main menu");
@@ -501,7 +501,7 @@ void printRecords(ProgramFrame& frame, long endRecord, long firstRecord,
         bytes += records.readRecord(record) + "\r\n";
     }
     frame.machine.printerWrite(bytes);
-    printFooter(frame.machine, frame.versionNumber);
+    printFooter(frame.machine, frame.versionNumber());
 }
 
 void printFooter(platform::Machine& machine, const std::string& versionNumber) {

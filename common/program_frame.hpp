@@ -59,12 +59,15 @@ struct ProgramFrame {
     platform::Machine& machine;
     ProgramOptions options;
     SiteRecord site;
-    std::string versionNumber; ///< last four characters of site.versionText
     std::string choiceLetter;  ///< from the shared block (read by skycalc)
     MouseDriver mouse;
     /// Temporary files that exist right now (screen saves); deleted before
     /// the program starts another one, however it leaves.
     std::vector<std::string> temporaryFiles;
+
+    /// The last four characters of site.versionText ("2.03"), shown in
+    /// titles and printed footers.
+    std::string versionNumber() const { return versionNumberOf(site.versionText); }
 };
 
 } // namespace vesk::common

@@ -77,7 +77,6 @@ void runProgram(Machine& machine, const ProgramOptions& options,
     } catch (const SiteFileError& e) {
         stopWithMessage(machine, e.what());
     }
-    frame.versionNumber = versionNumberOf(frame.site.versionText);
     frame.mouse.enabled = frame.site.mouseEnabled != 0;
     if (frame.mouse.enabled) {
         locateMouseDriver(frame.mouse);

@@ -66,8 +66,8 @@ void drawMenuScreen(ProgramFrame& frame, const MenuState& state) {
     Machine& m = frame.machine;
     m.setScreenForm(platform::ScreenForm::Text);
     m.showCursor(false);
-    common::showCreditsScreen(m, frame.versionNumber);
-    const std::string title = "LA VESK - Version " + frame.versionNumber + " - Main menu";
+    common::showCreditsScreen(m, frame.versionNumber());
+    const std::string title = "LA VESK - Version " + frame.versionNumber() + " - Main menu";
     m.setColour(15, 13);
     m.locate(2, common::centreColumn(title));
     m.print(title);
@@ -187,7 +187,6 @@ void menuMain(Machine& machine) {
     } catch (const common::SiteFileError&) {
         frame.site.versionText = common::kVersionText; // no mouse; VESK repairs the file
     }
-    frame.versionNumber = common::versionNumberOf(frame.site.versionText);
     frame.mouse.enabled = frame.site.mouseEnabled != 0;
     common::locateMouseDriver(frame.mouse);
     MenuState state;

@@ -15,7 +15,6 @@ namespace {
 void runSetupPass(SetupState& state) {
     common::ProgramFrame& frame = state.frame;
     frame.site.versionText = common::kVersionText;
-    frame.versionNumber = common::versionNumberOf(frame.site.versionText);
     drawSiteScreen(state);
     loadSiteList(state);
     showSiteList(state);

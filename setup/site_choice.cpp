@@ -98,7 +98,7 @@ void drawSiteScreen(SetupState& state) {
     common::drawMenuBox(m, 1, 18, 1, 80, 1, 1);
     m.setColour(15, 13);
     m.locate(2, 2);
-    m.print("               LA VESK - Version " + state.frame.versionNumber +
+    m.print("               LA VESK - Version " + state.frame.versionNumber() +
             " - Configuration program                ");
     m.setColour(0, 11);
     m.locate(4, 2);

@@ -157,7 +157,7 @@ RepeatRun holdDownArrow(platform::SdlBackend& window, platform::Machine& machine
     frame.site.mouseEnabled = -1;
     frame.site.mouseRepeatDelay = calibration.mouseRepeatDelay;
     frame.site.mouseRepeatInterval = calibration.mouseRepeatInterval;
-    frame.versionNumber = "2.03";
+    frame.site.versionText = "Vers.2.03";
     frame.mouse.enabled = true;
     common::locateMouseDriver(frame.mouse);
 

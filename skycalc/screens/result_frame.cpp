@@ -22,7 +22,7 @@ void showResultFrame(SkycalcState& state, int top, int left, int bottom, int rig
                      const std::string& title, bool trailingBlank) {
     platform::Machine& m = state.frame.machine;
     m.enableTrap(platform::TrapKey::F1, false);
-    common::showCreditsScreen(m, state.frame.versionNumber);
+    common::showCreditsScreen(m, state.frame.versionNumber());
     writeKeyLine(state, {"F2", " = Main menu   <", "P", trailingBlank ? ">rint " : ">rint"});
 
     const common::TextWindowSpec window{
@@ -77,7 +77,7 @@ void printLine(SkycalcState& state, const std::string& text) {
 }
 
 void printReportFooter(SkycalcState& state) {
-    common::printFooter(state.frame.machine, state.frame.versionNumber);
+    common::printFooter(state.frame.machine, state.frame.versionNumber());
 }
 
 } // namespace vesk::skycalc

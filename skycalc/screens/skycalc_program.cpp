@@ -19,7 +19,7 @@ void showStartScreen(SkycalcState& state) {
     platform::Machine& m = state.frame.machine;
     m.setScreenForm(platform::ScreenForm::Text);
     m.clearScreen();
-    common::showCreditsScreen(m, state.frame.versionNumber);
+    common::showCreditsScreen(m, state.frame.versionNumber());
     writeKeyLine(state, {"F2", " per tornare al menu' principale"});
 }
 

@@ -39,7 +39,7 @@ ProgramFrame frameFor(HeadlessRun& r, bool mouse = false, int screenMode = 13) {
     frame.site.mouseEnabled = mouse ? -1 : 0;
     frame.site.mouseRepeatDelay = 777.2;
     frame.site.mouseRepeatInterval = 25.9;
-    frame.versionNumber = "2.03";
+    frame.site.versionText = "Vers.2.03";
     frame.mouse.enabled = mouse;
     return frame;
 }
@@ -371,13 +371,13 @@ TEST(PageViewer, PagedLayout) {
     writeRecords("VESK.HLP", 500);
     HeadlessRun r("");
     ProgramFrame frame(r.machine, programOptionsOf("umbrix"));
-    frame.versionNumber = "2.03";
+    frame.site.versionText = "Vers.2.03";
     r.machine.setScreenForm(ScreenForm::TwoColour);
     r.machine.line(0, 0, 100, 100, 1);
     {
         HeadlessRun first("");
         ProgramFrame f(first.machine, programOptionsOf("umbrix"));
-        f.versionNumber = "2.03";
+        f.site.versionText = "Vers.2.03";
         first.run([&] { viewRecords(f, 441, 431, "VESK.HLP"); });
         EXPECT_EQ(first.machine.screenForm(), ScreenForm::Text);
         EXPECT_EQ(first.text(2, 2, 1), "\xDA");                 // style 1 window
@@ -393,7 +393,7 @@ TEST(PageViewer, PagedLayout) {
     {
         HeadlessRun second("{PgDn}{PgDn}P");
         ProgramFrame f(second.machine, programOptionsOf("umbrix"));
-        f.versionNumber = "2.03";
+        f.site.versionText = "Vers.2.03";
         second.run([&] { viewRecords(f, 441, 431, "VESK.HLP"); });
         EXPECT_EQ(shownRecord(second, 3), 440);
         EXPECT_EQ(shownRecord(second, 4), 0);

@@ -71,7 +71,7 @@ TEST(Startup, FrameIsSetUpAndTheProgramLeavesForMenu) {
         runProgram(r.machine, programOptionsOf("crescent"), [&](ProgramFrame& f) {
             form = f.machine.screenForm();
             choice = f.choiceLetter;
-            version = f.versionNumber;
+            version = f.versionNumber();
             mouse = f.mouse.enabled;
         });
     });
