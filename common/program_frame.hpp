@@ -59,7 +59,7 @@ struct ProgramFrame {
     platform::Machine& machine;
     ProgramOptions options;
     SiteRecord site;
-    std::string choiceLetter;  ///< from the shared block (read by skycalc)
+    std::string choiceLetter; ///< from the shared block (read by skycalc)
     MouseDriver mouse;
     /// Temporary files that exist right now (screen saves); deleted before
     /// the program starts another one, however it leaves.

@@ -1,9 +1,9 @@
 #include "outside/menu.hpp"
 
+#include "common/launch_token.hpp"
 #include "common/page_viewer.hpp"
 #include "common/startup.hpp"
 #include "common/text_windows.hpp"
-#include "common/launch_token.hpp"
 #include "platform/machine.hpp"
 
 namespace vesk::outside {
