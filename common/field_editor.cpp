@@ -92,8 +92,7 @@ void editField(platform::Machine& machine, int row, int column, int length, int 
     while (true) {
         const std::string key = machine.waitKey();
         machine.play(kKeyClick);
-        if (key.size() == 2 && key[0] == '\0') {
-            const int scanCode = static_cast<unsigned char>(key[1]);
+        if (const int scanCode = platform::scanCodeOf(key); scanCode != 0) {
             if (scanCode == platform::scan::Right) {
                 ++e.position;
             } else if (scanCode == platform::scan::Left) {

@@ -90,8 +90,8 @@ platform::RecordFile openRecords(const std::string& fileName) {
 /// The key as the viewer compares it: letters upper-cased; extended keys as
 /// -scan code, single characters as their code.
 int keyCode(const std::string& key) {
-    if (key.size() == 2 && key[0] == '\0') {
-        return -static_cast<unsigned char>(key[1]);
+    if (const int scanCode = platform::scanCodeOf(key); scanCode != 0) {
+        return -scanCode;
     }
     if (key.empty()) {
         return 0;

@@ -196,8 +196,7 @@ void menuMain(Machine& machine) {
                       state.previousY);
     while (true) {
         const std::string key = nextKey(frame, state);
-        if (key.size() == 2 && key[0] == '\0') {
-            const int scanCode = static_cast<unsigned char>(key[1]);
+        if (const int scanCode = platform::scanCodeOf(key); scanCode != 0) {
             const std::size_t count = kMenuEntries.size();
             if (scanCode == platform::scan::Up) {
                 moveHighlight(machine, state, (state.highlighted + count - 1) % count);

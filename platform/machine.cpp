@@ -15,8 +15,9 @@ namespace vesk::platform {
 // ---- State: input ------------------------------------------------------------
 
 void Machine::State::keyPressed(const std::string& key) {
-    if (key.size() == 2 && key[0] == '\0' && (key[1] == scan::F1 || key[1] == scan::F2)) {
-        TrapKey trapKey = key[1] == scan::F1 ? TrapKey::F1 : TrapKey::F2;
+    const int scanCode = scanCodeOf(key);
+    if (scanCode == scan::F1 || scanCode == scan::F2) {
+        TrapKey trapKey = scanCode == scan::F1 ? TrapKey::F1 : TrapKey::F2;
         const Trap& trap = traps[static_cast<int>(trapKey)];
         if (trap.enabled && trap.handler && !trap.running) {
             pendingTraps.push_back(trapKey);

@@ -68,6 +68,8 @@ std::string windowTitle(const std::string& programName);
 
 /// The key string of an extended key.
 std::string extendedKey(int scanCode);
+/// The scan code of an extended key string; 0 for any other key.
+int scanCodeOf(const std::string& key);
 /// The key with a lower-case letter a-z made upper case; every other key
 /// (extended keys included, whose scan code may look like a letter) as it is.
 std::string upperKey(const std::string& key);
