@@ -168,11 +168,9 @@ std::vector<ResultLine> resultLines(const SkycalcState& state, const Coordinates
 } // namespace
 
 void runCoordinatesTool(SkycalcState& state, CoordinatesDirection direction) {
-    platform::Machine& m = state.frame.machine;
     drawInputScreen(state, direction);
     CoordinatesWork work;
     if (!readInputFields(state, direction, work)) {
-        m.enableTrap(platform::TrapKey::F1, false);
         return;
     }
     transformCoordinates(state, direction, work);

@@ -61,7 +61,6 @@ void runDateDifferenceTool(SkycalcState& state) {
     calendar::CalendarMoment& second = state.moment;
     DateDifference difference;
     if (!readTwoDates(state, first, second, difference)) {
-        m.enableTrap(platform::TrapKey::F1, false);
         return;
     }
 

@@ -55,7 +55,6 @@ void runEasterTool(SkycalcState& state) {
     drawInputScreen(state);
     std::int32_t year = 0;
     if (!readYear(state, year)) {
-        m.enableTrap(platform::TrapKey::F1, false);
         return;
     }
     const EasterDate easter = easterSunday(year);

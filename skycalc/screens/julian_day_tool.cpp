@@ -66,12 +66,10 @@ double readJulianDay(SkycalcState& state) {
 } // namespace
 
 void runJulianDayTool(SkycalcState& state, JulianDayDirection direction) {
-    platform::Machine& m = state.frame.machine;
     calendar::CalendarMoment& moment = state.moment;
     drawInputScreen(state, direction);
     if (direction == JulianDayDirection::dateToJulianDay) {
         if (!readDateAndTime(state)) {
-            m.enableTrap(platform::TrapKey::F1, false);
             return;
         }
         calendar::julianDayFromDate(moment);

@@ -39,6 +39,8 @@ void dispatchTool(SkycalcState& state, const std::string& choiceLetter) {
     } else if (choiceLetter == "P") {
         runEasterTool(state);
     }
+    // A tool's help is off once the tool has ended, by Esc or by its result.
+    state.frame.machine.enableTrap(platform::TrapKey::F1, false);
 }
 
 void skycalcMain(platform::Machine& machine) {
