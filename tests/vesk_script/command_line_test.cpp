@@ -1,6 +1,7 @@
 // vesk-script as a command, run on the demo program: status lines, exit
 // codes and the files it writes.
 #include "platform/picture_png.hpp"
+#include "tests/support/command_run.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,32 +11,18 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <sys/wait.h>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct CommandResult {
-    int exitCode = -1;
-    std::string output; ///< standard output and standard error
-};
+using vesk::commandline::CommandRun;
 
-/// Runs vesk-script with `arguments` (already quoted for the shell).
-CommandResult runVeskScript(const std::string& arguments) {
-    std::string command = std::string("'") + VESK_SCRIPT_EXE + "' " + arguments + " 2>&1";
-    CommandResult result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return result;
-    }
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-        result.output += buffer;
-    }
-    int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+/// Runs vesk-script with `arguments` (already quoted for the shell); the
+/// output holds standard output and standard error.
+CommandRun runVeskScript(const std::string& arguments) {
+    return vesk::commandline::runCommand(std::string("'") + VESK_SCRIPT_EXE + "' " + arguments +
+                                         " 2>&1");
 }
 
 std::string slurp(const fs::path& path) {
@@ -66,9 +53,9 @@ class CommandLine : public ::testing::Test {
 };
 
 TEST_F(CommandLine, DemoWaitsOnItsFirstPage) {
-    CommandResult r = runVeskScript("--text " + path("t.txt") + " --attrs " + path("a.txt") +
-                                    " --png " + path("p.png") + " vesk-demo");
-    EXPECT_EQ(r.exitCode, 0);
+    CommandRun r = runVeskScript("--text " + path("t.txt") + " --attrs " + path("a.txt") +
+                                 " --png " + path("p.png") + " vesk-demo");
+    EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.output, "waiting\n");
     std::string text = slurp(dir_ / "t.txt");
     EXPECT_NE(text.find("║   Vesk - the Machine, text form      ║"), std::string::npos);
@@ -82,8 +69,8 @@ TEST_F(CommandLine, DemoWaitsOnItsFirstPage) {
 }
 
 TEST_F(CommandLine, DemoPagesSoundAndEnd) {
-    CommandResult r = runVeskScript("--keys ' ' --png " + path("v.png") + " --events " +
-                                    path("e.txt") + " --text " + path("t.txt") + " VESK-DEMO");
+    CommandRun r = runVeskScript("--keys ' ' --png " + path("v.png") + " --events " +
+                                 path("e.txt") + " --text " + path("t.txt") + " VESK-DEMO");
     EXPECT_EQ(r.output, "waiting\n");
     EXPECT_EQ(slurp(dir_ / "e.txt"), "tone 440 4.55\nplay t150o3l8cegl4>c\n");
     EXPECT_NE(slurp(dir_ / "t.txt").find("640x480, 16 colours, 30 text rows"), std::string::npos);
@@ -93,7 +80,7 @@ TEST_F(CommandLine, DemoPagesSoundAndEnd) {
     EXPECT_EQ(p.pixels[220 * 640 + 470], 0xFF8200u);
 
     r = runVeskScript("--keys '   ' --events " + path("e2.txt") + " vesk-demo");
-    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.output, "ended\n");
     EXPECT_EQ(slurp(dir_ / "e2.txt"), "tone 440 4.55\nplay t150o3l8cegl4>c\nbeep\n");
     EXPECT_EQ(runVeskScript("--keys '{Esc}' vesk-demo").output, "ended\n");
@@ -101,9 +88,9 @@ TEST_F(CommandLine, DemoPagesSoundAndEnd) {
 
 TEST_F(CommandLine, ClockAndDirectory) {
     fs::create_directories(dir_ / "run");
-    CommandResult r = runVeskScript("--dir " + path("run") +
-                                    " --clock '1999-12-31 23:59:59' --text t.txt vesk-demo");
-    EXPECT_EQ(r.exitCode, 0);
+    CommandRun r = runVeskScript("--dir " + path("run") +
+                                 " --clock '1999-12-31 23:59:59' --text t.txt vesk-demo");
+    EXPECT_EQ(r.status, 0);
     // Output names are taken from where vesk-script was started, not DIR.
     EXPECT_TRUE(fs::exists("t.txt"));
     EXPECT_NE(slurp("t.txt").find("Date 12-31-1999   time 23:59:59"), std::string::npos);
@@ -121,13 +108,13 @@ TEST_F(CommandLine, BadUsageIsExitTwoWithOneLine) {
         "--wat vesk-demo",
     };
     for (const char* arguments : bad) {
-        CommandResult r = runVeskScript(arguments);
-        EXPECT_EQ(r.exitCode, 2) << arguments;
+        CommandRun r = runVeskScript(arguments);
+        EXPECT_EQ(r.status, 2) << arguments;
         EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
         EXPECT_EQ(r.output.rfind("vesk-script: ", 0), 0u) << r.output;
     }
-    CommandResult help = runVeskScript("--help");
-    EXPECT_EQ(help.exitCode, 0);
+    CommandRun help = runVeskScript("--help");
+    EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.output.find("usage: vesk-script"), std::string::npos);
 }
 
