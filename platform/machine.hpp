@@ -15,6 +15,7 @@
 #pragma once
 
 #include "platform/backend.hpp"
+#include "platform/colour.hpp"
 #include "platform/raster.hpp" // PixelBlock
 
 #include <array>
@@ -101,6 +102,11 @@ class Machine {
     void setColour(int foreground, int background);
     void setForeground(int foreground);
     void setBackground(int background);
+    void setColour(Colour foreground, Colour background) {
+        setColour(indexOf(foreground), indexOf(background));
+    }
+    void setForeground(Colour foreground) { setForeground(indexOf(foreground)); }
+    void setBackground(Colour background) { setBackground(indexOf(background)); }
     int foreground() const;
     int background() const;
     /// Writes text at the cursor; the cursor moves on. With lineBreak the
