@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <string>
 
-#include "umbrix/core/calendar_jde.hpp"
+#include "astro/julian_day.hpp"
 
 namespace vesk::umbrix {
 
@@ -77,7 +77,7 @@ struct LunationCircumstances {
     double mPrime = 0; ///< Moon's mean anomaly, reduced to [0, 2pi)
     double f = 0;      ///< Moon's argument of latitude, reduced to [0, 2pi)
     double jde = 0;    ///< time of greatest eclipse, Julian Ephemeris Day
-    CalendarDate date; ///< calendar date and hour of jde (single precision)
+    astro::CalendarDate date; ///< calendar date and hour of jde (single precision)
     double gamma = 0;  ///< least distance of the shadow axis from the Earth's centre, Earth radii
     double u = 0;      ///< shadow-cone quantity, Earth radii
 };
