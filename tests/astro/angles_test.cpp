@@ -60,8 +60,14 @@ TEST(Angles, FullCircleAngleHasTheSignsOfSineAndCosine) {
     const struct {
         double y, x, angle;
     } cases[] = {
-        {1, 1, kPi / 4},      {1, -1, 3 * kPi / 4}, {-1, -1, 5 * kPi / 4}, {-1, 1, 7 * kPi / 4},
-        {1, 0, kPi / 2},      {-1, 0, 3 * kPi / 2}, {0, 0, 0},             {0, -1, kPi},
+        {1, 1, kPi / 4},
+        {1, -1, 3 * kPi / 4},
+        {-1, -1, 5 * kPi / 4},
+        {-1, 1, 7 * kPi / 4},
+        {1, 0, kPi / 2},
+        {-1, 0, 3 * kPi / 2},
+        {0, 0, 0},
+        {0, -1, kPi},
     };
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(fullCircleAngle(c.y, c.x), c.angle) << c.y << " " << c.x;

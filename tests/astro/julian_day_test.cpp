@@ -88,7 +88,8 @@ TEST(DateFromJulianDay, RoundTripsEveryDaySampled) {
         // (29 February of a Julian century year such as 1500 comes back
         // here although the date test at the keyboard refuses it.)
         ASSERT_TRUE(m.day >= 1 && m.day <= 31 && m.month >= 1 && m.month <= 12) << z;
-        ASSERT_EQ(julianDayOf(at(m.month, m.day, m.year)), z + 0.5) << m.month << "/" << m.day << "/" << m.year;
+        ASSERT_EQ(julianDayOf(at(m.month, m.day, m.year)), z + 0.5)
+            << m.month << "/" << m.day << "/" << m.year;
     }
 }
 
