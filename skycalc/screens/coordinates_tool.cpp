@@ -15,6 +15,8 @@
 
 namespace vesk::skycalc {
 
+using platform::Colour;
+
 namespace {
 
 constexpr int kFieldColumn = 51;
@@ -43,16 +45,20 @@ void drawInputScreen(SkycalcState& state, CoordinatesDirection direction) {
                     toHorizontal ? "TRANSFORMATION FROM EQUATORIAL COORDINATES TO HORIZONTAL ONES"
                                  : "TRANSFORMATION FROM HORIZONTAL COORDINATES TO EQUATORIAL ONES",
                     771, 761);
-    writeAt(state, 3, 15, 11, platform::cp437FromUtf8("Input the date  (MMDD±Y...)       >"));
-    writeAt(state, 5, 15, 11, "Input the time in L.T. (HHMMSS)   >");
-    writeAt(state, 7, 15, 11, platform::cp437FromUtf8("Input your longitude   (±180.00)  >"));
-    writeAt(state, 9, 15, 11, platform::cp437FromUtf8("Input your latitude   (±89.99)    >"));
+    writeAt(state, 3, 15, Colour::lightCyan,
+            platform::cp437FromUtf8("Input the date  (MMDD±Y...)       >"));
+    writeAt(state, 5, 15, Colour::lightCyan, "Input the time in L.T. (HHMMSS)   >");
+    writeAt(state, 7, 15, Colour::lightCyan,
+            platform::cp437FromUtf8("Input your longitude   (±180.00)  >"));
+    writeAt(state, 9, 15, Colour::lightCyan,
+            platform::cp437FromUtf8("Input your latitude   (±89.99)    >"));
     if (toHorizontal) {
-        writeAt(state, 11, 15, 11, "Input the R.A. (HHMMSS)           >");
-        writeAt(state, 13, 15, 11, platform::cp437FromUtf8("Input the declination   (±89.99)  >"));
+        writeAt(state, 11, 15, Colour::lightCyan, "Input the R.A. (HHMMSS)           >");
+        writeAt(state, 13, 15, Colour::lightCyan,
+                platform::cp437FromUtf8("Input the declination   (±89.99)  >"));
     } else {
-        writeAt(state, 11, 15, 11, "Input the Azimuth (0/359.99)      >");
-        writeAt(state, 13, 15, 11, "Input the height  (0/89.99)       >");
+        writeAt(state, 11, 15, Colour::lightCyan, "Input the Azimuth (0/359.99)      >");
+        writeAt(state, 13, 15, Colour::lightCyan, "Input the height  (0/89.99)       >");
     }
     showHelpLineAndEnableHelp(state, 15);
 }

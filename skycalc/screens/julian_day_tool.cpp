@@ -1,15 +1,17 @@
 #include "skycalc/screens/julian_day_tool.hpp"
 
 #include "calendar/julian_day.hpp"
-#include "common/number_reading.hpp"
 #include "common/templates.hpp"
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
+#include "platform/number_form.hpp"
 #include "skycalc/screens/input_fields.hpp"
 #include "skycalc/screens/result_frame.hpp"
 #include "skycalc/screens/skycalc_state.hpp"
 
 namespace vesk::skycalc {
+
+using platform::Colour;
 
 namespace {
 
@@ -22,10 +24,11 @@ void drawInputScreen(SkycalcState& state, JulianDayDirection direction) {
                                 : "TRANSFORMATION FROM JULIAN DAY TO CALENDAR DATE",
                     787, 781);
     if (toJulianDay) {
-        writeAt(state, 3, 15, 11, platform::cp437FromUtf8("Input the date  (MMDD±Y...)       >"));
-        writeAt(state, 5, 15, 11, "Input the time in L.T. (HHMMSS)   >");
+        writeAt(state, 3, 15, Colour::lightCyan,
+                platform::cp437FromUtf8("Input the date  (MMDD±Y...)       >"));
+        writeAt(state, 5, 15, Colour::lightCyan, "Input the time in L.T. (HHMMSS)   >");
     } else {
-        writeAt(state, 4, 15, 11, "Input the Julian Day              >");
+        writeAt(state, 4, 15, Colour::lightCyan, "Input the Julian Day              >");
     }
     showHelpLineAndEnableHelp(state, 7);
 }
@@ -55,7 +58,7 @@ double readJulianDay(SkycalcState& state) {
     for (;;) {
         std::string text;
         editToolField(state, 4, kFieldColumn, 17, "", text);
-        const double julianDay = common::readNumber(text);
+        const double julianDay = platform::readNumber(text);
         if (calendar::isAcceptedJulianDay(julianDay)) {
             return julianDay;
         }

@@ -99,7 +99,7 @@ Kind kindOfType(const std::string& typeText) {
 std::vector<Eclipse> searchCenturies(bool lunar) {
     std::vector<Eclipse> found;
     EclipseSearchState state;
-    chooseBody(state, lunar);
+    state.body = lunar ? Body::moon : Body::sun;
     for (int year = 1701; year <= 2200; ++year) {
         searchEclipses(static_cast<float>(year), state);
         for (int i = 0; i < state.eclipseCount; ++i) {

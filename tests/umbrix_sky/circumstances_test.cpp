@@ -93,7 +93,7 @@ TEST(TotalLunarPhaseTimes, AgreeWithTheCatalogSemiDurations) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.year << "-" << c.month);
         EclipseSearchState search;
-        chooseBody(search, true);
+        search.body = Body::moon;
         ASSERT_TRUE(searchEclipses(c.year, search));
         const EclipseRecord* found = nullptr;
         for (int i = 0; i < search.eclipseCount; ++i) {
@@ -102,7 +102,7 @@ TEST(TotalLunarPhaseTimes, AgreeWithTheCatalogSemiDurations) {
             }
         }
         ASSERT_NE(found, nullptr);
-        ASSERT_EQ(found->phaseClass, 2);
+        ASSERT_EQ(found->phaseClass, PhaseClass::total);
         const LunarPhaseTimes t =
             totalLunarPhaseTimes(found->hourTdt, found->u, found->gamma, found->moonMeanAnomaly);
         const double partial = reduceHours(t.partialEnd - t.partialBegin) / 2 * 60;

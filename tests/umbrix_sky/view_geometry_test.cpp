@@ -200,7 +200,7 @@ class Casper2017 : public testing::Test {
   protected:
     void SetUp() override {
         EclipseSearchState search;
-        chooseBody(search, false);
+        search.body = Body::sun;
         ASSERT_TRUE(searchEclipses(2017, search));
         for (int i = 0; i < search.eclipseCount; ++i) {
             if (search.eclipseTable[i].month == 8) {

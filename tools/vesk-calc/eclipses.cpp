@@ -38,7 +38,7 @@ std::vector<std::string> recordFields(const umbrix::EclipseRecord& r) {
     return {shortest(r.jde),       shortest(r.u),
             shortest(r.gamma),     shortest(r.day),
             shortest(r.month),     shortest(r.year),
-            shortest(r.hourTdt),   shortest(r.phaseClass),
+            shortest(r.hourTdt),   shortest(static_cast<int>(r.phaseClass)),
             trimRight(r.typeText), trimRight(r.visibilityText),
             shortest(r.hourWhole), shortest(r.minutes),
             shortest(r.magnitude), shortest(r.moonMeanAnomaly)};
@@ -47,7 +47,7 @@ std::vector<std::string> recordFields(const umbrix::EclipseRecord& r) {
 /// Searches one typed year and writes one row per filled slot, after `prefix`.
 void writeYear(float typedYear, bool lunar, const std::vector<std::string>& prefix) {
     umbrix::EclipseSearchState state;
-    umbrix::chooseBody(state, lunar);
+    state.body = lunar ? umbrix::Body::moon : umbrix::Body::sun;
     umbrix::searchEclipses(typedYear, state);
     for (int slot = 1; slot <= state.eclipseCount; ++slot) {
         std::vector<std::string> row = prefix;

@@ -121,31 +121,26 @@ void classifySolar(double gamma, double u, EclipseClass& c) {
     }
 }
 
-void classifyLunar(double gamma, double u, EclipseClass& c, std::int16_t& lastPhaseClass) {
+void classifyLunar(double gamma, double u, EclipseClass& c, PhaseClass& lastPhaseClass) {
     const double g = std::fabs(gamma);
     c.visibilityText = "        S,N ";
-    lastPhaseClass = 2;
+    lastPhaseClass = PhaseClass::total;
     c.magnitude = (umbralLimit - u - g) / lunarMagnitudeDiv;
     if (c.magnitude < 0) {
-        lastPhaseClass = 1;
+        lastPhaseClass = PhaseClass::partial;
         c.magnitude = (penumbralLimit + u - g) / lunarMagnitudeDiv;
         c.typeText = padded("PARTIAL ECLIPSE OF PENUMBRA", typeTextLength);
     } else if (c.magnitude < 1) {
         c.typeText = padded("PARTIAL ECLIPSE OF UMBRA", typeTextLength);
-        lastPhaseClass = 1;
+        lastPhaseClass = PhaseClass::partial;
     } else {
         c.typeText = padded("TOTAL ECLIPSE ", typeTextLength);
     }
 }
 
-void chooseBody(EclipseSearchState& state, bool lunar) {
-    state.bodyChoice = lunar ? "MOON" : "SUN";
-    state.lunarSearch = lunar ? 1 : 0;
-}
-
 void clearEclipseTable(EclipseSearchState& state) {
     state.eclipseCount = 0;
-    state.lastPhaseClass = 0;
+    state.lastPhaseClass = PhaseClass::solar;
 }
 
 void setSearchYear(EclipseSearchState& state, float typedYear) {
@@ -171,7 +166,7 @@ double firstLunation(float searchYear, bool lunar) {
 bool searchEclipses(float typedYear, EclipseSearchState& state) {
     clearEclipseTable(state);
     setSearchYear(state, typedYear);
-    const bool lunar = state.lunarSearch != 0;
+    const bool lunar = state.body == Body::moon;
 
     // The texts are working values of the whole search (see classifySolar).
     EclipseClass c{padded("", typeTextLength), padded("", visibilityTextLength), 0};
