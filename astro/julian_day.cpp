@@ -1,8 +1,8 @@
-#include "calendar/julian_day.hpp"
+#include "astro/julian_day.hpp"
 
 #include <cmath>
 
-namespace vesk::calendar {
+namespace vesk::astro {
 
 namespace {
 // Constants kept at their single-precision values (30.6, 122.1 and 30.6001
@@ -18,7 +18,7 @@ constexpr double gregorianStart = 1582.1015;
 constexpr double gregorianStartDay = 2299161;
 } // namespace
 
-void julianDayFromDate(CalendarMoment& moment) {
+double julianDayOf(const CalendarMoment& moment) {
     const double year = astronomicalYear(moment.year);
     const double dayWithTime =
         moment.day + moment.hours / 24 + moment.minutes / 1440 + moment.seconds / 86400;
@@ -33,16 +33,15 @@ void julianDayFromDate(CalendarMoment& moment) {
     if (year + moment.month / 100 + moment.day / 10000 < gregorianStart) {
         b = 0; // Julian calendar
     }
-    moment.julianDay = std::floor(365.25 * y + 1722519) +
-                       std::floor(monthFactor * m + monthFactor) + dayWithTime + b - 1524.5;
+    return std::floor(365.25 * y + 1722519) + std::floor(monthFactor * m + monthFactor) +
+           dayWithTime + b - 1524.5;
 }
 
 double julianDayAtMidnight(CalendarMoment date) {
     date.hours = 0;
     date.minutes = 0;
     date.seconds = 0;
-    julianDayFromDate(date);
-    return date.julianDay;
+    return julianDayOf(date);
 }
 
 CalendarDay calendarDayFromJulianDay(double julianDay) {
@@ -66,20 +65,47 @@ CalendarDay calendarDayFromJulianDay(double julianDay) {
     return day;
 }
 
-void dateFromJulianDay(CalendarMoment& moment) {
-    const CalendarDay day = calendarDayFromJulianDay(moment.julianDay);
+CalendarMoment dateFromJulianDay(double julianDay) {
+    const CalendarDay day = calendarDayFromJulianDay(julianDay);
     double hours = (day.dayWithFraction - std::floor(day.dayWithFraction)) * 24;
     const double minutes = (hours - std::floor(hours)) * 60;
+    CalendarMoment moment;
+    moment.julianDay = julianDay;
     moment.hours = std::floor(hours);
     moment.seconds = std::floor((minutes - std::floor(minutes)) * 60);
     moment.minutes = std::floor(minutes);
     moment.month = day.month;
     moment.year = day.year;
     moment.day = std::floor(day.dayWithFraction);
+    return moment;
 }
 
-bool isAcceptedJulianDay(double julianDay) {
-    return julianDay > 0 && julianDay < 38245309.5;
+CalendarDate calendarFromJde(double julianDay) {
+    const double c = julianDay + 0.5;
+    const double z = std::trunc(c);
+    const double f = c - z;
+
+    double a = z;
+    if (z >= 2299161.0) {
+        const double alpha = std::trunc((z - 1867216.25) / 36524.25);
+        a = z + 1.0 + alpha - std::trunc(alpha / 4.0);
+    }
+    const double b = a + 1524.0;
+    const double cc = std::trunc((b - 122.1) / 365.25);
+    const double d = std::trunc(365.25 * cc);
+    const double e = std::trunc((b - d) / 30.6001);
+
+    const double dayWithFraction = b - d - std::trunc(30.6001 * e) + f;
+    const double month = std::trunc(e < 13.5 ? e - 1.0 : e - 13.0);
+    const double year = month > 2.5 ? cc - 4716.0 : cc - 4715.0;
+    const double day = std::trunc(dayWithFraction);
+
+    CalendarDate date;
+    date.day = static_cast<float>(day);
+    date.hour = static_cast<float>((dayWithFraction - day) * 24.0);
+    date.month = static_cast<float>(month);
+    date.year = static_cast<float>(year);
+    return date;
 }
 
-} // namespace vesk::calendar
+} // namespace vesk::astro

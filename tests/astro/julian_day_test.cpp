@@ -1,10 +1,10 @@
-#include "calendar/julian_day.hpp"
+#include "astro/julian_day.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-namespace vesk::calendar {
+namespace vesk::astro {
 namespace {
 
 CalendarMoment at(double month, double day, std::int32_t year, double hours = 0, double minutes = 0,
@@ -19,7 +19,7 @@ CalendarMoment at(double month, double day, std::int32_t year, double hours = 0,
     return m;
 }
 
-TEST(JulianDayFromDate, KnownDates) {
+TEST(JulianDayOf, KnownDates) {
     struct Case {
         CalendarMoment moment;
         double julianDay;
@@ -39,9 +39,7 @@ TEST(JulianDayFromDate, KnownDates) {
         {at(3, 15, -44, 12), 1705426.0}, // the Ides of March, 44 BC
     };
     for (const Case& c : cases) {
-        CalendarMoment m = c.moment;
-        julianDayFromDate(m);
-        EXPECT_NEAR(m.julianDay, c.julianDay, 1e-9)
+        EXPECT_NEAR(julianDayOf(c.moment), c.julianDay, 1e-9)
             << c.moment.month << "/" << c.moment.day << "/" << c.moment.year;
     }
 }
@@ -70,9 +68,7 @@ TEST(DateFromJulianDay, KnownInstants) {
         {38245309.4, 12, 31, 99999, 21, 35, 59},
     };
     for (const Case& c : cases) {
-        CalendarMoment m;
-        m.julianDay = c.julianDay;
-        dateFromJulianDay(m);
+        const CalendarMoment m = dateFromJulianDay(c.julianDay);
         SCOPED_TRACE(testing::Message() << "JD " << c.julianDay);
         EXPECT_EQ(m.month, c.month);
         EXPECT_EQ(m.day, c.day);
@@ -87,26 +83,36 @@ TEST(DateFromJulianDay, KnownInstants) {
 // years around 1 BC / AD 1, and no date comes back with year 0.
 TEST(DateFromJulianDay, RoundTripsEveryDaySampled) {
     for (double z = 0; z < 38245309; z += 37) {
-        CalendarMoment m;
-        m.julianDay = z + 0.5;
-        dateFromJulianDay(m);
+        const CalendarMoment m = dateFromJulianDay(z + 0.5);
         ASSERT_NE(m.year, 0) << z;
         // (29 February of a Julian century year such as 1500 comes back
         // here although the date test at the keyboard refuses it.)
         ASSERT_TRUE(m.day >= 1 && m.day <= 31 && m.month >= 1 && m.month <= 12) << z;
-        CalendarMoment back = at(m.month, m.day, m.year);
-        julianDayFromDate(back);
-        ASSERT_EQ(back.julianDay, z + 0.5) << m.month << "/" << m.day << "/" << m.year;
+        ASSERT_EQ(julianDayOf(at(m.month, m.day, m.year)), z + 0.5)
+            << m.month << "/" << m.day << "/" << m.year;
     }
 }
 
-TEST(JulianDayInput, AcceptedSpan) {
-    EXPECT_FALSE(isAcceptedJulianDay(0));
-    EXPECT_FALSE(isAcceptedJulianDay(-5));
-    EXPECT_FALSE(isAcceptedJulianDay(38245309.5));
-    EXPECT_TRUE(isAcceptedJulianDay(38245309.4));
-    EXPECT_TRUE(isAcceptedJulianDay(1e-9));
+// The two rounding rules agree from Julian day 0.5 on and part before the
+// epoch: truncation toward zero leaves the day of the month at 0.
+TEST(CalendarFromJde, PartsFromTheFloorRuleBeforeTheEpoch) {
+    for (double jd = 0.5; jd < 5373484; jd += 9.37) {
+        const CalendarDay floorRule = calendarDayFromJulianDay(jd);
+        const CalendarDate truncationRule = calendarFromJde(jd);
+        ASSERT_EQ(astronomicalYear(floorRule.year), truncationRule.year) << jd;
+        ASSERT_EQ(floorRule.month, truncationRule.month) << jd;
+        ASSERT_EQ(std::floor(floorRule.dayWithFraction), truncationRule.day) << jd;
+    }
+    const CalendarDay floorRule = calendarDayFromJulianDay(-0.75);
+    EXPECT_EQ(floorRule.year, -4714); // typed: 4714 BC
+    EXPECT_EQ(floorRule.month, 12);
+    EXPECT_EQ(floorRule.dayWithFraction, 31.75);
+    const CalendarDate truncationRule = calendarFromJde(-0.75);
+    EXPECT_EQ(truncationRule.year, -4712); // astronomical: 4713 BC
+    EXPECT_EQ(truncationRule.month, 1);
+    EXPECT_EQ(truncationRule.day, 0);
+    EXPECT_EQ(truncationRule.hour, 18);
 }
 
 } // namespace
-} // namespace vesk::calendar
+} // namespace vesk::astro

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <type_traits>
 
-#include "umbrix/core/calendar_jde.hpp"
+#include "astro/julian_day.hpp"
 
-namespace vesk::umbrix {
+namespace vesk::astro {
 namespace {
 
 static_assert(std::is_same_v<decltype(CalendarDate::hour), float>, "single-precision results");
@@ -47,4 +47,4 @@ TEST(CalendarFromJde, DayIsTruncatedAndTheHourRoundedOnceToSinglePrecision) {
 }
 
 } // namespace
-} // namespace vesk::umbrix
+} // namespace vesk::astro

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "umbrix/core/delta_t.hpp"
+#include "astro/delta_t.hpp"
 
-namespace vesk::umbrix {
+namespace vesk::astro {
 namespace {
 
 TEST(DeltaTForYear, SwitchesFormulaBetween1622And1623And2008And2009) {
@@ -27,4 +27,4 @@ TEST(DeltaTForYear, PolynomialConstantTermAt1800) {
 }
 
 } // namespace
-} // namespace vesk::umbrix
+} // namespace vesk::astro

@@ -1,8 +1,8 @@
-#include "umbrix/core/delta_t.hpp"
+#include "astro/delta_t.hpp"
 
 #include <array>
 
-namespace vesk::umbrix {
+namespace vesk::astro {
 
 namespace {
 
@@ -29,4 +29,4 @@ double deltaTForYear(float year) {
     return minutes / 1440.0;
 }
 
-} // namespace vesk::umbrix
+} // namespace vesk::astro
