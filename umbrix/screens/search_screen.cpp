@@ -2,12 +2,12 @@
 
 #include "common/field_editor.hpp"
 #include "common/key_pause.hpp"
-#include "platform/number_form.hpp"
 #include "common/page_viewer.hpp"
 #include "common/startup.hpp"
 #include "common/templates.hpp"
 #include "common/text_windows.hpp"
 #include "platform/machine.hpp"
+#include "platform/number_form.hpp"
 #include "umbrix/screens/help_hint.hpp"
 
 #include <string>
