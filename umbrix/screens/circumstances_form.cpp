@@ -283,7 +283,7 @@ FormOutcome runCircumstancesForm(UmbrixState& state) {
     }
     m.setForeground(Colour::lightCyan);
     deriveSteppedMoment(state);
-    m.locate(bottomRow(state), 11);
+    m.locate(state.vgaForm() ? 29 : 25, 11);
     m.print("                      W A I T ......                       ");
     return FormOutcome::accepted;
 }
