@@ -1,11 +1,11 @@
 // Local circumstances: the disc geometry, the contacts against an independent
 // scan of the sky state's topocentric places, and the central durations and
 // Sun altitudes against NASA's solar catalog (tests/reference).
+#include "astro/angles.hpp"
 #include "tests/support/reference_table.hpp"
 #include "umbrix/core/eclipse_search.hpp"
 #include "umbrix/core/local_circumstances.hpp"
 #include "umbrix/core/site_view.hpp"
-#include "umbrix/core/sky_angles.hpp"
 #include "umbrix/core/sun_moon_geocentric.hpp"
 
 #include <gtest/gtest.h>
@@ -25,11 +25,12 @@ TEST(SolarDiscs, MagnitudeAndObscuration) {
     struct Case {
         double s, m, d, magnitude, obscuration;
     };
-    const double lensHalf = (2 * skyPi / 3 - std::sqrt(3.0) / 2) / skyPi; // equal discs, d = r
+    const double lensHalf =
+        (2 * astro::kPi / 3 - std::sqrt(3.0) / 2) / astro::kPi; // equal discs, d = r
     const Case cases[] = {
-        {0.26, 0.27, 0.60, 0, 0},                        // apart
-        {0.26, 0.27, 0.53, 0, 0},                        // touching
-        {0.26, 0.27, 0.0, 1.5 / 0.26 * 0.26 / 0.52 + 0.0, 1}, // total, concentric: see below
+        {0.26, 0.27, 0.60, 0, 0},                                   // apart
+        {0.26, 0.27, 0.53, 0, 0},                                   // touching
+        {0.26, 0.27, 0.0, 1.5 / 0.26 * 0.26 / 0.52 + 0.0, 1},       // total, concentric: see below
         {0.26, 0.24, 0.0, 0.5 / 0.52, 0.24 * 0.24 / (0.26 * 0.26)}, // annular, concentric
         {0.26, 0.24, 0.02, 0.48 / 0.52, 0.24 * 0.24 / (0.26 * 0.26)}, // annular, touching inside
         {0.25, 0.25, 0.25, 0.5, lensHalf},
@@ -77,7 +78,7 @@ struct ListedEclipse {
 };
 std::optional<ListedEclipse> listedNear(int year, bool lunar, double jde) {
     EclipseSearchState search;
-    chooseBody(search, lunar);
+    search.body = lunar ? Body::moon : Body::sun;
     searchEclipses(static_cast<float>(year), search);
     for (int i = 0; i < search.eclipseCount; ++i) {
         if (std::fabs(search.eclipseTable[i].jde - jde) < 1) {
@@ -103,7 +104,9 @@ double worst(const std::vector<double>& values) {
 
 class SolarCatalog : public testing::Test {
   protected:
-    static void SetUpTestSuite() { rows = reference::readTable("nasa_solar_eclipses_1701_2200.tsv"); }
+    static void SetUpTestSuite() {
+        rows = reference::readTable("nasa_solar_eclipses_1701_2200.tsv");
+    }
     static std::vector<reference::Row> rows;
 };
 std::vector<reference::Row> SolarCatalog::rows;
@@ -127,24 +130,50 @@ TEST_F(SolarCatalog, CentralDurationAndSunAltitudeAtGreatestEclipse) {
             localCircumstances(listed->record, false, listed->deltaTDays, site);
         double begin = 0, end = 0, altitude = 0;
         for (const LocalContact& c : contacts) {
-            if (c.event == ContactEvent::centralBegin) begin = c.jde;
-            if (c.event == ContactEvent::centralEnd) end = c.jde;
-            if (c.event == ContactEvent::maximum) altitude = c.altitude;
+            if (c.event == ContactEvent::centralBegin)
+                begin = c.jde;
+            if (c.event == ContactEvent::centralEnd)
+                end = c.jde;
+            if (c.event == ContactEvent::maximum)
+                altitude = c.altitude;
         }
         if (begin == 0 || end == 0) {
             ++missed;
-            double tm=0; for (const LocalContact& c : contacts) if (c.event == ContactEvent::maximum) tm=c.jde;
+            double tm = 0;
+            for (const LocalContact& c : contacts)
+                if (c.event == ContactEvent::maximum)
+                    tm = c.jde;
             const DiscPair p = solarDiscsAt(tm, listed->deltaTDays, site);
-            std::printf("MISSED %s-%s-%s %s%s dur %s width %s gap %.2f\" dT %.0f vs %s\n", r[0].c_str(), r[1].c_str(), r[2].c_str(), r[5].c_str(), r[6].c_str(), r[14].c_str(), r[13].c_str(), (p.separation-std::fabs(p.moonRadius-p.sunRadius))*3600, listed->deltaTDays*86400, r[4].c_str());
+            std::printf("MISSED %s-%s-%s %s%s dur %s width %s gap %.2f\" dT %.0f vs %s\n",
+                        r[0].c_str(), r[1].c_str(), r[2].c_str(), r[5].c_str(), r[6].c_str(),
+                        r[14].c_str(), r[13].c_str(),
+                        (p.separation - std::fabs(p.moonRadius - p.sunRadius)) * 3600,
+                        listed->deltaTDays * 86400, r[4].c_str());
             continue;
         }
         durations.push_back((end - begin) * 86400 - std::stod(r[14]));
-        if (std::fabs(durations.back()) > 20) std::printf("OUTLIER %s-%s-%s %s dur %s diff %.1f width %s dT %.0f vs %s\n", r[0].c_str(), r[1].c_str(), r[2].c_str(), r[5].c_str(), r[14].c_str(), durations.back(), r[13].c_str(), listed->deltaTDays*86400, r[4].c_str());
+        if (std::fabs(durations.back()) > 20)
+            std::printf("OUTLIER %s-%s-%s %s dur %s diff %.1f width %s dT %.0f vs %s\n",
+                        r[0].c_str(), r[1].c_str(), r[2].c_str(), r[5].c_str(), r[14].c_str(),
+                        durations.back(), r[13].c_str(), listed->deltaTDays * 86400, r[4].c_str());
         altitudes.push_back(altitude - std::stod(r[11]));
     }
-    std::printf("central %d unlisted %d missed %d measured %zu\n", central, unlisted, missed, durations.size());
-    std::printf("duration median %.2f median|.| %.2f worst %.2f\n", median(durations), median([&]{auto v=durations; for(auto&x:v)x=std::fabs(x); return v;}()), worst(durations));
-    std::printf("altitude median %.3f median|.| %.3f worst %.3f\n", median(altitudes), median([&]{auto v=altitudes; for(auto&x:v)x=std::fabs(x); return v;}()), worst(altitudes));
+    std::printf("central %d unlisted %d missed %d measured %zu\n", central, unlisted, missed,
+                durations.size());
+    std::printf("duration median %.2f median|.| %.2f worst %.2f\n", median(durations), median([&] {
+                    auto v = durations;
+                    for (auto& x : v)
+                        x = std::fabs(x);
+                    return v;
+                }()),
+                worst(durations));
+    std::printf("altitude median %.3f median|.| %.3f worst %.3f\n", median(altitudes), median([&] {
+                    auto v = altitudes;
+                    for (auto& x : v)
+                        x = std::fabs(x);
+                    return v;
+                }()),
+                worst(altitudes));
 }
 
 } // namespace

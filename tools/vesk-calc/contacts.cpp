@@ -31,7 +31,7 @@ int runContacts(const Arguments& args) {
     site.heightMetres = parseInRange(args[5], "heightMetres", 0, 12000);
 
     EclipseSearchState search;
-    chooseBody(search, lunar);
+    search.body = lunar ? Body::moon : Body::sun;
     searchEclipses(static_cast<float>(year), search);
     if (n < 1 || n > search.eclipseCount) {
         throw UsageError{"the eclipse number must be from 1 to " +
@@ -41,8 +41,8 @@ int runContacts(const Arguments& args) {
     const std::vector<LocalContact> contacts = localCircumstances(
         search.eclipseTable[static_cast<std::size_t>(n - 1)], lunar, search.deltaTDays, site);
 
-    writeRow({"event", "jde", "year", "month", "day", "hourUt", "altitude", "azimuth",
-              "magnitude", "obscuration"});
+    writeRow({"event", "jde", "year", "month", "day", "hourUt", "altitude", "azimuth", "magnitude",
+              "obscuration"});
     for (const LocalContact& c : contacts) {
         const UniversalDate date = universalDateOf(c.universalJd);
         writeRow({contactEventName(c.event), shortest(c.jde), std::to_string(date.year),

@@ -1,10 +1,9 @@
 #include "umbrix/core/local_circumstances.hpp"
 
-#include "umbrix/core/angles.hpp"
-#include "umbrix/core/calendar_jde.hpp"
+#include "astro/angles.hpp"
+#include "astro/julian_day.hpp"
 #include "umbrix/core/circumstances.hpp"
 #include "umbrix/core/site_view.hpp"
-#include "umbrix/core/sky_angles.hpp"
 #include "umbrix/core/sky_state.hpp"
 #include "umbrix/core/sun_moon_geocentric.hpp"
 
@@ -42,7 +41,7 @@ double arcBetween(double ra1, double dec1, double ra2, double dec2) {
     const double a = std::sin((dec2 - dec1) / 2);
     const double b = std::sin((ra2 - ra1) / 2);
     const double h = std::min(1.0, a * a + std::cos(dec1) * std::cos(dec2) * b * b);
-    return radiansToDegrees(2 * std::asin(std::sqrt(h)));
+    return astro::radToDeg(2 * std::asin(std::sqrt(h)));
 }
 
 /// The site's sky at jde (T.D.T.) with the contacts' air; lunar makes the
@@ -174,7 +173,7 @@ UniversalDate universalDateOf(double universalJd) {
     const double midnight = std::floor(universalJd + 0.5) - 0.5;
     // A quarter day after midnight keeps the date clear of the rounding of
     // the calendar routine's single-precision hour.
-    const CalendarDate date = calendarFromJde(midnight + 0.25);
+    const astro::CalendarDate date = astro::calendarFromJde(midnight + 0.25);
     UniversalDate result;
     result.year = static_cast<int>(date.year);
     result.month = static_cast<int>(date.month);
@@ -203,9 +202,10 @@ double solarObscuration(double sunRadius, double moonRadius, double distance) {
     }
     const double cosSun = std::clamp((d * d + s * s - m * m) / (2 * d * s), -1.0, 1.0);
     const double cosMoon = std::clamp((d * d + m * m - s * s) / (2 * d * m), -1.0, 1.0);
-    const double k = std::sqrt(std::max(0.0, (-d + s + m) * (d + s - m) * (d - s + m) * (d + s + m)));
+    const double k =
+        std::sqrt(std::max(0.0, (-d + s + m) * (d + s - m) * (d - s + m) * (d + s + m)));
     const double lens = s * s * std::acos(cosSun) + m * m * std::acos(cosMoon) - k / 2;
-    return std::clamp(lens / (skyPi * s * s), 0.0, 1.0);
+    return std::clamp(lens / (astro::kPi * s * s), 0.0, 1.0);
 }
 
 DiscPair solarDiscsAt(double jde, double deltaTDays, const ObservingSite& site) {
@@ -224,7 +224,8 @@ DiscPair solarDiscsAt(double jde, double deltaTDays, const ObservingSite& site) 
 double shadowAxisDistance(double jde) {
     SkyState sky;
     computeGeocentric(sky, jde, true);
-    const double arc = degToRad(arcBetween(sky.targetRa, sky.targetDec, sky.moonRa, sky.moonDec));
+    const double arc =
+        astro::degToRad(arcBetween(sky.targetRa, sky.targetDec, sky.moonRa, sky.moonDec));
     return std::sin(arc) / sky.sinMoonParallax;
 }
 

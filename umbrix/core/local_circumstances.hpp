@@ -38,14 +38,14 @@ struct ObservingSite {
 /// One event seen from the site.
 struct LocalContact {
     ContactEvent event = ContactEvent::maximum;
-    double jde = 0;          ///< instant, Julian Ephemeris Day (T.D.T.)
-    double universalJd = 0;  ///< the same instant in U.T.: jde less the suite's delta T
-    double altitude = 0;     ///< the Sun's (solar) or Moon's (lunar) altitude, degrees,
-                             ///< refracted for 1013 mb and 10 degrees C
-    double azimuth = 0;      ///< degrees from north through east, [0, 360)
+    double jde = 0;            ///< instant, Julian Ephemeris Day (T.D.T.)
+    double universalJd = 0;    ///< the same instant in U.T.: jde less the suite's delta T
+    double altitude = 0;       ///< the Sun's (solar) or Moon's (lunar) altitude, degrees,
+                               ///< refracted for 1013 mb and 10 degrees C
+    double azimuth = 0;        ///< degrees from north through east, [0, 360)
     bool hasMagnitude = false; ///< true on the maximum of a solar eclipse only
-    double magnitude = 0;    ///< fraction of the Sun's diameter covered
-    double obscuration = 0;  ///< fraction of the Sun's disc covered
+    double magnitude = 0;      ///< fraction of the Sun's diameter covered
+    double obscuration = 0;    ///< fraction of the Sun's disc covered
 };
 
 /// Air of the altitudes: pressure in millibar and temperature in degrees C.
@@ -54,9 +54,9 @@ inline constexpr double contactTemperature = 10.0;
 
 /// A U.T. date and hour.
 struct UniversalDate {
-    int year = 0;  ///< astronomical numbering (0 = 1 BC)
-    int month = 0; ///< 1-12
-    int day = 0;   ///< 1-31
+    int year = 0;    ///< astronomical numbering (0 = 1 BC)
+    int month = 0;   ///< 1-12
+    int day = 0;     ///< 1-31
     double hour = 0; ///< hour of the day with fraction, [0, 24)
 };
 

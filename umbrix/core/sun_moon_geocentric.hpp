@@ -12,6 +12,7 @@ namespace vesk::umbrix {
 /// True anomaly in radians for a mean anomaly (radians) and an eccentricity:
 /// Newton's iteration on Kepler's equation from K = M, each step reduced to
 /// [0, 2pi), until a step is no more than 1e-8 degree.
+/// Source: Meeus, Astronomical Formulae for Calculators, "Equation of Kepler" (iterated).
 double solveKepler(double meanAnomaly, double eccentricity);
 
 /// An equatorial place, radians.
@@ -25,6 +26,8 @@ struct EquatorialPlace {
 /// the annual aberration of 20.49" for the Sun's longitude sunLongitude
 /// (radians); obliquity is the mean obliquity in radians. The Sun gets the
 /// aberration; the Moon, which travels with the Earth, does not.
+/// Source: Meeus, Astronomical Formulae for Calculators, "Nutation" and "Aberration" (the
+/// corrections in right ascension and declination).
 EquatorialPlace apparentPlace(EquatorialPlace place, double obliquity, double nutationLongitude,
                               double nutationObliquity, double sunLongitude, bool aberration);
 
@@ -32,6 +35,8 @@ EquatorialPlace apparentPlace(EquatorialPlace place, double obliquity, double nu
 /// sinTargetParallax, sinMoonParallax) for the Julian Ephemeris Day jde.
 /// lunarMode true makes the target the shadow centre: the point opposite the
 /// Sun, at the Moon's distance.
+/// Source: Meeus, Astronomical Formulae for Calculators, "Solar coordinates", "Nutation" and "The
+/// Moon's position".
 void computeGeocentric(SkyState& state, double jde, bool lunarMode);
 
 } // namespace vesk::umbrix
