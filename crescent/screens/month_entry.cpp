@@ -140,6 +140,12 @@ MonthYearText readMonthYearText(const std::string& text) {
     return read;
 }
 
+void writeEcho(CrescentState& state) {
+    platform::Machine& m = state.frame.machine;
+    m.locate(kFieldRow, kEchoColumn);
+    m.print(common::formatWithTemplate("##/####", {double(state.month), std::fabs(state.year)}));
+}
+
 void enterMonthYear(CrescentState& state) {
     platform::Machine& m = state.frame.machine;
     drawEntryScreen(state);
@@ -161,9 +167,7 @@ void enterMonthYear(CrescentState& state) {
             break;
         }
     }
-    // The echo, in the colour the field editor left (light red).
-    m.locate(kFieldRow, kEchoColumn);
-    m.print(common::formatWithTemplate("##/####", {double(state.month), std::fabs(state.year)}));
+    writeEcho(state);
     showWaitNotice(state);
     computeMonth(state);
     m.enableTrap(platform::TrapKey::F1, false);
