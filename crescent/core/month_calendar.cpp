@@ -1,7 +1,7 @@
 #include "crescent/core/month_calendar.hpp"
 
-#include "calendar/calendar_moment.hpp"
-#include "calendar/julian_day.hpp"
+#include "astro/dates.hpp"
+#include "astro/julian_day.hpp"
 
 #include <cmath>
 
@@ -16,17 +16,16 @@ constexpr double minutesPerDay = 1440;
 } // namespace
 
 double jdFromCalendar(std::int32_t year, int month, int day) {
-    calendar::CalendarMoment moment;
+    astro::CalendarMoment moment;
     moment.year = year;
     moment.month = month;
     moment.day = day;
-    calendar::julianDayFromDate(moment);
-    return moment.julianDay;
+    return astro::julianDayOf(moment);
 }
 
 CalendarInstant calendarFromJd(double jd) {
     while (true) {
-        const calendar::CalendarDay day = calendar::calendarDayFromJulianDay(jd);
+        const astro::CalendarDay day = astro::calendarDayFromJulianDay(jd);
         const double hours = (day.dayWithFraction - std::floor(day.dayWithFraction)) * 24;
         const double minutes = (hours - std::floor(hours)) * 60;
         if (minutes > lastShownMinute) {

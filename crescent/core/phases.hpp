@@ -34,10 +34,13 @@ struct PhaseList {
 
 /// Lunation number of the start of a month, in single precision (k = 0 is
 /// the mean new moon of 6 January 1900).
+/// Source: Meeus, Astronomical Formulae for Calculators, "Phases of the Moon" (k from the year).
 float lunationNumber(int month, std::int32_t year);
 
 /// The instant of the phase of lunation number `k` (a whole number or a
 /// whole number plus 0.25, 0.5 or 0.75): mean phase with its periodic terms.
+/// Source: Meeus, Astronomical Formulae for Calculators, "Phases of the Moon" (mean phase and
+/// periodic terms).
 PhaseEntry phaseOfLunation(double k);
 
 /// The phases around a month of 1900-2200.

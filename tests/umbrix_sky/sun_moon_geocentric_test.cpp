@@ -1,4 +1,5 @@
 #include "umbrix/core/sky_angles.hpp"
+#include "astro/angles.hpp"
 #include "umbrix/core/sun_moon_geocentric.hpp"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,7 @@
 namespace vesk::umbrix {
 namespace {
 
-constexpr double arcsecond = skyPi / 180 / 3600;
+constexpr double arcsecond = astro::kPi / 180 / 3600;
 
 // Worked examples of J. Meeus, Astronomical Algorithms (2nd ed.), computed
 // there with fuller theories; the differences are those of the shorter series
@@ -42,7 +43,7 @@ TEST(ComputeGeocentric, SunStaysInRangeAndAtItsDistance) {
     EXPECT_NEAR(july.sinTargetParallax, std::sin(8.794 * arcsecond / july.sunDistance), 1e-18);
     for (const SkyState* s : {&january, &july}) {
         EXPECT_GE(s->sunLongitude, 0);
-        EXPECT_LT(s->sunLongitude, 2 * skyPi);
+        EXPECT_LT(s->sunLongitude, 2 * astro::kPi);
     }
 }
 
@@ -54,7 +55,7 @@ TEST(ComputeGeocentric, LunarTargetIsOppositeTheSunAtTheMoonsDistance) {
         SkyState lunar;
         computeGeocentric(lunar, jde, true);
         EXPECT_DOUBLE_EQ(lunar.targetDec, -solar.targetDec);
-        EXPECT_NEAR(std::remainder(lunar.targetRa - solar.targetRa - skyPi, 2 * skyPi), 0, 1e-12);
+        EXPECT_NEAR(std::remainder(lunar.targetRa - solar.targetRa - astro::kPi, 2 * astro::kPi), 0, 1e-12);
         // The shadow's parallax is the Moon's (to the second order of the angle).
         EXPECT_NEAR(lunar.sinTargetParallax, lunar.sinMoonParallax, 1e-6);
         EXPECT_NE(lunar.sinTargetParallax, solar.sinTargetParallax);

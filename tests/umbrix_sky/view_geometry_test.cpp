@@ -1,5 +1,6 @@
 #include "umbrix/core/circumstances.hpp"
-#include "umbrix/core/delta_t.hpp"
+#include "astro/angles.hpp"
+#include "astro/delta_t.hpp"
 #include "umbrix/core/eclipse_search.hpp"
 #include "umbrix/core/sky_angles.hpp"
 #include "umbrix/core/view_geometry.hpp"
@@ -11,7 +12,7 @@
 namespace vesk::umbrix {
 namespace {
 
-constexpr double degree = skyPi / 180;
+constexpr double degree = astro::kPi / 180;
 
 /// A sky with the two bodies placed by hand.
 SkyState skyAt(double targetAzimuth, double targetAltitude, double moonAzimuth,
@@ -97,7 +98,7 @@ TEST(ComputeViewGeometry, WindowGrowsWithTheDistanceOfTheMoon) {
         EXPECT_NEAR(view.viewRight, 150 + c.viewHeight * 1.51 / 2, 1e-12);
         EXPECT_NEAR(view.viewBottom, 30 - c.viewHeight / 2, 1e-12);
         EXPECT_NEAR(view.viewTop, 30 + c.viewHeight / 2, 1e-12);
-        EXPECT_NEAR(view.directionAngle, skyPi / 2, 1e-15); // straight up
+        EXPECT_NEAR(view.directionAngle, astro::kPi / 2, 1e-15); // straight up
     }
     const ViewConstants text = viewConstantsFor(13);
     const ViewGeometry wide = computeViewGeometry(skyAt(150, 30, 150, 33), false, 0, text);
@@ -200,7 +201,7 @@ class Casper2017 : public testing::Test {
   protected:
     void SetUp() override {
         EclipseSearchState search;
-        chooseBody(search, false);
+        search.body = Body::sun;
         ASSERT_TRUE(searchEclipses(2017, search));
         for (int i = 0; i < search.eclipseCount; ++i) {
             if (search.eclipseTable[i].month == 8) {
