@@ -51,7 +51,7 @@ CalendarInstant nearestMinuteInstant(double jd) {
     // The date of that midnight, read at 1h so that no rounding of the
     // conversion can fall back into the day before.
     const double midnight = dayNumber - 0.5;
-    const calendar::CalendarDay day = calendar::calendarDayFromJulianDay(midnight + 1.0 / 24);
+    const astro::CalendarDay day = astro::calendarDayFromJulianDay(midnight + 1.0 / 24);
     CalendarInstant instant;
     instant.year = day.year;
     instant.month = static_cast<int>(day.month);

@@ -1,7 +1,7 @@
 #include "crescent/screens/month_entry.hpp"
 
 #include "common/field_editor.hpp"
-#include "common/number_reading.hpp"
+#include "platform/number_form.hpp"
 #include "common/page_viewer.hpp"
 #include "common/templates.hpp"
 #include "common/text_windows.hpp"
@@ -51,10 +51,10 @@ void drawEntryScreen(CrescentState& state) {
                                    .bottom = 7,
                                    .right = 65,
                                    .style = 2,
-                                   .borderFg = 13,
-                                   .borderBg = 0,
-                                   .fillFg = 13,
-                                   .fillBg = 0,
+                                   .borderFg = platform::Colour::lightMagenta,
+                                   .borderBg = platform::Colour::black,
+                                   .fillFg = platform::Colour::lightMagenta,
+                                   .fillBg = platform::Colour::black,
                                    .fillChar = ' ',
                                    .shadow = 1,
                                    .title = "LUNAR PHASES"});
@@ -88,10 +88,10 @@ void showWaitNotice(CrescentState& state) {
                                    .bottom = 14,
                                    .right = 53,
                                    .style = 2,
-                                   .borderFg = 14,
-                                   .borderBg = 0,
-                                   .fillFg = 14,
-                                   .fillBg = 0,
+                                   .borderFg = platform::Colour::yellow,
+                                   .borderBg = platform::Colour::black,
+                                   .fillFg = platform::Colour::yellow,
+                                   .fillBg = platform::Colour::black,
                                    .fillChar = ' ',
                                    .shadow = 1,
                                    .title = ""});
@@ -129,8 +129,8 @@ MonthYearText readMonthYearText(const std::string& text) {
         read.beeps = 1;
         return read;
     }
-    read.month = common::readNumber(text.substr(0, 2));
-    read.year = common::readNumber(text.size() > 2 ? text.substr(2) : std::string());
+    read.month = platform::readNumber(text.substr(0, 2));
+    read.year = platform::readNumber(text.size() > 2 ? text.substr(2) : std::string());
     if (read.year == 0) {
         read.beeps = 1;
         return read;
@@ -151,9 +151,9 @@ void enterMonthYear(CrescentState& state) {
     drawEntryScreen(state);
     for (;;) {
         std::string text = todayMonthYearText(state);
-        int resultCode = common::fieldResult::enter;
+        common::FieldResult resultCode = common::FieldResult::Enter;
         common::editField(m, kFieldRow, kFieldColumn, kFieldWidth, 2, text, resultCode);
-        if (resultCode == common::fieldResult::escape) {
+        if (resultCode == common::FieldResult::Escape) {
             m.enableTrap(platform::TrapKey::F1, false);
             return;
         }

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "tests/support/reference_table.hpp"
-#include "umbrix/core/delta_t.hpp"
+#include "astro/delta_t.hpp"
 #include "umbrix/core/eclipse_path.hpp"
 
 namespace vesk::umbrix {
@@ -80,7 +80,7 @@ Comparison compareWithCatalog(bool catalogDeltaT) {
         r.day = std::stoi(f[2]);
         const double catalogDT = std::stod(f[4]);
         r.deltaTSeconds =
-            catalogDeltaT ? catalogDT : deltaTForYear(static_cast<float>(r.year)) * 86400.0;
+            catalogDeltaT ? catalogDT : astro::deltaTForYear(static_cast<float>(r.year)) * 86400.0;
         r.hourUt = reference::clockHours(f[3]) - r.deltaTSeconds / 3600.0;
         const std::string label = f[0] + "-" + f[1] + "-" + f[2] + " " + type + suffix;
         const std::optional<EclipsePath> path = computeEclipsePath(r);

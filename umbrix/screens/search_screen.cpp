@@ -2,7 +2,7 @@
 
 #include "common/field_editor.hpp"
 #include "common/key_pause.hpp"
-#include "common/number_reading.hpp"
+#include "platform/number_form.hpp"
 #include "common/page_viewer.hpp"
 #include "common/startup.hpp"
 #include "common/templates.hpp"
@@ -47,10 +47,10 @@ void drawSearchFrame(UmbrixState& state) {
                                    .bottom = 8,
                                    .right = 63,
                                    .style = 2,
-                                   .borderFg = 15,
-                                   .borderBg = 0,
-                                   .fillFg = 15,
-                                   .fillBg = 0,
+                                   .borderFg = platform::Colour::white,
+                                   .borderBg = platform::Colour::black,
+                                   .fillFg = platform::Colour::white,
+                                   .fillBg = platform::Colour::black,
                                    .fillChar = 32,
                                    .shadow = 1,
                                    .title = "SEARCH OF ECLIPSES"});
@@ -104,15 +104,15 @@ bool askYear(UmbrixState& state, float& typedYear) {
         m.print("Input a year between -4713 and 6500 ");
         helpOnF1(state, kYearHelpEnd, kYearHelpFirst);
         std::string text;
-        int resultCode = common::fieldResult::enter;
+        common::FieldResult resultCode = common::FieldResult::Enter;
         common::editField(m, 5, 55, 5, 2, text, resultCode, options);
-        if (resultCode == common::fieldResult::escape) {
+        if (resultCode == common::FieldResult::Escape) {
             return false;
         }
-        if (resultCode != common::fieldResult::enter) {
+        if (resultCode != common::FieldResult::Enter) {
             continue;
         }
-        typedYear = static_cast<float>(common::readNumber(text));
+        typedYear = static_cast<float>(platform::readNumber(text));
         if (typedYear < kFirstYear || typedYear > kLastYear) {
             m.beep();
             continue;
