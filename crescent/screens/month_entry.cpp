@@ -3,11 +3,11 @@
 #include "common/field_editor.hpp"
 #include "platform/number_form.hpp"
 #include "common/page_viewer.hpp"
+#include "common/picture_menu.hpp"
 #include "common/templates.hpp"
 #include "common/text_windows.hpp"
 #include "crescent/core/month_calendar.hpp"
 #include "crescent/screens/crescent_state.hpp"
-#include "crescent/screens/picture_halves.hpp"
 #include "crescent/screens/result_screen.hpp"
 #include "platform/machine.hpp"
 
@@ -78,7 +78,7 @@ void drawEntryScreen(CrescentState& state) {
 void showWaitNotice(CrescentState& state) {
     platform::Machine& m = state.frame.machine;
     if (state.vga()) {
-        drawSavedHalves(state);
+        common::drawSavedPictureHalves(m, state.menu);
         common::drawMenuBox(m, 15, 17, 17, 43, 0, 0);
         m.setForeground(Colour::white);
         m.locate(16, 19);
