@@ -2,6 +2,7 @@
 // terminator, the full Moon with the crescents.
 #include "tools/build-pictures/strips.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vesk::tools {
@@ -53,10 +54,19 @@ Canvas terminatorStrip(const MoonMap& map) {
     view.centreX = 130;
     view.centreY = 30;
     view.radius = 310;
-    view.sunAngle = 96;
-    view.relief = 6;
-    view.exposure = 0.7f;
+    view.sunAngle = 98;
+    view.relief = 10;
+    view.exposure = 0.62f;
     paintMoon(canvas, map, view);
+    // Seen close, the surface's own contrast is brought out.
+    for (int y = 0; y < canvas.height(); ++y) {
+        for (int x = 0; x < canvas.width(); ++x) {
+            Colour& c = canvas.at(x, y);
+            if (c.red > 0.02f) {
+                c = greyColour(std::clamp((c.red - 0.32f) * 1.5f + 0.3f, 0.02f, 0.7f));
+            }
+        }
+    }
     return canvas;
 }
 
