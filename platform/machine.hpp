@@ -167,6 +167,10 @@ class Machine {
     std::string inkey();
     /// Waits (without spinning) until a key arrives and returns it.
     std::string waitKey();
+    /// Polls the input once without taking a key and without waiting,
+    /// between two steps of a computation: an enabled trap runs its handler
+    /// here; other keys stay in the buffer for the next read.
+    void pollTraps();
     /// Empties the keyboard buffer.
     void flushKeys();
     void setTrap(TrapKey key, std::function<void()> handler);
