@@ -12,6 +12,19 @@ namespace {
 constexpr int daysBefore[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
 } // namespace
 
+Phase phaseOfFraction(double fraction) {
+    if (fraction == 0.25) {
+        return Phase::firstQuarter;
+    }
+    if (fraction == 0.5) {
+        return Phase::fullMoon;
+    }
+    if (fraction == 0.75) {
+        return Phase::lastQuarter;
+    }
+    return Phase::newMoon;
+}
+
 float lunationNumber(int month, std::int32_t year) {
     const float yearWithDays =
         static_cast<float>(year) + static_cast<float>(daysBefore[month - 1] + 1) / 365.0f;
@@ -83,7 +96,7 @@ PhaseList computeMonthPhases(int month, std::int32_t year) {
 std::vector<PhaseEntry> phasesOfMonth(const PhaseList& list, int month) {
     std::vector<PhaseEntry> shown;
     for (const PhaseEntry& entry : list.entries) {
-        if (calendarFromJd(entry.julianDay).month == month) {
+        if (nearestMinuteInstant(entry.julianDay).month == month) {
             shown.push_back(entry);
         }
     }
