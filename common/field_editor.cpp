@@ -3,7 +3,11 @@
 #include "common/templates.hpp"
 #include "platform/machine.hpp"
 
+#include <optional>
+
 namespace vesk::common {
+
+using platform::Colour;
 
 namespace {
 
@@ -45,9 +49,9 @@ void displayField(FieldEditor& e) {
     }
     e.buffer =
         (withoutLeadingBlanks(e.buffer) + std::string(e.length, kFieldFill)).substr(0, e.length);
-    e.machine.setForeground(14);
+    e.machine.setForeground(Colour::yellow);
     writeAt(e, e.column, e.buffer);
-    e.machine.setForeground(e.insertMode ? 12 : 3);
+    e.machine.setForeground(e.insertMode ? Colour::lightRed : Colour::cyan);
     writeAt(e, e.column + e.position - 1, e.buffer.substr(e.position - 1, 1));
 }
 
@@ -57,32 +61,35 @@ void removeAtPosition(FieldEditor& e) {
     }
 }
 
-/// The result code of a finishing extended key, or -1 when the key does not finish.
-int finishingCode(int scanCode) {
+/// The result of a finishing extended key, or nothing when the key does not finish.
+std::optional<FieldResult> finishingResult(int scanCode) {
     switch (scanCode) {
     case platform::scan::End:
-        return fieldResult::end;
+        return FieldResult::End;
     case platform::scan::Down:
-        return fieldResult::down;
+        return FieldResult::Down;
     case platform::scan::PgUp:
-        return fieldResult::pageUp;
+        return FieldResult::PageUp;
     case platform::scan::Home:
-        return fieldResult::home;
+        return FieldResult::Home;
     case platform::scan::Up:
-        return fieldResult::up;
+        return FieldResult::Up;
     case platform::scan::PgDn:
-        return fieldResult::pageDown;
+        return FieldResult::PageDown;
     case platform::scan::ShiftTab:
-        return fieldResult::shiftTab;
+        return FieldResult::ShiftTab;
     default:
-        return scanCode >= 59 ? scanCode - 8 : -1;
+        if (scanCode >= 59) {
+            return functionKeyResult(scanCode);
+        }
+        return std::nullopt;
     }
 }
 
 } // namespace
 
 void editField(platform::Machine& machine, int row, int column, int length, int fieldType,
-               std::string& text, int& resultCode, const FieldEditorOptions& options) {
+               std::string& text, FieldResult& result, const FieldEditorOptions& options) {
     if (length < 1) {
         length = 1;
     }
@@ -101,8 +108,8 @@ void editField(platform::Machine& machine, int row, int column, int length, int 
                 e.insertMode = !e.insertMode;
             } else if (scanCode == platform::scan::Del) {
                 removeAtPosition(e);
-            } else if (const int code = finishingCode(scanCode); code >= 0) {
-                resultCode = code;
+            } else if (const auto finished = finishingResult(scanCode)) {
+                result = *finished;
                 break;
             } else {
                 continue; // other extended keys (Alt+letter ...) do nothing
@@ -115,15 +122,15 @@ void editField(platform::Machine& machine, int row, int column, int length, int 
         }
         const char c = key[0];
         if (c == '\r') {
-            break; // Enter: the code stays as the caller set it
+            break; // Enter: the result stays as the caller set it
         }
         if (c == 27) {
-            resultCode = fieldResult::escape;
+            result = FieldResult::Escape;
             escaped = true;
             break;
         }
         if (c == '\t') {
-            resultCode = fieldResult::tab;
+            result = FieldResult::Tab;
             break;
         }
         if (c == '\b') {
@@ -155,7 +162,7 @@ void editField(platform::Machine& machine, int row, int column, int length, int 
         length > 2
             ? std::string("\\") + std::string(static_cast<std::size_t>(length - 2), ' ') + "\\"
             : "&";
-    machine.setForeground(12);
+    machine.setForeground(Colour::lightRed);
     writeAt(e, column, formatWithTemplate(fieldTemplate, {e.buffer}));
 }
 

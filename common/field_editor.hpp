@@ -9,21 +9,33 @@ class Machine;
 
 namespace vesk::common {
 
-/// Result codes of editField (Enter leaves the code as the caller set it).
-namespace fieldResult {
-constexpr int enter = 0; ///< as every caller presets it
-constexpr int end = 1;
-constexpr int down = 2;
-constexpr int pageUp = 3;
-constexpr int home = 7;
-constexpr int up = 8;
-constexpr int pageDown = 9;
-constexpr int tab = 10;
-constexpr int shiftTab = 11;
-constexpr int escape = 27;
-// Any other extended key with scan code 59 or more gives scan code - 8
-// (F1 51 ... F10 60).
-} // namespace fieldResult
+/// The key that ended editField, by the suite's result code (Enter leaves
+/// the result as the caller set it). Any other extended key with scan code
+/// 59 or more ends the field too, with the code scan code - 8 (F1 51 ...
+/// F10 60): functionKeyResult gives it.
+enum class FieldResult : int {
+    Enter = 0, ///< as every caller presets it
+    End = 1,
+    Down = 2,
+    PageUp = 3,
+    Home = 7,
+    Up = 8,
+    PageDown = 9,
+    Tab = 10,
+    ShiftTab = 11,
+    Escape = 27,
+};
+
+/// The result of an extended key with scan code 59 or more (the function
+/// keys and their shifted forms): scan code - 8.
+constexpr FieldResult functionKeyResult(int scanCode) {
+    return static_cast<FieldResult>(scanCode - 8);
+}
+
+/// The stored result code of `result` (Enter 0, Esc 27, F1 51 ...).
+constexpr int fieldResultCode(FieldResult result) {
+    return static_cast<int>(result);
+}
 
 /// How a program's fields are written.
 struct FieldEditorOptions {
@@ -38,12 +50,12 @@ inline constexpr char kFieldFill = '\xB1';
 /// Edits a field of `length` characters at (row, column) until a finishing
 /// key. fieldType 1 keeps letters as typed, 2 upper-cases a-z. `text` is the
 /// default on entry and the edited text on return, exactly `length`
-/// characters, blank-padded (unchanged after Esc). `resultCode` receives the
-/// finishing key's code. The field is drawn in yellow with the cursor cell in
+/// characters, blank-padded (unchanged after Esc). `result` receives the
+/// finishing key (left as it was by Enter). The field is drawn in yellow with the cursor cell in
 /// cyan (overwrite) or light red (insert) on the current background; on
 /// finishing it is rewritten in light red. Every key sounds the silent key
 /// click; moving out of the field sounds the error tone.
 void editField(platform::Machine& machine, int row, int column, int length, int fieldType,
-               std::string& text, int& resultCode, const FieldEditorOptions& options = {});
+               std::string& text, FieldResult& result, const FieldEditorOptions& options = {});
 
 } // namespace vesk::common

@@ -1,6 +1,6 @@
 #include "common/rounding.hpp"
 
-#include "common/decimal_digits.hpp"
+#include "platform/number_form.hpp"
 
 #include <charconv>
 #include <cmath>
@@ -45,7 +45,7 @@ std::string roundedDecimalDigits(double value, int decimals) {
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
                                       std::chars_format::scientific);
-    const auto [digits, order] = scientificDigitsOf(std::string(buffer, result.ptr));
+    const auto [digits, order] = platform::scientificDigitsOf(std::string(buffer, result.ptr));
     if (digits == "0") {
         return std::string(decimals > 0 ? "." : "") + std::string(decimals, '0');
     }

@@ -1,9 +1,9 @@
 #include "common/site_file.hpp"
 
-#include "common/number_reading.hpp"
 #include "common/rounding.hpp"
 #include "platform/files.hpp"
 #include "platform/machine.hpp"
+#include "platform/number_form.hpp"
 
 namespace vesk::common {
 
@@ -64,10 +64,10 @@ SiteRecord parseSiteFile(std::string content, const SiteFileReading& how) {
         const std::string text = reader.readText();
         switch (field) {
         case 1:
-            site.longitude = coordinate(readNumber(text), how.coordinatePrecision);
+            site.longitude = coordinate(platform::readNumber(text), how.coordinatePrecision);
             break;
         case 2:
-            site.latitude = coordinate(readNumber(text), how.coordinatePrecision);
+            site.latitude = coordinate(platform::readNumber(text), how.coordinatePrecision);
             break;
         case 3:
             site.placeName = text;
@@ -76,16 +76,16 @@ SiteRecord parseSiteFile(std::string content, const SiteFileReading& how) {
             site.versionText = text;
             break;
         case 5:
-            site.screenMode = wholeNumber(readNumber(text));
+            site.screenMode = wholeNumber(platform::readNumber(text));
             break;
         case 6:
-            site.mouseRepeatDelay = readNumber(text);
+            site.mouseRepeatDelay = platform::readNumber(text);
             break;
         case 7:
-            site.mouseRepeatInterval = readNumber(text);
+            site.mouseRepeatInterval = platform::readNumber(text);
             break;
         case 8:
-            site.mouseEnabled = wholeNumber(readNumber(text));
+            site.mouseEnabled = wholeNumber(platform::readNumber(text));
             break;
         case 9:
             site.pathText = text;

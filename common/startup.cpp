@@ -7,37 +7,11 @@
 
 namespace vesk::common {
 
+using platform::Colour;
+
 using platform::Machine;
 using platform::ScreenForm;
 using platform::TrapKey;
-
-ProgramOptions programOptionsOf(const std::string& programName) {
-    ProgramOptions o;
-    o.name = programName;
-    if (programName == "umbrix") {
-        o.siteReading.fieldCount = 5;
-        o.resetScreenOnLeaving = true;
-        o.scratchFiles = {"scr.tmp"};
-        o.helpViewer.layout = ViewerLayout::Paged9;
-        o.fieldLineBreaks = false;
-    } else if (programName == "skycalc") {
-        o.textFormOnly = true;
-        o.helpViewer.shortPrintHint = true;
-    } else if (programName == "crescent") {
-        o.helpViewer.setPointerRangeAfterSave = true;
-        o.helpViewer.waitForRightButtonRelease = true;
-    } else if (programName == "features") {
-        o.siteReading.coordinatePrecision = NumberPrecision::Single;
-    } else if (programName == "setup") {
-        o.checkLaunchToken = false;
-        o.functionKeyTraps = false;
-        o.siteReading.coordinatePrecision = NumberPrecision::Single;
-        o.siteReading.tolerant = true;
-        o.textFormOnly = true;
-        o.nextProgram = "VESK";
-    }
-    return o;
-}
 
 bool launchTokenValid(const platform::SharedBlock& block) {
     return block.launchToken == common::kLaunchToken;
@@ -46,7 +20,7 @@ bool launchTokenValid(const platform::SharedBlock& block) {
 void stopWithMessage(Machine& machine, const std::string& message) {
     std::cerr << message << "\n";
     machine.setScreenForm(ScreenForm::Text);
-    machine.setColour(7, 0);
+    machine.setColour(Colour::lightGrey, Colour::black);
     machine.clearScreen();
     machine.locate(1, 1);
     machine.print(message.substr(0, 80));
@@ -87,7 +61,7 @@ void runProgram(Machine& machine, const ProgramOptions& options,
     }
     const bool vga = frame.site.screenMode == 12 && !options.textFormOnly;
     machine.setScreenForm(vga ? ScreenForm::Vga16 : ScreenForm::Text);
-    machine.setColour(7, 0);
+    machine.setColour(Colour::lightGrey, Colour::black);
     machine.clearScreen();
     machine.locate(1, 1);
     machine.showCursor(false);

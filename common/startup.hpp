@@ -2,8 +2,8 @@
 //
 // runProgram checks the launch token (a wrong one starts VESK instead), reads
 // the site file, sets the screen form and the F2 trap, and runs the program's
-// own part; returnToMenu closes down and starts the next program. The
-// per-program differences are data: programOptionsOf.
+// own part; returnToMenu closes down and starts the next program. Each
+// program passes its own differences as data (ProgramOptions).
 #pragma once
 
 #include "common/program_frame.hpp"
@@ -17,11 +17,6 @@ struct SharedBlock;
 } // namespace vesk::platform
 
 namespace vesk::common {
-
-/// The start-up and leaving differences of one program of the suite
-/// ("umbrix", "skycalc", "crescent", "features", "setup"); an unknown name
-/// gets the defaults of a menu-started program.
-ProgramOptions programOptionsOf(const std::string& programName);
 
 /// True when the shared block carries the valid launch token (exact,
 /// letter case included).

@@ -1,8 +1,7 @@
 #include "common/templates.hpp"
 
-#include "common/decimal_digits.hpp"
-#include "common/number_reading.hpp"
 #include "common/rounding.hpp"
+#include "platform/number_form.hpp"
 
 #include <charconv>
 #include <cmath>
@@ -106,7 +105,7 @@ double numberOf(const TemplateValue& value) {
     if (const auto* d = std::get_if<double>(&value)) {
         return *d;
     }
-    return readNumber(std::get<std::string>(value));
+    return platform::readNumber(std::get<std::string>(value));
 }
 
 } // namespace
@@ -183,7 +182,7 @@ std::string plainNumberText(double value, NumberPrecision precision) {
             break;
         }
     }
-    const auto [digits, order] = scientificDigitsOf(scientific);
+    const auto [digits, order] = platform::scientificDigitsOf(scientific);
     std::string text;
     if (order >= maxDigits || order < -7) {
         text = digits.substr(0, 1);

@@ -4,6 +4,8 @@
 
 namespace vesk::common {
 
+using platform::Colour;
+
 namespace {
 
 /// Repeats a piece n times (none for n below 1).
@@ -27,7 +29,7 @@ void shadowCell(platform::Machine& m, int row, int column, int shadow) {
     if (f < 1) {
         f += 8;
     }
-    m.setColour(f, shadow == 1 ? 0 : 7);
+    m.setColour(f, indexOf(shadow == 1 ? Colour::black : Colour::lightGrey));
     m.print(std::string(1, static_cast<char>(cell.code)));
 }
 
@@ -54,7 +56,7 @@ void drawTextWindow(platform::Machine& m, const TextWindowSpec& s, BorderSet& pr
     previous = borderSetOf(s.style, previous);
     const BorderSet& b = previous;
     const int w = s.right - s.left - 1;
-    const bool fill = s.fillFg != 0 || s.fillBg != 0;
+    const bool fill = s.fillFg != Colour::black || s.fillBg != Colour::black;
 
     m.setColour(s.borderFg, s.borderBg);
     m.locate(s.top, s.left);
@@ -116,7 +118,7 @@ void drawMenuBox(platform::Machine& m, int top, int bottom, int left, int right,
                  int secondSeparator) {
     const int w = right - left - 2;
     const std::string h = repeated("\xCD", w); // ═
-    m.setForeground(14);
+    m.setForeground(Colour::yellow);
     const auto line = [&](int row, const std::string& text) {
         m.locate(row, left);
         m.print(text, true);
@@ -143,46 +145,46 @@ int centreColumn(const std::string& text) {
 }
 
 void showCreditsScreen(platform::Machine& m, const std::string& versionNumber) {
-    m.setColour(1, 3);
+    m.setColour(Colour::blue, Colour::cyan);
     for (int row = 1; row <= 24; ++row) {
         m.locate(row, 1);
         m.print(std::string(80, '\xB0')); // ░
     }
-    m.setColour(0, 13);
+    m.setColour(Colour::black, Colour::lightMagenta);
     for (int row : {2, 25}) {
         m.locate(row, 1);
         m.print(std::string(80, ' '));
     }
-    m.setColour(14, 3);
+    m.setColour(Colour::yellow, Colour::cyan);
     const TextWindowSpec window{
         .top = 10,
         .left = 11,
         .bottom = 19,
         .right = 70,
         .style = 2,
-        .borderFg = 14,
-        .borderBg = 1,
-        .fillFg = 14,
-        .fillBg = 1,
+        .borderFg = Colour::yellow,
+        .borderBg = Colour::blue,
+        .fillFg = Colour::yellow,
+        .fillBg = Colour::blue,
         .fillChar = 32,
         .shadow = 1,
         .title = {}, // none
     };
     drawTextWindow(m, window);
-    m.setColour(14, 1);
+    m.setColour(Colour::yellow, Colour::blue);
     for (int i = 0; i < 4; ++i) {
         const std::string line = kPublisherLines[i];
         m.locate(12 + i, centreColumn(line));
         m.print(line);
     }
-    m.setForeground(12);
+    m.setForeground(Colour::lightRed);
     m.locate(16, 36);
     m.print("- - - - -");
-    m.setForeground(11);
+    m.setForeground(Colour::lightCyan);
     const std::string title = "LA VESK - Version " + versionNumber;
     m.locate(17, centreColumn(title));
     m.print(title);
-    m.setForeground(14);
+    m.setForeground(Colour::yellow);
 }
 
 } // namespace vesk::common

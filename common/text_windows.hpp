@@ -3,6 +3,8 @@
 // Positions are row, column (1-based) of the 80-column text grid; colours 0-15.
 #pragma once
 
+#include "platform/colour.hpp"
+
 #include <array>
 #include <string>
 
@@ -29,10 +31,11 @@ struct TextWindowSpec {
     int bottom = 3;
     int right = 3;
     int style = 1; ///< border style 1-4
-    int borderFg = 7;
-    int borderBg = 0;
-    int fillFg = 0; ///< the interior is filled when fillFg or fillBg is non-zero
-    int fillBg = 0;
+    platform::Colour borderFg = platform::Colour::lightGrey;
+    platform::Colour borderBg = platform::Colour::black;
+    /// The interior is filled when fillFg or fillBg is not black.
+    platform::Colour fillFg = platform::Colour::black;
+    platform::Colour fillBg = platform::Colour::black;
     int fillChar = 32; ///< code page 437 code of the fill
     int shadow = 0;    ///< 0 none, 1 shadow on black, 2 shadow on light grey
     std::string title; ///< code page 437; empty for none

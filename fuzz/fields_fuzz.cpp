@@ -2,6 +2,7 @@
 // The first byte chooses, bit by bit, whether each field is read as a number
 // or as a text; reading stops at the end of the data.
 #include "platform/files.hpp"
+#include "platform/number_form.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -13,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     unsigned choice = data[0];
     std::string content(reinterpret_cast<const char*>(data + 1), size - 1);
-    vesk::platform::numberFromText(content);
+    vesk::platform::readNumber(content);
     vesk::platform::FieldReader reader(content);
     for (int field = 0; !reader.atEnd() && field < 10000; ++field) {
         if (choice >> (field % 8) & 1) {

@@ -8,6 +8,8 @@
 
 namespace vesk::outside {
 
+using platform::Colour;
+
 namespace {
 
 using common::ProgramFrame;
@@ -37,18 +39,18 @@ struct MenuState {
 void drawEntry(Machine& m, std::size_t index, bool highlighted) {
     const MenuEntry& e = kMenuEntries[index];
     m.locate(entryRow(index), kEntryColumn);
-    m.setColour(15, highlighted ? 5 : 1);
+    m.setColour(Colour::white, highlighted ? Colour::magenta : Colour::blue);
     m.print(" ");
-    m.setForeground(highlighted ? 15 : 12);
+    m.setForeground(highlighted ? Colour::white : Colour::lightRed);
     m.print(std::string(1, e.letter));
-    m.setForeground(highlighted ? 15 : 11);
+    m.setForeground(highlighted ? Colour::white : Colour::lightCyan);
     std::string text = std::string("  ") + e.text;
     text.resize(kEntryWidth - 2, ' ');
     m.print(text);
 }
 
 void showMessage(Machine& m, const std::string& message) {
-    m.setColour(14, 4);
+    m.setColour(Colour::yellow, Colour::red);
     m.locate(kMessageRow, 1);
     std::string line(80, ' ');
     line.replace(static_cast<std::size_t>(common::centreColumn(message) - 1), message.size(),
@@ -57,7 +59,7 @@ void showMessage(Machine& m, const std::string& message) {
 }
 
 void clearMessage(Machine& m) {
-    m.setColour(1, 3);
+    m.setColour(Colour::blue, Colour::cyan);
     m.locate(kMessageRow, 1);
     m.print(std::string(80, '\xB0'));
 }
@@ -68,7 +70,7 @@ void drawMenuScreen(ProgramFrame& frame, const MenuState& state) {
     m.showCursor(false);
     common::showCreditsScreen(m, frame.versionNumber());
     const std::string title = "LA VESK - Version " + frame.versionNumber() + " - Main menu";
-    m.setColour(15, 13);
+    m.setColour(Colour::white, Colour::lightMagenta);
     m.locate(2, common::centreColumn(title));
     m.print(title);
     const common::TextWindowSpec window{
@@ -77,10 +79,10 @@ void drawMenuScreen(ProgramFrame& frame, const MenuState& state) {
         .bottom = entryRow(kMenuEntries.size()) + 3, // covers the credits window
         .right = kWindowRight,
         .style = 2,
-        .borderFg = 14,
-        .borderBg = 1,
-        .fillFg = 15,
-        .fillBg = 1,
+        .borderFg = Colour::yellow,
+        .borderBg = Colour::blue,
+        .fillFg = Colour::white,
+        .fillBg = Colour::blue,
         .fillChar = 32,
         .shadow = 1,
         .title = "Choose a program",
@@ -90,20 +92,20 @@ void drawMenuScreen(ProgramFrame& frame, const MenuState& state) {
         drawEntry(m, i, i == state.highlighted);
     }
     const std::string hint = "Letter, or arrows and Enter";
-    m.setColour(7, 1);
+    m.setColour(Colour::lightGrey, Colour::blue);
     m.locate(window.bottom - 1, common::centreColumn(hint));
     m.print(hint);
     // The key line, as the programs write theirs.
-    m.setColour(15, 13);
+    m.setColour(Colour::white, Colour::lightMagenta);
     m.locate(25, 4);
     m.print("F1");
-    m.setColour(0, 13);
+    m.setColour(Colour::black, Colour::lightMagenta);
     m.print(" Help    ");
-    m.setColour(15, 13);
+    m.setColour(Colour::white, Colour::lightMagenta);
     m.print("Esc");
-    m.setColour(0, 13);
+    m.setColour(Colour::black, Colour::lightMagenta);
     m.print(" Leave the suite");
-    m.setBackground(0);
+    m.setBackground(Colour::black);
     if (frame.mouse.enabled) {
         common::setMouseLimits(m, frame.mouse, 0, 638, 4, 198);
         common::showMousePointer(m, frame.mouse);
@@ -181,7 +183,9 @@ std::string nextKey(ProgramFrame& frame, MenuState& state) {
 
 void menuMain(Machine& machine) {
     machine.setProgramName("menu");
-    ProgramFrame frame{machine, common::programOptionsOf("menu")};
+    common::ProgramOptions options;
+    options.name = "menu";
+    ProgramFrame frame{machine, options};
     try {
         frame.site = common::readSiteFile({});
     } catch (const common::SiteFileError&) {

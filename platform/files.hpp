@@ -52,13 +52,6 @@ void rewriteFileAtomically(const std::string& name, const std::string& content);
 /// Deletes a file (name matched without case); false when there was none.
 bool deleteFileNamed(const std::string& name);
 
-/// The number-reading rule: blanks anywhere are skipped; an optional sign,
-/// digits, an optional decimal point with digits and an optional exponent
-/// introduced by E or D (either case) are read; reading stops at the first
-/// other character. A text with no digits reads as 0; a number beyond the
-/// range of a double reads as the largest finite one of its sign.
-double numberFromText(const std::string& text);
-
 /// Reads comma-separated fields one at a time. Fields are separated by a
 /// comma or a line end (CR LF, LF or CR). A quoted text is everything between
 /// its double quotes, commas and blanks included; an unquoted text ends at a

@@ -10,6 +10,8 @@
 
 namespace vesk::setup {
 
+using platform::Colour;
+
 using platform::Machine;
 
 namespace {
@@ -18,7 +20,7 @@ constexpr double kErrorToneHz = 140;
 constexpr double kErrorToneTicks = 2;
 
 void clearGreyOnBlack(Machine& m) {
-    m.setColour(7, 0);
+    m.setColour(Colour::lightGrey, Colour::black);
     m.clearScreen();
 }
 
@@ -32,7 +34,7 @@ void showWriteProtected(Machine& machine) {
     clearGreyOnBlack(machine);
     machine.locate(23, 2);
     machine.showCursor(true);
-    machine.setForeground(15);
+    machine.setForeground(Colour::white);
     soundErrorTone(machine);
     machine.print(kWriteProtectText);
     machine.waitKey();
@@ -43,10 +45,10 @@ void stopMissingPart(Machine& machine) {
     std::cerr << kMissingPartText << "\n";
     clearGreyOnBlack(machine);
     machine.locate(23, 7);
-    machine.setForeground(15);
+    machine.setForeground(Colour::white);
     soundErrorTone(machine);
     machine.print(kMissingPartText);
-    machine.setForeground(7);
+    machine.setForeground(Colour::lightGrey);
     common::endAfterAKey(machine);
 }
 

@@ -8,15 +8,17 @@
 
 namespace vesk::setup {
 
+using platform::Colour;
+
 using platform::Machine;
 
 void showClosingLine(SetupState& state) {
     Machine& m = state.frame.machine;
-    m.setColour(7, 0);
+    m.setColour(Colour::lightGrey, Colour::black);
     m.clearScreen();
-    m.setColour(0, 3);
+    m.setColour(Colour::black, Colour::cyan);
     m.print("  La Vesk " + state.frame.site.versionText + common::kPublisherText, true);
-    m.setColour(7, 0);
+    m.setColour(Colour::lightGrey, Colour::black);
     m.print("", true);
 }
 

@@ -1,6 +1,7 @@
 #include "common/site_file.hpp"
 #include "common/startup.hpp"
 #include "setup/finish.hpp"
+#include "setup/setup_options.hpp"
 #include "setup/setup_state.hpp"
 #include "setup/site_choice.hpp"
 #include "setup/video_mouse.hpp"
@@ -29,7 +30,7 @@ void runSetupPass(SetupState& state) {
 } // namespace
 
 void setupMain(platform::Machine& machine) {
-    common::runProgram(machine, common::programOptionsOf("setup"), [](common::ProgramFrame& frame) {
+    common::runProgram(machine, setupOptions(), [](common::ProgramFrame& frame) {
         SetupState state(frame);
         runSetupPass(state);
         for (;;) {

@@ -1,17 +1,19 @@
 #include "setup/site_choice.hpp"
 
 #include "common/field_editor.hpp"
-#include "common/number_reading.hpp"
 #include "common/rounding.hpp"
 #include "common/templates.hpp"
 #include "common/text_windows.hpp"
 #include "platform/cp437.hpp"
 #include "platform/files.hpp"
 #include "platform/machine.hpp"
+#include "platform/number_form.hpp"
 #include "setup/failure_screens.hpp"
 #include "setup/setup_state.hpp"
 
 namespace vesk::setup {
+
+using platform::Colour;
 
 using platform::Machine;
 
@@ -49,9 +51,9 @@ bool emptyField(const std::string& text) {
 
 /// Edits a field of the own site's line; true unless Esc ended it.
 bool editOwnField(Machine& m, int row, int column, int width, std::string& text) {
-    int resultCode = 0;
-    common::editField(m, row, column, width, 2, text, resultCode);
-    return resultCode != common::fieldResult::escape;
+    common::FieldResult result = common::FieldResult::Enter;
+    common::editField(m, row, column, width, 2, text, result);
+    return result != common::FieldResult::Escape;
 }
 
 /// The name field; false on Esc.
@@ -79,7 +81,7 @@ bool editOwnCoordinate(Machine& m, int row, int column, double limit, float& val
         if (!editOwnField(m, row, column, kCoordinateWidth, text)) {
             return false;
         }
-        const double typed = common::readNumber(text);
+        const double typed = platform::readNumber(text);
         if (emptyField(text) || typed > limit || typed < -limit) {
             m.beep();
             continue;
@@ -93,17 +95,17 @@ bool editOwnCoordinate(Machine& m, int row, int column, double limit, float& val
 
 void drawSiteScreen(SetupState& state) {
     Machine& m = state.frame.machine;
-    m.setColour(7, 0);
+    m.setColour(Colour::lightGrey, Colour::black);
     m.clearScreen();
     common::drawMenuBox(m, 1, 18, 1, 80, 1, 1);
-    m.setColour(15, 13);
+    m.setColour(Colour::white, Colour::lightMagenta);
     m.locate(2, 2);
     m.print("               LA VESK - Version " + state.frame.versionNumber() +
             " - Configuration program                ");
-    m.setColour(0, 11);
+    m.setColour(Colour::black, Colour::lightCyan);
     m.locate(4, 2);
     m.print("  CITY            LONGIT.  LATITUD.     CITY             LONGIT.  LATITUD.   ");
-    m.setColour(14, 0);
+    m.setColour(Colour::yellow, Colour::black);
     m.locate(5, kDividerColumn);
     m.print(platform::cp437FromUtf8("╦"));
     for (int row = 6; row <= 17; ++row) {
@@ -128,7 +130,7 @@ void showSiteList(SetupState& state) {
     Machine& m = state.frame.machine;
     for (int number = 1; number <= state.sites.entriesRead; ++number) {
         const SiteEntry& entry = state.sites.entries[static_cast<std::size_t>(number - 1)];
-        m.setColour(number % 2 == 1 ? 12 : 14, 0);
+        m.setColour(number % 2 == 1 ? Colour::lightRed : Colour::yellow, Colour::black);
         m.locate(entryRow(number), number <= 12 ? kLeftListColumn : kRightListColumn);
         m.print(common::formatWithTemplate(kEntryTemplate, {static_cast<double>(number), entry.name,
                                                             static_cast<double>(entry.longitude),
@@ -138,17 +140,17 @@ void showSiteList(SetupState& state) {
 
 void drawSitePrompt(SetupState& state) {
     Machine& m = state.frame.machine;
-    m.setColour(7, 0);
+    m.setColour(Colour::lightGrey, Colour::black);
     m.locate(21, 3);
     m.print("Choose the number of your observing site ... or use a number between");
     m.locate(22, 3);
     m.showCursor(true);
     m.print("23 to 24 to input your primary place:");
-    m.setForeground(15);
+    m.setForeground(Colour::white);
 }
 
 int siteNumberFromText(const std::string& text) {
-    const double value = common::readNumber(text);
+    const double value = platform::readNumber(text);
     if (emptyField(text) || value == 0) {
         return 0;
     }
@@ -159,10 +161,10 @@ int siteNumberFromText(const std::string& text) {
 int readSiteNumber(SetupState& state) {
     for (;;) {
         std::string text;
-        int resultCode = 0;
+        common::FieldResult result = common::FieldResult::Enter;
         common::editField(state.frame.machine, kNumberRow, kNumberColumn, kNumberWidth, 2, text,
-                          resultCode);
-        if (resultCode == common::fieldResult::escape) {
+                          result);
+        if (result == common::FieldResult::Escape) {
             continue;
         }
         if (const int number = siteNumberFromText(text); number != 0) {

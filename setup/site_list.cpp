@@ -1,9 +1,9 @@
 #include "setup/site_list.hpp"
 
-#include "common/number_reading.hpp"
 #include "common/site_file.hpp"
 #include "common/templates.hpp"
 #include "platform/files.hpp"
+#include "platform/number_form.hpp"
 
 #include <limits>
 
@@ -14,7 +14,7 @@ namespace {
 /// A coordinate as kept in single precision; a value beyond its range is
 /// kept as the largest single-precision value of its sign.
 float singleCoordinate(const std::string& text) {
-    const double value = common::readNumber(text);
+    const double value = platform::readNumber(text);
     constexpr double largest = std::numeric_limits<float>::max();
     return static_cast<float>(value > largest ? largest : (value < -largest ? -largest : value));
 }

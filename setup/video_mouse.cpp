@@ -1,13 +1,15 @@
 #include "setup/video_mouse.hpp"
 
 #include "common/field_editor.hpp"
-#include "common/number_reading.hpp"
 #include "common/rounding.hpp"
 #include "common/text_windows.hpp"
 #include "platform/machine.hpp"
+#include "platform/number_form.hpp"
 #include "setup/setup_state.hpp"
 
 namespace vesk::setup {
+
+using platform::Colour;
 
 using platform::Machine;
 
@@ -24,9 +26,9 @@ bool askAnswer(Machine& m, int row, const std::string& preset,
                std::optional<int> (*accept)(const std::string&), int& value) {
     for (;;) {
         std::string answer = preset;
-        int resultCode = 0;
-        common::editField(m, row, kAnswerColumn, 1, 2, answer, resultCode);
-        if (resultCode == common::fieldResult::escape) {
+        common::FieldResult result = common::FieldResult::Enter;
+        common::editField(m, row, kAnswerColumn, 1, 2, answer, result);
+        if (result == common::FieldResult::Escape) {
             return false;
         }
         if (const std::optional<int> accepted = accept(answer)) {
@@ -47,36 +49,36 @@ void drawVideoWindow(SetupState& state) {
         .bottom = 16,
         .right = 70,
         .style = 2,
-        .borderFg = 11,
-        .borderBg = 1,
-        .fillFg = 11,
-        .fillBg = 1,
+        .borderFg = Colour::lightCyan,
+        .borderBg = Colour::blue,
+        .fillFg = Colour::lightCyan,
+        .fillBg = Colour::blue,
         .fillChar = 32,
         .shadow = 1,
         .title = {}, // none
     };
     common::drawTextWindow(m, window);
-    m.setForeground(14);
+    m.setForeground(Colour::yellow);
     m.locate(9, 24);
     m.print("What video mode are you using ?");
     m.locate(10, 14);
     const auto answer = [&m](const char* number, const char* mode) {
-        m.setForeground(12);
+        m.setForeground(Colour::lightRed);
         m.print(number);
-        m.setForeground(14);
+        m.setForeground(Colour::yellow);
         m.print(" = ");
-        m.setForeground(11);
+        m.setForeground(Colour::lightCyan);
         m.print(mode);
     };
     answer("            1", "VGA");
     answer("            2", "MCGA");
-    m.setForeground(14);
+    m.setForeground(Colour::yellow);
     m.locate(kVideoRow, 25);
     m.print("Video Mode  : ");
 }
 
 std::optional<int> screenModeFromAnswer(const std::string& answer) {
-    const double value = common::readNumber(answer);
+    const double value = platform::readNumber(answer);
     if (answer.empty() || answer[0] == ' ' || value > 2 || value < 1) {
         return std::nullopt;
     }
@@ -102,7 +104,7 @@ std::optional<int> mouseEnabledFromAnswer(const std::string& answer) {
 bool askMouse(SetupState& state) {
     Machine& m = state.frame.machine;
     common::SiteRecord& site = state.frame.site;
-    m.setForeground(14);
+    m.setForeground(Colour::yellow);
     m.locate(kMouseRow, 25);
     m.print("Do you want to use mouse ? ");
     return askAnswer(m, kMouseRow, site.mouseEnabled != 0 ? "Y" : "N", mouseEnabledFromAnswer,

@@ -151,7 +151,10 @@ RepeatRun holdDownArrow(platform::SdlBackend& window, platform::Machine& machine
     machine.setScreenForm(form);
     machine.clearScreen();
 
-    common::ProgramFrame frame(machine, common::programOptionsOf("features"));
+    common::ProgramOptions options; // a program with single-precision site coordinates
+    options.name = "features";
+    options.siteReading.coordinatePrecision = common::NumberPrecision::Single;
+    common::ProgramFrame frame(machine, options);
     frame.site.versionText = common::kVersionText;
     frame.site.screenMode = form == ScreenForm::Vga16 ? 12 : 13;
     frame.site.mouseEnabled = -1;

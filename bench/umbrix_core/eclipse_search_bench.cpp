@@ -9,7 +9,7 @@ using vesk::umbrix::EclipseSearchState;
 
 void oneYear(benchmark::State& bench, bool lunar) {
     EclipseSearchState state;
-    vesk::umbrix::chooseBody(state, lunar);
+    state.body = lunar ? vesk::umbrix::Body::moon : vesk::umbrix::Body::sun;
     for (auto _ : bench) {
         vesk::umbrix::searchEclipses(1991, state);
         benchmark::DoNotOptimize(state.eclipseCount);
@@ -23,7 +23,7 @@ void allYearsBothBodies(benchmark::State& bench) {
     for (auto _ : bench) {
         long found = 0;
         for (bool lunar : {false, true}) {
-            vesk::umbrix::chooseBody(state, lunar);
+            state.body = lunar ? vesk::umbrix::Body::moon : vesk::umbrix::Body::sun;
             for (int year = -4713; year <= 6500; ++year) {
                 vesk::umbrix::searchEclipses(static_cast<float>(year), state);
                 found += state.eclipseCount;

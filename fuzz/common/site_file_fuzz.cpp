@@ -1,6 +1,6 @@
 // Fuzz target: the site-file reader and the number-reading rule on any bytes.
-#include "common/number_reading.hpp"
 #include "common/site_file.hpp"
+#include "platform/number_form.hpp"
 
 #include <cmath>
 #include <cstdint>
@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string bytes(reinterpret_cast<const char*>(data), size);
 
     // The number-reading rule reads anything, to a finite value.
-    if (!std::isfinite(readNumber(bytes))) {
+    if (!std::isfinite(vesk::platform::readNumber(bytes))) {
         std::abort();
     }
 

@@ -1,6 +1,6 @@
 #include "skycalc/screens/date_difference_tool.hpp"
 
-#include "calendar/calendar_moment.hpp"
+#include "astro/dates.hpp"
 #include "common/templates.hpp"
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
@@ -11,22 +11,27 @@
 
 namespace vesk::skycalc {
 
+using platform::Colour;
+
 namespace {
 
 constexpr int kFieldColumn = 54;
 
 void drawInputScreen(SkycalcState& state) {
     openInputScreen(state, 11, "DIFFERENCE BETWEEN TWO DATES", 805, 801);
-    writeAt(state, 3, 15, 11, platform::cp437FromUtf8("Input the first date (MMDD±Y...)    >"));
-    writeAt(state, 5, 15, 11, platform::cp437FromUtf8("Input the second date (MMDD±Y...)   >"));
-    writeAt(state, 7, 15, 13, "The second date must be later than the first date");
+    writeAt(state, 3, 15, Colour::lightCyan,
+            platform::cp437FromUtf8("Input the first date (MMDD±Y...)    >"));
+    writeAt(state, 5, 15, Colour::lightCyan,
+            platform::cp437FromUtf8("Input the second date (MMDD±Y...)   >"));
+    writeAt(state, 7, 15, Colour::lightMagenta,
+            "The second date must be later than the first date");
     showHelpLineAndEnableHelp(state, 9);
 }
 
 /// The two dates; false when the first is left with Esc. A second date not
 /// later than the first beeps and is typed again.
-bool readTwoDates(SkycalcState& state, calendar::CalendarMoment& first,
-                  calendar::CalendarMoment& second, DateDifference& difference) {
+bool readTwoDates(SkycalcState& state, astro::CalendarMoment& first,
+                  astro::CalendarMoment& second, DateDifference& difference) {
     int field = 0;
     while (field < 2) {
         if (field == 0) {
@@ -57,8 +62,8 @@ bool readTwoDates(SkycalcState& state, calendar::CalendarMoment& first,
 void runDateDifferenceTool(SkycalcState& state) {
     platform::Machine& m = state.frame.machine;
     drawInputScreen(state);
-    calendar::CalendarMoment first;
-    calendar::CalendarMoment& second = state.moment;
+    astro::CalendarMoment first;
+    astro::CalendarMoment& second = state.moment;
     DateDifference difference;
     if (!readTwoDates(state, first, second, difference)) {
         return;
@@ -71,12 +76,12 @@ void runDateDifferenceTool(SkycalcState& state) {
     const bool plural = difference.days > 1;
     writeLabel(state, 4, 10, "The difference in days between ");
     writeValue(state, firstText);
-    m.setForeground(11);
+    m.setForeground(Colour::lightCyan);
     m.print(" and ");
     writeValue(state, secondText);
     writeLabel(state, 6, 30, "is ");
     writeValue(state, days);
-    m.setForeground(11);
+    m.setForeground(Colour::lightCyan);
     m.print(plural ? " days" : " day");
     runResultKeys(state, [&] {
         printLine(state, "The difference in days between " + firstText + " and " + secondText);

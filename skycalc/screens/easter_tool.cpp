@@ -1,9 +1,9 @@
 #include "skycalc/screens/easter_tool.hpp"
 
-#include "common/number_reading.hpp"
 #include "common/rounding.hpp"
 #include "common/templates.hpp"
 #include "platform/machine.hpp"
+#include "platform/number_form.hpp"
 #include "skycalc/core/easter.hpp"
 #include "skycalc/screens/input_fields.hpp"
 #include "skycalc/screens/result_frame.hpp"
@@ -13,6 +13,8 @@
 
 namespace vesk::skycalc {
 
+using platform::Colour;
+
 namespace {
 
 constexpr int kFieldRow = 3;
@@ -20,8 +22,8 @@ constexpr int kFieldColumn = 63;
 
 void drawInputScreen(SkycalcState& state) {
     openInputScreen(state, 7, "THE DAY OF EASTER", 826, 821);
-    writeAt(state, 3, 10, 11, "Input the year for which you want the calculation >");
-    writeAt(state, 5, 25, 13, "The year must be after 1582");
+    writeAt(state, 3, 10, Colour::lightCyan, "Input the year for which you want the calculation >");
+    writeAt(state, 5, 25, Colour::lightMagenta, "The year must be after 1582");
     showHelpLineAndEnableHelp(state, 7);
 }
 
@@ -37,7 +39,7 @@ bool readYear(SkycalcState& state, std::int32_t& year) {
         if (editToolField(state, kFieldRow, kFieldColumn, 5, defaultText, text, 10)) {
             return false;
         }
-        year = common::nearestInt32(common::readNumber(text));
+        year = common::nearestInt32(platform::readNumber(text));
         if (year < firstEasterYear) {
             m.beep();
             continue;
@@ -80,7 +82,7 @@ void runEasterTool(SkycalcState& state) {
         writeValue(state, "   TODAY");
     } else {
         writeValue(state, common::formatNumberPlain(easter.day));
-        m.setForeground(11);
+        m.setForeground(Colour::lightCyan);
         m.print("of the month of ");
         writeValue(state, easter.month == 3 ? "march" : "april");
     }

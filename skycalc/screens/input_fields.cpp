@@ -2,16 +2,18 @@
 
 #include "calendar/date_text.hpp"
 #include "common/field_editor.hpp"
-#include "common/number_reading.hpp"
 #include "common/page_viewer.hpp"
 #include "common/templates.hpp"
 #include "common/text_windows.hpp"
 #include "platform/machine.hpp"
+#include "platform/number_form.hpp"
 #include "skycalc/screens/skycalc_state.hpp"
 
 #include <cmath>
 
 namespace vesk::skycalc {
+
+using platform::Colour;
 
 namespace {
 
@@ -53,10 +55,10 @@ void openInputScreen(SkycalcState& state, int bottom, const std::string& title, 
         .bottom = bottom,
         .right = 80,
         .style = 2,
-        .borderFg = 14,
-        .borderBg = 0,
-        .fillFg = 14,
-        .fillBg = 0,
+        .borderFg = Colour::yellow,
+        .borderBg = Colour::black,
+        .fillFg = Colour::yellow,
+        .fillBg = Colour::black,
         .fillChar = ' ',
         .shadow = 1,
         .title = title,
@@ -65,16 +67,16 @@ void openInputScreen(SkycalcState& state, int bottom, const std::string& title, 
     common::installHelpTrap(state.frame, endRecord, firstRecord);
 }
 
-void writeAt(SkycalcState& state, int row, int column, int foreground, const std::string& text) {
+void writeAt(SkycalcState& state, int row, int column, Colour foreground, const std::string& text) {
     platform::Machine& m = state.frame.machine;
-    m.setColour(foreground, 0);
+    m.setColour(foreground, Colour::black);
     m.locate(row, column);
     m.print(text);
 }
 
 void showHelpLineAndEnableHelp(SkycalcState& state, int row) {
-    writeAt(state, row, 21, 12, "  For more information press <F1>.  ");
-    state.frame.machine.setForeground(15);
+    writeAt(state, row, 21, Colour::lightRed, "  For more information press <F1>.  ");
+    state.frame.machine.setForeground(Colour::white);
     state.frame.machine.enableTrap(platform::TrapKey::F1, true);
 }
 
@@ -83,18 +85,18 @@ bool editToolField(SkycalcState& state, int row, int column, int width,
     platform::Machine& m = state.frame.machine;
     m.locate(row, column);
     m.print(std::string(static_cast<std::size_t>(blanks), ' '));
-    int resultCode = common::fieldResult::enter;
+    common::FieldResult result = common::FieldResult::Enter;
     text = defaultText.substr(0, static_cast<std::size_t>(width));
     common::FieldEditorOptions options;
     options.lineBreakAfterWrites = state.frame.options.fieldLineBreaks;
-    common::editField(m, row, column, width, kFieldType, text, resultCode, options);
-    return resultCode == common::fieldResult::escape;
+    common::editField(m, row, column, width, kFieldType, text, result, options);
+    return result == common::FieldResult::Escape;
 }
 
 std::string formatDate(double month, double day, int year) {
     return common::formatWithTemplate("##/##/#####",
                                       {month, day, std::fabs(static_cast<double>(year))}) +
-           " " + calendar::eraText(year);
+           " " + astro::eraText(year);
 }
 
 std::string todayDefaultText(SkycalcState& state) {
@@ -113,7 +115,7 @@ FieldOutcome readDateField(SkycalcState& state, int row, int column, int width, 
     return editUntilAccepted(
         state, row, column, width, [&state] { return todayDefaultText(state); },
         [&](const std::string& text, std::string& display) {
-            const calendar::DateText date = calendar::parseDateText(text, common::readNumber);
+            const calendar::DateText date = calendar::parseDateText(text, platform::readNumber);
             if (!date.accepted()) {
                 return date.beepCount();
             }
@@ -131,7 +133,7 @@ FieldOutcome readTimeField(SkycalcState& state, int row, int column, int width,
     return editUntilAccepted(
         state, row, column, width, [&defaultText] { return defaultText; },
         [&](const std::string& text, std::string& display) {
-            const calendar::TimeText time = calendar::parseTimeText(text, common::readNumber);
+            const calendar::TimeText time = calendar::parseTimeText(text, platform::readNumber);
             if (!time.accepted()) {
                 return 1;
             }
@@ -149,7 +151,7 @@ FieldOutcome readNumberField(SkycalcState& state, int row, int column, int width
     return editUntilAccepted(
         state, row, column, width, [&defaultText] { return defaultText; },
         [&](const std::string& text, std::string& display) {
-            const double typed = common::readNumber(text);
+            const double typed = platform::readNumber(text);
             if (typed < lowest || typed > highest) {
                 return 1;
             }

@@ -7,6 +7,8 @@
 // accepted value is rewritten at the field position in its display form.
 #pragma once
 
+#include "platform/colour.hpp"
+
 #include <string>
 
 namespace vesk::skycalc {
@@ -24,7 +26,8 @@ void openInputScreen(SkycalcState& state, int bottom, const std::string& title, 
                      double firstRecord);
 
 /// Writes `text` at (row, column) in colour `foreground` on black.
-void writeAt(SkycalcState& state, int row, int column, int foreground, const std::string& text);
+void writeAt(SkycalcState& state, int row, int column, platform::Colour foreground,
+             const std::string& text);
 
 /// The help line "  For more information press <F1>.  " at (row, 21) in light
 /// red; then white for the fields, and F1 enabled.

@@ -1,15 +1,18 @@
 #include "skycalc/screens/julian_day_tool.hpp"
 
-#include "calendar/julian_day.hpp"
-#include "common/number_reading.hpp"
+#include "astro/julian_day.hpp"
+#include "calendar/date_rules.hpp"
 #include "common/templates.hpp"
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
+#include "platform/number_form.hpp"
 #include "skycalc/screens/input_fields.hpp"
 #include "skycalc/screens/result_frame.hpp"
 #include "skycalc/screens/skycalc_state.hpp"
 
 namespace vesk::skycalc {
+
+using platform::Colour;
 
 namespace {
 
@@ -22,17 +25,18 @@ void drawInputScreen(SkycalcState& state, JulianDayDirection direction) {
                                 : "TRANSFORMATION FROM JULIAN DAY TO CALENDAR DATE",
                     787, 781);
     if (toJulianDay) {
-        writeAt(state, 3, 15, 11, platform::cp437FromUtf8("Input the date  (MMDD±Y...)       >"));
-        writeAt(state, 5, 15, 11, "Input the time in L.T. (HHMMSS)   >");
+        writeAt(state, 3, 15, Colour::lightCyan,
+                platform::cp437FromUtf8("Input the date  (MMDD±Y...)       >"));
+        writeAt(state, 5, 15, Colour::lightCyan, "Input the time in L.T. (HHMMSS)   >");
     } else {
-        writeAt(state, 4, 15, 11, "Input the Julian Day              >");
+        writeAt(state, 4, 15, Colour::lightCyan, "Input the Julian Day              >");
     }
     showHelpLineAndEnableHelp(state, 7);
 }
 
 /// Date and time of "J"; false when the date field is left with Esc.
 bool readDateAndTime(SkycalcState& state) {
-    calendar::CalendarMoment& moment = state.moment;
+    astro::CalendarMoment& moment = state.moment;
     int field = 0;
     while (field < 2) {
         FieldOutcome outcome =
@@ -55,7 +59,7 @@ double readJulianDay(SkycalcState& state) {
     for (;;) {
         std::string text;
         editToolField(state, 4, kFieldColumn, 17, "", text);
-        const double julianDay = common::readNumber(text);
+        const double julianDay = platform::readNumber(text);
         if (calendar::isAcceptedJulianDay(julianDay)) {
             return julianDay;
         }
@@ -66,16 +70,15 @@ double readJulianDay(SkycalcState& state) {
 } // namespace
 
 void runJulianDayTool(SkycalcState& state, JulianDayDirection direction) {
-    calendar::CalendarMoment& moment = state.moment;
+    astro::CalendarMoment& moment = state.moment;
     drawInputScreen(state, direction);
     if (direction == JulianDayDirection::dateToJulianDay) {
         if (!readDateAndTime(state)) {
             return;
         }
-        calendar::julianDayFromDate(moment);
+        moment.julianDay = astro::julianDayOf(moment);
     } else {
-        moment.julianDay = readJulianDay(state);
-        calendar::dateFromJulianDay(moment);
+        moment = astro::dateFromJulianDay(readJulianDay(state));
     }
 
     showResultFrame(state, 2, 2, 12, 78, "JULIAN DAY <--> CALENDAR DATE", false);

@@ -8,14 +8,16 @@
 
 namespace vesk::skycalc {
 
+using platform::Colour;
+
 void writeKeyLine(SkycalcState& state, const std::vector<std::string>& pieces) {
     platform::Machine& m = state.frame.machine;
     m.locate(25, 4);
     for (std::size_t i = 0; i < pieces.size(); ++i) {
-        m.setColour(i % 2 == 0 ? 15 : 0, 13);
+        m.setColour(i % 2 == 0 ? Colour::white : Colour::black, Colour::lightMagenta);
         m.print(pieces[i]);
     }
-    m.setBackground(0);
+    m.setBackground(Colour::black);
 }
 
 void showResultFrame(SkycalcState& state, int top, int left, int bottom, int right,
@@ -31,10 +33,10 @@ void showResultFrame(SkycalcState& state, int top, int left, int bottom, int rig
         .bottom = bottom,
         .right = right,
         .style = 2,
-        .borderFg = 14,
-        .borderBg = 0,
-        .fillFg = 11,
-        .fillBg = 0,
+        .borderFg = Colour::yellow,
+        .borderBg = Colour::black,
+        .fillFg = Colour::lightCyan,
+        .fillBg = Colour::black,
         .fillChar = ' ',
         .shadow = 1,
         .title = title,
@@ -44,14 +46,14 @@ void showResultFrame(SkycalcState& state, int top, int left, int bottom, int rig
 
 void writeLabel(SkycalcState& state, int row, int column, const std::string& text) {
     platform::Machine& m = state.frame.machine;
-    m.setColour(11, 0);
+    m.setColour(Colour::lightCyan, Colour::black);
     m.locate(row, column);
     m.print(text);
 }
 
 void writeValue(SkycalcState& state, const std::string& text) {
     platform::Machine& m = state.frame.machine;
-    m.setColour(12, 0);
+    m.setColour(Colour::lightRed, Colour::black);
     m.print(text);
 }
 

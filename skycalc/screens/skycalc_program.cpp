@@ -8,6 +8,7 @@
 #include "skycalc/screens/easter_tool.hpp"
 #include "skycalc/screens/julian_day_tool.hpp"
 #include "skycalc/screens/result_frame.hpp"
+#include "skycalc/screens/skycalc_options.hpp"
 #include "skycalc/screens/skycalc_state.hpp"
 
 namespace vesk::skycalc {
@@ -44,14 +45,13 @@ void dispatchTool(SkycalcState& state, const std::string& choiceLetter) {
 }
 
 void skycalcMain(platform::Machine& machine) {
-    common::runProgram(machine, common::programOptionsOf("skycalc"),
-                       [](common::ProgramFrame& frame) {
-                           SkycalcState state(frame);
-                           state.siteLongitude = frame.site.longitude;
-                           state.siteLatitude = frame.site.latitude;
-                           showStartScreen(state);
-                           dispatchTool(state, frame.choiceLetter);
-                       });
+    common::runProgram(machine, skycalcOptions(), [](common::ProgramFrame& frame) {
+        SkycalcState state(frame);
+        state.siteLongitude = frame.site.longitude;
+        state.siteLatitude = frame.site.latitude;
+        showStartScreen(state);
+        dispatchTool(state, frame.choiceLetter);
+    });
 }
 
 } // namespace vesk::skycalc

@@ -17,9 +17,11 @@ struct Edited {
     int code;
 };
 
-Edited edit(HeadlessRun& r, int length, int fieldType, std::string text, int code = 0) {
-    r.run([&] { editField(r.machine, 5, 10, length, fieldType, text, code); });
-    return {text, code};
+Edited edit(HeadlessRun& r, int length, int fieldType, std::string text,
+            FieldResult preset = FieldResult::Enter) {
+    FieldResult result = preset;
+    r.run([&] { editField(r.machine, 5, 10, length, fieldType, text, result); });
+    return {text, fieldResultCode(result)};
 }
 
 } // namespace
@@ -39,15 +41,24 @@ TEST(FieldEditor, ResultCodesAndTextUpdates) {
     };
     for (const Case& c : cases) {
         HeadlessRun r(c.keys);
-        const Edited e = edit(r, 4, 2, " 12", c.code == 0 ? 0 : -5);
+        // Any preset but Enter's shows that the key, not the preset, set the code.
+        const Edited e =
+            edit(r, 4, 2, " 12", c.code == 0 ? FieldResult::Enter : static_cast<FieldResult>(-5));
         EXPECT_EQ(e.code, c.code) << c.keys;
         EXPECT_EQ(e.text, c.text) << c.keys;
     }
 }
 
+TEST(FieldEditor, TheNamedResultsCarryTheStoredCodes) {
+    EXPECT_EQ(fieldResultCode(FieldResult::Escape), 27);
+    EXPECT_EQ(fieldResultCode(FieldResult::Tab), 10);
+    EXPECT_EQ(functionKeyResult(vesk::platform::scan::F1), static_cast<FieldResult>(51));
+    EXPECT_EQ(fieldResultCode(functionKeyResult(vesk::platform::scan::F10)), 60);
+}
+
 TEST(FieldEditor, EnterOnAnUntouchedFieldPadsTheDefault) {
     HeadlessRun r("{Enter}");
-    const Edited e = edit(r, 6, 2, "AB", 0);
+    const Edited e = edit(r, 6, 2, "AB");
     EXPECT_EQ(e.text, "AB    ");
     EXPECT_EQ(e.code, 0);
     EXPECT_EQ(r.text(5, 10, 6), "AB    "); // rewritten through its template
@@ -124,8 +135,8 @@ TEST(FieldEditor, ExtendedKeysBelowF1DoNothing) {
     vesk::platform::HeadlessBackend backend({}, script);
     vesk::platform::Machine machine(backend);
     std::string text = "AB";
-    int code = 0;
-    editField(machine, 1, 1, 3, 2, text, code);
+    FieldResult result = FieldResult::Enter;
+    editField(machine, 1, 1, 3, 2, text, result);
     EXPECT_EQ(text, "AB ");
-    EXPECT_EQ(code, 0);
+    EXPECT_EQ(result, FieldResult::Enter);
 }

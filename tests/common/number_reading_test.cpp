@@ -1,5 +1,5 @@
-#include "common/number_reading.hpp"
 #include "common/rounding.hpp"
+#include "platform/number_form.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 using vesk::common::nearest;
 using vesk::common::nearestInt32;
-using vesk::common::readNumber;
+using vesk::platform::readNumber;
 
 TEST(NumberReading, ReadsByTheRule) {
     struct Case {

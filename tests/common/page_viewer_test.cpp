@@ -2,6 +2,7 @@
 #include "common/startup.hpp"
 #include "common/text_windows.hpp"
 #include "tests/common/headless_fixture.hpp"
+#include "tests/common/program_options_data.hpp"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ void writeRecords(const std::string& name, long count) {
 
 /// A frame over the run's Machine; the text form, no mouse unless asked.
 ProgramFrame frameFor(HeadlessRun& r, bool mouse = false, int screenMode = 13) {
-    ProgramFrame frame(r.machine, programOptionsOf("crescent"));
+    ProgramFrame frame(r.machine, vesk::testing::crescentOptions());
     frame.site.versionText = kVersionText;
     frame.site.screenMode = screenMode;
     frame.site.mouseEnabled = mouse ? -1 : 0;
@@ -342,7 +343,7 @@ std::vector<double> holdDownArrow(ScreenForm form) {
     HoldingBackend backend(612, vga ? 180 : 180, 1.5); // picture pixels: row 12 in both forms
     vesk::platform::Machine machine(backend);
     machine.setScreenForm(form);
-    ProgramFrame frame(machine, programOptionsOf("crescent"));
+    ProgramFrame frame(machine, vesk::testing::crescentOptions());
     frame.site.mouseEnabled = -1;
     frame.site.mouseRepeatDelay = delay;
     frame.site.mouseRepeatInterval = interval;
@@ -370,13 +371,13 @@ TEST(PageViewer, PagedLayout) {
     ScratchDirectory dir;
     writeRecords("VESK.HLP", 500);
     HeadlessRun r("");
-    ProgramFrame frame(r.machine, programOptionsOf("umbrix"));
+    ProgramFrame frame(r.machine, vesk::testing::umbrixOptions());
     frame.site.versionText = "Vers.2.03";
     r.machine.setScreenForm(ScreenForm::TwoColour);
     r.machine.line(0, 0, 100, 100, 1);
     {
         HeadlessRun first("");
-        ProgramFrame f(first.machine, programOptionsOf("umbrix"));
+        ProgramFrame f(first.machine, vesk::testing::umbrixOptions());
         f.site.versionText = "Vers.2.03";
         first.run([&] { viewRecords(f, 441, 431, "VESK.HLP"); });
         EXPECT_EQ(first.machine.screenForm(), ScreenForm::Text);
@@ -392,7 +393,7 @@ TEST(PageViewer, PagedLayout) {
     }
     {
         HeadlessRun second("{PgDn}{PgDn}P");
-        ProgramFrame f(second.machine, programOptionsOf("umbrix"));
+        ProgramFrame f(second.machine, vesk::testing::umbrixOptions());
         f.site.versionText = "Vers.2.03";
         second.run([&] { viewRecords(f, 441, 431, "VESK.HLP"); });
         EXPECT_EQ(shownRecord(second, 3), 440);
@@ -404,7 +405,7 @@ TEST(PageViewer, PagedLayout) {
     }
     // Leaving puts back the screen form that was showing, with its picture.
     HeadlessRun keys("{PgDn}{PgUp}{Esc}");
-    ProgramFrame f(keys.machine, programOptionsOf("umbrix"));
+    ProgramFrame f(keys.machine, vesk::testing::umbrixOptions());
     keys.machine.setScreenForm(ScreenForm::TwoColour);
     keys.machine.line(0, 0, 100, 100, 1);
     EXPECT_TRUE(keys.run([&] { viewRecords(f, 441, 431, "VESK.HLP"); }).returned);

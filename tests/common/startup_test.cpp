@@ -1,6 +1,7 @@
 #include "common/page_viewer.hpp"
 #include "common/startup.hpp"
 #include "tests/common/headless_fixture.hpp"
+#include "tests/common/program_options_data.hpp"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ TEST(Startup, AWrongLaunchTokenStartsVeskAndNothingElse) {
         HeadlessRun r("", blockWith(token));
         bool bodyRan = false;
         const auto outcome = r.run([&] {
-            runProgram(r.machine, programOptionsOf("skycalc"),
+            runProgram(r.machine, vesk::testing::skycalcOptions(),
                        [&](ProgramFrame&) { bodyRan = true; });
         });
         ASSERT_TRUE(outcome.transfer.has_value()) << token;
@@ -45,7 +46,7 @@ TEST(Startup, AMissingOrShortSiteFileStopsWithAMessage) {
         bool bodyRan = false;
         ::testing::internal::CaptureStderr();
         const auto outcome = r.run([&] {
-            runProgram(r.machine, programOptionsOf("crescent"),
+            runProgram(r.machine, vesk::testing::crescentOptions(),
                        [&](ProgramFrame&) { bodyRan = true; });
         });
         const std::string err = ::testing::internal::GetCapturedStderr();
@@ -68,7 +69,7 @@ TEST(Startup, FrameIsSetUpAndTheProgramLeavesForMenu) {
     std::string choice, version;
     bool mouse = false;
     const auto outcome = r.run([&] {
-        runProgram(r.machine, programOptionsOf("crescent"), [&](ProgramFrame& f) {
+        runProgram(r.machine, vesk::testing::crescentOptions(), [&](ProgramFrame& f) {
             form = f.machine.screenForm();
             choice = f.choiceLetter;
             version = f.versionNumber();
@@ -84,7 +85,7 @@ TEST(Startup, FrameIsSetUpAndTheProgramLeavesForMenu) {
     // skycalc keeps the text form whatever screenMode says.
     HeadlessRun s;
     s.run([&] {
-        runProgram(s.machine, programOptionsOf("skycalc"),
+        runProgram(s.machine, vesk::testing::skycalcOptions(),
                    [&](ProgramFrame& f) { form = f.machine.screenForm(); });
     });
     EXPECT_EQ(form, ScreenForm::Text);
@@ -96,7 +97,7 @@ TEST(Startup, F2InsideTheHelpViewerStartsMenuAndLeavesNoSaveFile) {
     writeFile("VESK.HLP", std::string(72 * 20, 'h'));
     HeadlessRun r("{F1}{Down}{F2}");
     const auto outcome = r.run([&] {
-        runProgram(r.machine, programOptionsOf("skycalc"), [&](ProgramFrame& f) {
+        runProgram(r.machine, vesk::testing::skycalcOptions(), [&](ProgramFrame& f) {
             installHelpTrap(f, 11, 1);
             f.machine.enableTrap(vesk::platform::TrapKey::F1, true);
             while (true) {
@@ -116,7 +117,7 @@ TEST(Startup, LeavingDiffersByProgram) {
     writeFile("scr.tmp", "x");
     HeadlessRun r;
     const auto outcome = r.run([&] {
-        runProgram(r.machine, programOptionsOf("umbrix"),
+        runProgram(r.machine, vesk::testing::umbrixOptions(),
                    [&](ProgramFrame& f) { f.machine.setScreenForm(ScreenForm::TwoColour); });
     });
     ASSERT_TRUE(outcome.transfer.has_value());
@@ -128,7 +129,7 @@ TEST(Startup, LeavingDiffersByProgram) {
     ScratchDirectory other;
     HeadlessRun s("", blockWith("wrong"));
     const auto setup =
-        s.run([&] { runProgram(s.machine, programOptionsOf("setup"), [](ProgramFrame&) {}); });
+        s.run([&] { runProgram(s.machine, vesk::testing::setupOptions(), [](ProgramFrame&) {}); });
     ASSERT_TRUE(setup.transfer.has_value());
     EXPECT_EQ(setup.transfer->name, "VESK");
     EXPECT_TRUE(fileThere("COORDGEO"));
@@ -138,8 +139,8 @@ TEST(Startup, LeavingDiffersByProgram) {
     HeadlessRun t;
     t.installed = [](const std::string& name) { return name != "menu"; };
     ::testing::internal::CaptureStderr();
-    const auto missing =
-        t.run([&] { runProgram(t.machine, programOptionsOf("features"), [](ProgramFrame&) {}); });
+    const auto missing = t.run(
+        [&] { runProgram(t.machine, vesk::testing::featuresOptions(), [](ProgramFrame&) {}); });
     const std::string err = ::testing::internal::GetCapturedStderr();
     ASSERT_TRUE(missing.exitStatus.has_value());
     EXPECT_EQ(*missing.exitStatus, 1);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+using vesk::platform::Colour;
 using namespace vesk::common;
 using vesk::testing::HeadlessRun;
 
@@ -16,10 +17,10 @@ TextWindowSpec window(int top, int left, int bottom, int right, int shadow,
     s.bottom = bottom;
     s.right = right;
     s.style = 2;
-    s.borderFg = 14;
-    s.borderBg = 1;
-    s.fillFg = 15;
-    s.fillBg = 1;
+    s.borderFg = Colour::yellow;
+    s.borderBg = Colour::blue;
+    s.fillFg = Colour::white;
+    s.fillBg = Colour::blue;
     s.fillChar = 32;
     s.shadow = shadow;
     s.title = title;
@@ -51,7 +52,7 @@ TEST(TextWindows, BordersFillAndColoursLeft) {
     EXPECT_EQ(r.machine.background(), 1);
 
     TextWindowSpec unfilled = window(10, 5, 12, 9, 0);
-    unfilled.fillFg = unfilled.fillBg = 0;
+    unfilled.fillFg = unfilled.fillBg = Colour::black;
     unfilled.style = 1;
     drawTextWindow(r.machine, unfilled);
     EXPECT_EQ(r.text(11, 5, 5), "\xB3XXX\xB3"); // interior untouched

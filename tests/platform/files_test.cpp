@@ -1,6 +1,7 @@
 // Files of the current directory: comma-separated fields as the site file and
 // the site list hold them, record files, case-free names, atomic rewrites.
 #include "platform/files.hpp"
+#include "platform/number_form.hpp"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,7 @@ TEST(NumberReading, FollowsTheNumberReadingRule) {
         {"-", 0},         {"5.", 5},         {"1e+3", 1000}, {"3D2", 300},
     };
     for (const Case& c : cases) {
-        EXPECT_DOUBLE_EQ(numberFromText(c.text), c.value) << '"' << c.text << '"';
+        EXPECT_DOUBLE_EQ(vesk::platform::readNumber(c.text), c.value) << '"' << c.text << '"';
     }
 }
 

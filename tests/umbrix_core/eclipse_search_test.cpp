@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "umbrix/core/calendar_jde.hpp"
-#include "umbrix/core/delta_t.hpp"
+#include "astro/julian_day.hpp"
+#include "astro/delta_t.hpp"
 #include "umbrix/core/eclipse_search.hpp"
 
 namespace vesk::umbrix {
@@ -17,7 +17,7 @@ std::string pad32(const std::string& text) {
 
 EclipseSearchState search(float typedYear, bool lunar) {
     EclipseSearchState state;
-    chooseBody(state, lunar);
+    state.body = lunar ? Body::moon : Body::sun;
     searchEclipses(typedYear, state);
     return state;
 }
@@ -31,7 +31,8 @@ struct Slot {
     double magnitude;
 };
 
-void expectTable(const EclipseSearchState& s, const std::vector<Slot>& slots, int phaseClass) {
+void expectTable(const EclipseSearchState& s, const std::vector<Slot>& slots,
+                 PhaseClass phaseClass) {
     ASSERT_EQ(s.eclipseCount, static_cast<int>(slots.size()));
     for (std::size_t i = 0; i < slots.size(); ++i) {
         const EclipseRecord& r = s.eclipseTable[i];
@@ -68,7 +69,7 @@ TEST(EclipseSearch, YearNumbering) {
         EXPECT_EQ(s.searchYear, c.search) << c.typed;
         EXPECT_EQ(s.displayYear, c.display) << c.typed;
         EXPECT_EQ(s.eraMark, c.era) << c.typed;
-        EXPECT_EQ(s.deltaTDays, deltaTForYear(c.search)) << c.typed;
+        EXPECT_EQ(s.deltaTDays, astro::deltaTForYear(c.search)) << c.typed;
     }
 }
 
@@ -90,8 +91,8 @@ TEST(EclipseSearch, SolarEclipsesOf1991) {
     expectTable(s,
                 {{15, 1, 23, 51.65, "ANNULAR CENTRAL ", "       SOUTH", 1},
                  {11, 7, 19, 7.77, "TOTAL CENTRAL  ", "       SOUTH", 1}},
-                0);
-    EXPECT_EQ(s.lastPhaseClass, 0);
+                PhaseClass::solar);
+    EXPECT_EQ(s.lastPhaseClass, PhaseClass::solar);
 }
 
 TEST(EclipseSearch, LunarEclipsesOf1991) {
@@ -102,9 +103,9 @@ TEST(EclipseSearch, LunarEclipsesOf1991) {
                  {27, 6, 3, 13.70, penumbra, "        S,N ", 0.302},
                  {26, 7, 18, 9.72, penumbra, "        S,N ", 0.252},
                  {21, 12, 10, 35.09, "PARTIAL ECLIPSE OF UMBRA", "        S,N ", 0.078}},
-                1);
-    EXPECT_EQ(s.lastPhaseClass, 1);
-    EXPECT_EQ(s.bodyChoice, "MOON");
+                PhaseClass::partial);
+    EXPECT_EQ(s.lastPhaseClass, PhaseClass::partial);
+    EXPECT_EQ(s.body, Body::moon);
 }
 
 TEST(EclipseSearch, SolarEclipsesOf1935SkipTheJanuaryLunationBeyondTheLimit) {
@@ -115,7 +116,7 @@ TEST(EclipseSearch, SolarEclipsesOf1935SkipTheJanuaryLunationBeyondTheLimit) {
                  {30, 6, 20, 0.96, partial, "       NORTH", 0.333},
                  {30, 7, 9, 18.94, partial, "       SOUTH", 0.237},
                  {25, 12, 17, 57.44, "ANNULAR CENTRAL ", "       SOUTH", 1}},
-                0);
+                PhaseClass::solar);
     // New moon 433 after 1900 January 0: 1935 January 5.
     const LunationCircumstances l = lunationCircumstances(433);
     EXPECT_EQ(l.date.day, 5);
@@ -139,25 +140,24 @@ TEST(EclipseSearch, TotalLunarEclipsesOf2000) {
     ASSERT_EQ(s.eclipseCount, 2);
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(s.eclipseTable[i].typeText, pad32("TOTAL ECLIPSE "));
-        EXPECT_EQ(s.eclipseTable[i].phaseClass, 2);
+        EXPECT_EQ(s.eclipseTable[i].phaseClass, PhaseClass::total);
     }
     EXPECT_EQ(s.eclipseTable[0].day, 21);
     EXPECT_EQ(s.eclipseTable[0].month, 1);
     EXPECT_EQ(s.eclipseTable[1].day, 16);
     EXPECT_EQ(s.eclipseTable[1].month, 7);
-    EXPECT_EQ(s.lastPhaseClass, 2);
+    EXPECT_EQ(s.lastPhaseClass, PhaseClass::total);
 }
 
 TEST(EclipseSearch, ANewSearchEmptiesTheTableAndThePhaseClass) {
     EclipseSearchState s;
-    chooseBody(s, true);
+    s.body = Body::moon;
     searchEclipses(2000, s);
-    chooseBody(s, false);
+    s.body = Body::sun;
     searchEclipses(1991, s);
-    EXPECT_EQ(s.bodyChoice, "SUN");
     EXPECT_EQ(s.eclipseCount, 2);
-    EXPECT_EQ(s.lastPhaseClass, 0);
-    EXPECT_EQ(s.eclipseTable[0].phaseClass, 0);
+    EXPECT_EQ(s.lastPhaseClass, PhaseClass::solar);
+    EXPECT_EQ(s.eclipseTable[0].phaseClass, PhaseClass::solar);
 }
 
 TEST(EclipseSearch, FirstYearOfTheRange) {
@@ -168,7 +168,7 @@ TEST(EclipseSearch, FirstYearOfTheRange) {
     for (const EclipseSearchState* s : {&sun, &moon}) {
         ASSERT_GE(s->eclipseCount, 2);
         EXPECT_EQ(s->eclipseTable[0].year, -4712);
-        EXPECT_EQ(calendarFromJde(s->eclipseTable[0].jde).year, -4712);
+        EXPECT_EQ(astro::calendarFromJde(s->eclipseTable[0].jde).year, -4712);
     }
 }
 
@@ -204,7 +204,7 @@ TEST(EclipseSearch, EveryYearOfTheRangeHasTwoToFiveEclipsesAndNoneIsLost) {
             ++counts[s.eclipseCount];
             for (int i = 0; i < s.eclipseCount; ++i) {
                 const double jde = s.eclipseTable[i].jde;
-                ASSERT_EQ(calendarFromJde(jde).year, s.searchYear) << year;
+                ASSERT_EQ(astro::calendarFromJde(jde).year, s.searchYear) << year;
                 if (previousJde != 0) {
                     const double lunations = (jde - previousJde) / 29.530589;
                     ASSERT_GT(lunations, 0.9) << year;
@@ -254,16 +254,17 @@ TEST(EclipseClassification, LunarTypesAndPhaseClass) {
     const struct {
         double gamma, u;
         const char* type;
-        int phaseClass;
+        PhaseClass phaseClass;
         double magnitude;
     } cases[] = {
-        {0.3, 0.01, "TOTAL ECLIPSE ", 2, (1.0129 - 0.01 - 0.3) / 0.545},
-        {-0.8, 0.0, "PARTIAL ECLIPSE OF UMBRA", 1, (1.0129 - 0.8) / 0.545},
-        {1.2, 0.01, "PARTIAL ECLIPSE OF PENUMBRA", 1, (1.5572 + 0.01 - 1.2) / 0.545},
+        {0.3, 0.01, "TOTAL ECLIPSE ", PhaseClass::total, (1.0129 - 0.01 - 0.3) / 0.545},
+        {-0.8, 0.0, "PARTIAL ECLIPSE OF UMBRA", PhaseClass::partial, (1.0129 - 0.8) / 0.545},
+        {1.2, 0.01, "PARTIAL ECLIPSE OF PENUMBRA", PhaseClass::partial,
+         (1.5572 + 0.01 - 1.2) / 0.545},
     };
     for (const auto& c : cases) {
         EclipseClass k;
-        std::int16_t lastPhaseClass = 0;
+        PhaseClass lastPhaseClass = PhaseClass::solar;
         classifyLunar(c.gamma, c.u, k, lastPhaseClass);
         EXPECT_EQ(k.typeText, pad32(c.type)) << c.gamma;
         EXPECT_EQ(k.visibilityText, "        S,N ");

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tools/vesk-calc/subcommand.hpp"
-#include "umbrix/core/delta_t.hpp"
+#include "astro/delta_t.hpp"
 #include "umbrix/core/eclipse_search.hpp"
 
 namespace vesk::calc {
@@ -38,7 +38,7 @@ std::vector<std::string> recordFields(const umbrix::EclipseRecord& r) {
     return {shortest(r.jde),       shortest(r.u),
             shortest(r.gamma),     shortest(r.day),
             shortest(r.month),     shortest(r.year),
-            shortest(r.hourTdt),   shortest(r.phaseClass),
+            shortest(r.hourTdt),   shortest(static_cast<int>(r.phaseClass)),
             trimRight(r.typeText), trimRight(r.visibilityText),
             shortest(r.hourWhole), shortest(r.minutes),
             shortest(r.magnitude), shortest(r.moonMeanAnomaly)};
@@ -47,7 +47,7 @@ std::vector<std::string> recordFields(const umbrix::EclipseRecord& r) {
 /// Searches one typed year and writes one row per filled slot, after `prefix`.
 void writeYear(float typedYear, bool lunar, const std::vector<std::string>& prefix) {
     umbrix::EclipseSearchState state;
-    umbrix::chooseBody(state, lunar);
+    state.body = lunar ? umbrix::Body::moon : umbrix::Body::sun;
     umbrix::searchEclipses(typedYear, state);
     for (int slot = 1; slot <= state.eclipseCount; ++slot) {
         std::vector<std::string> row = prefix;
@@ -90,7 +90,7 @@ int runDeltaT(const Arguments& args) {
         throw UsageError{"the year must be a single-precision number, not '" + args[0] + "'"};
     }
     writeRow({"deltaTDays"});
-    writeRow({shortest(umbrix::deltaTForYear(static_cast<float>(year)))});
+    writeRow({shortest(astro::deltaTForYear(static_cast<float>(year)))});
     return 0;
 }
 

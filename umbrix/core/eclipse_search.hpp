@@ -13,9 +13,18 @@
 #include <cstdint>
 #include <string>
 
-#include "umbrix/core/calendar_jde.hpp"
+#include "astro/julian_day.hpp"
 
 namespace vesk::umbrix {
+
+/// The body whose eclipses a search finds: the Sun (solar eclipses) or the
+/// Moon (lunar eclipses).
+enum class Body { sun, moon };
+
+/// The class of an eclipse record: every solar eclipse is `solar`; a lunar
+/// one is `partial` (umbral or penumbral) or `total`. The stored numbers are
+/// the design's 0, 1 and 2.
+enum class PhaseClass : std::int16_t { solar = 0, partial = 1, total = 2 };
 
 /// One found eclipse. Times are dynamical time (T.D.T.).
 struct EclipseRecord {
@@ -27,8 +36,8 @@ struct EclipseRecord {
     double gamma = 0;       ///< least distance of the shadow axis from the Earth's centre,
                             ///< Earth radii; positive when the axis passes north
     double hourTdt = 0;     ///< hour of greatest eclipse with fraction (a 32-bit value widened)
-    std::int16_t phaseClass = 0; ///< 0 solar; lunar 1 partial (umbral or penumbral), 2 total
-    std::string typeText;        ///< type text, blank-filled to 32 characters
+    PhaseClass phaseClass = PhaseClass::solar; ///< solar, or a lunar eclipse's partial or total
+    std::string typeText;                      ///< type text, blank-filled to 32 characters
     std::string visibilityText; ///< "       NORTH", "       SOUTH" or "        S,N ", 12 characters
     std::int16_t hourWhole = 0; ///< whole hours of hourTdt, truncated
     double minutes = 0;         ///< minutes after hourWhole, with fraction
@@ -46,23 +55,20 @@ inline constexpr int eclipseTableSlots = 5;
 /// The eclipse table and the search state, kept after a search for the list
 /// and the circumstance screens.
 struct EclipseSearchState {
-    std::string bodyChoice = "SUN";  ///< "SUN" or "MOON", set with chooseBody
-    std::int16_t lunarSearch = 0;    ///< 0 solar search, 1 lunar search
-    float searchYear = 0;            ///< year searched, astronomical numbering (0 = 1 BC)
-    float displayYear = 0;           ///< the year as the user numbers it, negative for BC
-    std::string eraMark = "  ";      ///< "BC" or two spaces
-    double deltaTDays = 0;           ///< T.D.T. - U.T. for searchYear, days
-    std::int16_t lastPhaseClass = 0; ///< 0 after a solar search; lunar: class of the last eclipse
+    Body body = Body::sun;      ///< the body searched, as the search screen chose it
+    float searchYear = 0;       ///< year searched, astronomical numbering (0 = 1 BC)
+    float displayYear = 0;      ///< the year as the user numbers it, negative for BC
+    std::string eraMark = "  "; ///< "BC" or two spaces
+    double deltaTDays = 0;      ///< T.D.T. - U.T. for searchYear, days
+    /// solar after a solar search; after a lunar one the class of the last eclipse
+    PhaseClass lastPhaseClass = PhaseClass::solar;
     /// Slot n (1-based, as the list numbers them) is eclipseTable[n - 1].
     std::array<EclipseRecord, eclipseTableSlots> eclipseTable{};
     std::int16_t eclipseCount = 0;    ///< filled slots, in order of time
     std::int16_t selectedEclipse = 1; ///< highlighted slot of the list, 1..eclipseCount
 };
 
-/// Sets bodyChoice and lunarSearch: "MOON" and 1 when `lunar`, "SUN" and 0 otherwise.
-void chooseBody(EclipseSearchState& state, bool lunar);
-
-/// Empties the table for a new search: eclipseCount = 0 and lastPhaseClass = 0.
+/// Empties the table for a new search: eclipseCount = 0 and lastPhaseClass solar.
 void clearEclipseTable(EclipseSearchState& state);
 
 /// Fills the year numbering of the state from the year as typed: searchYear
@@ -73,18 +79,19 @@ void setSearchYear(EclipseSearchState& state, float typedYear);
 /// Circumstances of one lunation k (whole for a new moon, half-integer for a
 /// full moon) from its mean elements: all angles in radians.
 struct LunationCircumstances {
-    double m = 0;      ///< Sun's mean anomaly, reduced to [0, 2pi)
-    double mPrime = 0; ///< Moon's mean anomaly, reduced to [0, 2pi)
-    double f = 0;      ///< Moon's argument of latitude, reduced to [0, 2pi)
-    double jde = 0;    ///< time of greatest eclipse, Julian Ephemeris Day
-    CalendarDate date; ///< calendar date and hour of jde (single precision)
-    double gamma = 0;  ///< least distance of the shadow axis from the Earth's centre, Earth radii
-    double u = 0;      ///< shadow-cone quantity, Earth radii
+    double m = 0;             ///< Sun's mean anomaly, reduced to [0, 2pi)
+    double mPrime = 0;        ///< Moon's mean anomaly, reduced to [0, 2pi)
+    double f = 0;             ///< Moon's argument of latitude, reduced to [0, 2pi)
+    double jde = 0;           ///< time of greatest eclipse, Julian Ephemeris Day
+    astro::CalendarDate date; ///< calendar date and hour of jde (single precision)
+    double gamma = 0; ///< least distance of the shadow axis from the Earth's centre, Earth radii
+    double u = 0;     ///< shadow-cone quantity, Earth radii
 };
 
 /// Computes the circumstances of lunation k: T = k / 1236.85 centuries from
 /// 1900, the mean anomalies and latitude argument, the time of greatest
 /// eclipse with its periodic terms, its calendar date, gamma and u.
+/// Source: Meeus, Astronomical Formulae for Calculators, "Eclipses".
 LunationCircumstances lunationCircumstances(double k);
 
 /// What the classification sets in a record: type, visibility and magnitude.
@@ -97,19 +104,22 @@ struct EclipseClass {
 /// Classifies a solar eclipse from gamma and u (Earth radii). The tests run in
 /// order and a later one overwrites an earlier one's type or magnitude; a text
 /// no test sets (visibility for gamma exactly 0) keeps its value in `c`.
+/// Source: Meeus, Astronomical Formulae for Calculators, "Eclipses" (the classes by gamma and u).
 void classifySolar(double gamma, double u, EclipseClass& c);
 
 /// Classifies a lunar eclipse from gamma and u: total, umbral partial or
 /// penumbral, with the umbral or penumbral magnitude, and sets
-/// lastPhaseClass to its class (2 total, 1 partial).
-void classifyLunar(double gamma, double u, EclipseClass& c, std::int16_t& lastPhaseClass);
+/// lastPhaseClass to its class (total or partial).
+/// Source: Meeus, Astronomical Formulae for Calculators, "Eclipses" (the lunar magnitudes).
+void classifyLunar(double gamma, double u, EclipseClass& c, PhaseClass& lastPhaseClass);
 
 /// Lunation number of the first mean new moon (solar) or mean full moon
 /// (lunar, a half-integer) the search of `searchYear` examines. It lies just
 /// before the year, so the year's first new or full moon is always examined.
+/// Source: Meeus, Astronomical Formulae for Calculators, "Phases of the Moon" (k from the year).
 double firstLunation(float searchYear, bool lunar);
 
-/// Searches the eclipses of the body chosen in `state.lunarSearch` for the
+/// Searches the eclipses of the body chosen in `state.body` for the
 /// year as typed (-4713..6500): empties the table, sets the year numbering,
 /// and stores every eclipse found, at most five, in order of time. Returns
 /// true when at least one eclipse was found.

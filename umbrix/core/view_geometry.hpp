@@ -47,7 +47,7 @@ struct ViewGeometry {
 };
 
 /// The plot geometry of `sky`. lunar: a lunar eclipse (the list's
-/// lastPhaseClass non-zero); u: the eclipse record's shadow-cone quantity
+/// lastPhaseClass not solar); u: the eclipse record's shadow-cone quantity
 /// (Earth radii). Below 45 degrees the Moon is placed by its azimuth
 /// difference shrunk by cos(targetAltitude), the arc it spans on the sky;
 /// with both lower limbs above 45 degrees, by its projection about the zenith.

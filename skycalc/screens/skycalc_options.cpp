@@ -1,0 +1,13 @@
+#include "skycalc/screens/skycalc_options.hpp"
+
+namespace vesk::skycalc {
+
+common::ProgramOptions skycalcOptions() {
+    common::ProgramOptions o;
+    o.name = "skycalc";
+    o.textFormOnly = true;
+    o.helpViewer.shortPrintHint = true;
+    return o;
+}
+
+} // namespace vesk::skycalc
