@@ -218,9 +218,10 @@ void drawMarkers(MappaState& state) {
 void drawTitle(MappaState& state) {
     platform::Machine& m = state.frame.machine;
     const MapPath& path = *state.path;
-    std::string title = " " + titleText(path.file.kindText, path.file.request, path.greatest);
-    title.resize(std::max<std::size_t>(title.size(), 80), ' ');
-    printAt(m, 1, 1, title.substr(0, 80), Colour::yellow, Colour::blue);
+    std::string title(1, ' ');
+    title.append(titleText(path.file.kindText, path.file.request, path.greatest));
+    title.resize(80, ' ');
+    printAt(m, 1, 1, title, Colour::yellow, Colour::blue);
 }
 
 /// The left half of the panel: the greatest eclipse and what the map shows.

@@ -23,6 +23,10 @@ std::optional<double> fieldValue(const std::string& field) {
 
 } // namespace
 
+PathRequest datiValuesOf(int year, int month, int day, double hourTdt, double deltaTDays) {
+    return PathRequest{year, month, day, hourTdt - 24.0 * deltaTDays, 86400.0 * deltaTDays};
+}
+
 std::string datiNumber(double value) {
     if (value == 0) {
         return " 0";

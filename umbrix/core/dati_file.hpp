@@ -17,6 +17,11 @@ inline constexpr char datiFileName[] = "DATI.DAT";
 /// The width of the columns the numbers start in, characters.
 inline constexpr int datiColumnWidth = 14;
 
+/// The five values for an eclipse of the table: its year, month and day,
+/// hourTdt - 24 x deltaTDays (U.T., not reduced: below 0 or past 24 where the
+/// eclipse is) and 86400 x deltaTDays (T.D.T. - U.T. in seconds).
+PathRequest datiValuesOf(int year, int month, int day, double hourTdt, double deltaTDays);
+
 /// A number in the plain form: a blank or "-", then the shortest digits that
 /// read back as the same double, without a zero before the point (" 11.5",
 /// "-.25", " 64").

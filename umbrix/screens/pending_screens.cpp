@@ -1,10 +1,9 @@
-// The circumstance screens and the map hand-off while they are being built:
+// The circumstance screens while they are being built:
 // each says so on the bottom line and goes back to the list. Each routine
 // here goes when its real screen lands.
 #include "platform/machine.hpp"
 
 #include "umbrix/screens/circumstances.hpp"
-#include "umbrix/screens/trace.hpp"
 #include <string>
 
 namespace vesk::umbrix {
@@ -24,13 +23,6 @@ void sayNotBuilt(UmbrixState& state, const char* what) {
 UmbrixScreen openCircumstancesForm(UmbrixState& state) {
     sayNotBuilt(state, "The circumstances form");
     return UmbrixScreen::eclipseList;
-}
-
-void traceEclipse(UmbrixState& state) {
-    if (!traceAvailable(state)) {
-        return;
-    }
-    sayNotBuilt(state, "The map of the eclipse");
 }
 
 } // namespace vesk::umbrix
