@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "tests/support/reference_table.hpp"
-#include "umbrix/core/delta_t.hpp"
+#include "astro/delta_t.hpp"
 #include "umbrix/core/eclipse_search.hpp"
 
 namespace vesk::umbrix {
@@ -60,7 +60,7 @@ std::vector<Eclipse> readCatalog(const std::string& file, bool lunar) {
         const std::string suffix = lunar ? f[5] : f[6];
         e.gamma = std::stod(lunar ? f[6] : f[7]);
         if (lunar) {
-            e.jde += deltaTForYear(static_cast<float>(year));
+            e.jde += astro::deltaTForYear(static_cast<float>(year));
             e.kind = type == "N" ? Kind::penumbral : type == "P" ? Kind::partial : Kind::total;
         } else {
             const bool nonCentral = suffix == "+" || suffix == "-";

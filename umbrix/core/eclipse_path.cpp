@@ -1,7 +1,7 @@
 // The path of a solar eclipse on the Earth; see eclipse_path.hpp.
 #include "umbrix/core/eclipse_path.hpp"
 
-#include "calendar/julian_day.hpp"
+#include "astro/julian_day.hpp"
 #include "umbrix/core/site_view.hpp"
 #include "umbrix/core/sky_state.hpp"
 #include "umbrix/core/sun_moon_geocentric.hpp"
@@ -298,11 +298,11 @@ PathRow centralRow(const BesselianElements& e, double hourUt, const CentralPoint
 } // namespace
 
 double requestMidnightJd(const PathRequest& request) {
-    calendar::CalendarMoment date;
-    date.year = calendar::typedYear(request.year);
+    astro::CalendarMoment date;
+    date.year = astro::typedYear(request.year);
     date.month = request.month;
     date.day = request.day;
-    return calendar::julianDayAtMidnight(date);
+    return astro::julianDayAtMidnight(date);
 }
 
 BesselianElements besselianElements(double midnightJd, double hourUt, double deltaTSeconds) {
