@@ -10,6 +10,7 @@ packages=(
   libsdl2-dev libpng-dev zlib1g-dev
   console-setup-linux
   kstars-data
+  libnetcdf-dev gmt-gshhg-low
 )
 
 missing=()
