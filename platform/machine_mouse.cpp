@@ -92,6 +92,18 @@ void Machine::mouseDriver(int& function, int& buttons, int& x, int& y) {
     }
 }
 
+int Machine::takeWheelSteps() {
+    const int steps = state_->mouse.wheel;
+    state_->mouse.wheel = 0;
+    return steps;
+}
+
+std::string Machine::waitInput() {
+    constexpr double kInputWaitSeconds = 1.0;
+    state_->pollInput(*this, kInputWaitSeconds);
+    return state_->takeKey();
+}
+
 bool Machine::pointerShown() const {
     return state_->mouse.hideCount == 0;
 }
