@@ -178,9 +178,13 @@ void HeadlessBackend::transferTo(const std::string& name, const SharedBlock& blo
     events_.push_back("start " + name);
 }
 
+void HeadlessBackend::setCommandRunner(std::function<int(const std::string&)> runner) {
+    commandRunner_ = std::move(runner);
+}
+
 int HeadlessBackend::runCommand(const std::string& name) {
     events_.push_back("command " + name);
-    return 0;
+    return commandRunner_ ? commandRunner_(name) : 0;
 }
 
 void HeadlessBackend::setTitle(const std::string& title) {

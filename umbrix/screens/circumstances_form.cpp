@@ -21,8 +21,8 @@ namespace {
 using platform::Colour;
 using platform::indexOf;
 
-constexpr int kEscape = common::fieldResultCode(common::FieldResult::Escape);
-constexpr int kEnter = common::fieldResultCode(common::FieldResult::Enter);
+constexpr common::FieldResult kEscape = common::FieldResult::Escape;
+constexpr common::FieldResult kEnter = common::FieldResult::Enter;
 
 /// Help records of the form: 241 to 276.
 constexpr double kFormHelpEnd = 277;
@@ -30,14 +30,14 @@ constexpr double kFormHelpFirst = 241;
 
 /// One edit of a form field of `width` characters at (row, column) from the
 /// default `text`; returns the editor's result code.
-int editFormField(UmbrixState& state, int row, int column, int width, int fieldType,
-                  std::string& text) {
-    common::FieldResult resultCode = common::FieldResult::Enter;
+common::FieldResult editFormField(UmbrixState& state, int row, int column, int width, int fieldType,
+                                  std::string& text) {
+    common::FieldResult resultCode = kEnter;
     common::FieldEditorOptions options;
     options.lineBreakAfterWrites = state.frame.options.fieldLineBreaks;
     common::editField(state.frame.machine, row, column, width, fieldType, text, resultCode,
                       options);
-    return common::fieldResultCode(resultCode);
+    return resultCode;
 }
 
 void writeBlanks(platform::Machine& m, int row, int column, int count) {
@@ -175,7 +175,8 @@ bool askNumber(UmbrixState& state, const NumberField& field, double& value) {
         m.setColour(Colour::lightCyan, Colour::black);
         writeBlanks(m, field.row, field.column, field.blanks);
         std::string text = common::numberText(value);
-        const int code = editFormField(state, field.row, field.column, field.width, 2, text);
+        const common::FieldResult code =
+            editFormField(state, field.row, field.column, field.width, 2, text);
         if (code == kEscape) {
             return false;
         }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "umbrix/screens/help_hint.hpp"
+
 #include "umbrix/screens/umbrix_state.hpp"
 
 #include <string>
