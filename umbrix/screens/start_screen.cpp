@@ -3,9 +3,9 @@
 #include "common/page_viewer.hpp"
 #include "common/picture_menu.hpp"
 #include "common/startup.hpp"
-#include "common/text_windows.hpp"
 #include "platform/machine.hpp"
 #include "umbrix/screens/help_hint.hpp"
+#include "umbrix/screens/text_form.hpp"
 
 #include <string>
 
@@ -78,15 +78,6 @@ UmbrixScreen runVgaStartScreen(UmbrixState& state) {
 
 } // namespace
 
-void drawTextFormCredits(UmbrixState& state) {
-    Machine& m = state.frame.machine;
-    common::showCreditsScreen(m, state.frame.versionNumber());
-    m.locate(25, 4);
-    m.setColour(Colour::black, Colour::lightMagenta);
-    m.print("F2 = Main menu");
-    m.setBackground(Colour::black);
-}
-
 UmbrixScreen showStartScreen(UmbrixState& state) {
     if (state.vgaForm()) {
         return runVgaStartScreen(state);
@@ -97,7 +88,7 @@ UmbrixScreen showStartScreen(UmbrixState& state) {
     m.showCursor(false);
     m.locate(1, 1);
     m.clearScreen();
-    drawTextFormCredits(state);
+    drawTextFormCredits(m, state.frame.versionNumber());
     return UmbrixScreen::searchScreen;
 }
 
