@@ -61,6 +61,7 @@ UmbrixScreen runVgaStartScreen(UmbrixState& state) {
     Machine& m = state.frame.machine;
     common::drawPictureMenuScreen(state.frame, umbrixPictureMenu(), state.pictureMenu);
     state.search.selectedEclipse = 1;
+    m.enableTrap(platform::TrapKey::F1, false); // F1 is read here as a key of the menu
     m.flushKeys();
     while (true) {
         const std::string key = platform::upperKey(m.waitKey());
