@@ -225,8 +225,8 @@ TEST(SkyView, PartialLunarEclipseTellsUmbraFromPenumbra) {
 
 /// A hand-made sky drawn in the form `mode`.
 void drawCrafted(SkyRun& r, const SkyState& sky, bool lunar, double u, double horizonDip = 0) {
-    chooseBody(r.state.search, lunar);
-    r.state.search.lastPhaseClass = lunar ? 2 : 0;
+    r.state.search.body = lunar ? Body::moon : Body::sun;
+    r.state.search.lastPhaseClass = lunar ? PhaseClass::total : PhaseClass::solar;
     r.state.search.eclipseTable[0].u = u;
     r.state.search.eclipseCount = 1;
     r.state.sky.moment.midnightJd = 2457986.5;
