@@ -58,8 +58,10 @@ void writeHeaderLines(UmbrixState& state) {
                                                  "L.S.T.:##h##.##m L:+###.## φ:+##.##"),
                          {static_cast<double>(date.month), static_cast<double>(date.day),
                           shownYear(date.year), eraMarkOf(state), s.input.localHour,
-                          s.input.localMinutes, utHours, (ut - utHours) * 60, lst.hours,
-                          lst.minutes + lst.seconds / 60, s.input.longitude, s.input.latitude}));
+                          shownMinutes(s.input.localMinutes, 1), utHours,
+                          shownMinutes((ut - utHours) * 60, 1), lst.hours,
+                          shownMinutes(lst.minutes + lst.seconds / 60, 2), s.input.longitude,
+                          s.input.latitude}));
     m.locate(2, 1);
     m.print(std::string(17, ' '));
     m.locate(2, 27);
