@@ -91,8 +91,7 @@ const Scene kLunarTotality = {2018, true, 7, "2118", "", ""};                // 
 const Scene kLunarPartial = {2018, true, 7, "2000", "", ""};
 
 void show(SkyRun& r, const Scene& s) {
-    r.chooseEclipse(s.year, s.lunar, s.month);
-    r.open();
+    r.openEclipse(s.year, s.lunar, s.month);
     ASSERT_EQ(r.state.sky.sky.moonSemidiameter > 0, true);
 }
 
