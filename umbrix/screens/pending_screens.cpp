@@ -3,7 +3,6 @@
 // here goes when its real screen lands.
 #include "platform/machine.hpp"
 
-#include "umbrix/screens/circumstances.hpp"
 #include "umbrix/screens/trace.hpp"
 #include <string>
 
@@ -20,11 +19,6 @@ void sayNotBuilt(UmbrixState& state, const char* what) {
 }
 
 } // namespace
-
-UmbrixScreen openCircumstancesForm(UmbrixState& state) {
-    sayNotBuilt(state, "The circumstances form");
-    return UmbrixScreen::eclipseList;
-}
 
 void traceEclipse(UmbrixState& state) {
     if (!traceAvailable(state)) {
