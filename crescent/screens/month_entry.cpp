@@ -1,7 +1,6 @@
 #include "crescent/screens/month_entry.hpp"
 
 #include "common/field_editor.hpp"
-#include "platform/number_form.hpp"
 #include "common/page_viewer.hpp"
 #include "common/picture_menu.hpp"
 #include "common/templates.hpp"
@@ -10,6 +9,7 @@
 #include "crescent/screens/crescent_state.hpp"
 #include "crescent/screens/result_screen.hpp"
 #include "platform/machine.hpp"
+#include "platform/number_form.hpp"
 
 #include <cmath>
 #include <cstdio>

@@ -5,8 +5,8 @@
 #include "common/templates.hpp"
 #include "common/text_windows.hpp"
 #include "crescent/core/month_calendar.hpp"
-#include "crescent/screens/crescent_state.hpp"
 #include "crescent/screens/credits_background.hpp"
+#include "crescent/screens/crescent_state.hpp"
 #include "platform/machine.hpp"
 
 namespace vesk::crescent {
@@ -70,8 +70,8 @@ std::string phaseName(Phase phase) {
 
 std::string instantText(double julianDay) {
     const CalendarInstant at = nearestMinuteInstant(julianDay);
-    return common::formatWithTemplate("##/##/####", {double(at.month), double(at.day),
-                                                     double(at.year)}) +
+    return common::formatWithTemplate("##/##/####",
+                                      {double(at.month), double(at.day), double(at.year)}) +
            "  at  " + common::formatWithTemplate("##h##m", {double(at.hour), at.minute});
 }
 
