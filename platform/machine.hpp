@@ -182,6 +182,9 @@ class Machine {
     /// Vga16, the virtual 640x200 (multiples of 8) in Text and TwoColour.
     void mouseDriver(int& function, int& buttons, int& x, int& y);
     bool pointerShown() const;
+    /// The driver calls made so far with `function` (1-8; 0 counts the
+    /// calls of other numbers), or of every function when `function` is -1.
+    long mouseDriverCalls(int function = -1) const;
 
     // ---- sound ------------------------------------------------------------
     /// Plays a music string (o, l, t, n, notes with # + -, p, ...).

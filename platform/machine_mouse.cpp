@@ -54,6 +54,7 @@ void Machine::State::mouseState(int pictureX, int pictureY, int buttons) {
 void Machine::mouseDriver(int& function, int& buttons, int& x, int& y) {
     State& s = *state_;
     MouseDriverState& m = s.mouse;
+    ++m.calls[function >= 1 && function < 9 ? static_cast<std::size_t>(function) : 0];
     switch (function) {
     case 1:
         if (m.hideCount < 0 && ++m.hideCount == 0) {
@@ -90,6 +91,18 @@ void Machine::mouseDriver(int& function, int& buttons, int& x, int& y) {
     default:
         break; // other driver functions are not provided
     }
+}
+
+long Machine::mouseDriverCalls(int function) const {
+    const auto& calls = state_->mouse.calls;
+    if (function < 0) {
+        long all = 0;
+        for (long n : calls) {
+            all += n;
+        }
+        return all;
+    }
+    return function < 9 ? calls[static_cast<std::size_t>(function)] : 0;
 }
 
 bool Machine::pointerShown() const {

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/reference_table.hpp"
 #include "astro/delta_t.hpp"
+#include "tests/support/reference_table.hpp"
 #include "umbrix/core/eclipse_path.hpp"
 
 namespace vesk::umbrix {
@@ -24,9 +24,9 @@ constexpr double pi = 3.14159265358979323846;
 /// Great-circle distance in km between two places (degrees), on a sphere of 6371 km.
 double distanceKm(double lat1, double lon1, double lat2, double lon2) {
     const double r = pi / 180;
-    const double a = std::pow(std::sin((lat2 - lat1) * r / 2), 2) +
-                     std::cos(lat1 * r) * std::cos(lat2 * r) *
-                         std::pow(std::sin((lon2 - lon1) * r / 2), 2);
+    const double a =
+        std::pow(std::sin((lat2 - lat1) * r / 2), 2) +
+        std::cos(lat1 * r) * std::cos(lat2 * r) * std::pow(std::sin((lon2 - lon1) * r / 2), 2);
     return 2 * 6371.0 * std::asin(std::sqrt(a));
 }
 
@@ -89,8 +89,8 @@ Comparison compareWithCatalog(bool catalogDeltaT) {
             continue;
         }
         const GeoPoint g = *path->greatest.point;
-        place.push_back({distanceKm(g.latitude, g.longitude, std::stod(f[9]), std::stod(f[10])),
-                         label});
+        place.push_back(
+            {distanceKm(g.latitude, g.longitude, std::stod(f[9]), std::stod(f[10])), label});
         if (!f[13].empty() && path->greatest.widthKm) {
             width.push_back({*path->greatest.widthKm - std::stod(f[13]), label});
         }
@@ -111,8 +111,8 @@ void report(const char* what, const Comparison& c) {
     std::printf("  width km:    median %.2f  90%% %.2f  worst %.2f (%s) of %zu\n", c.width.median,
                 c.width.p90, c.width.worst, c.width.worstLabel.c_str(), c.width.count);
     std::printf("  duration s:  median %.2f  90%% %.2f  worst %.2f (%s) of %zu\n",
-                c.duration.median, c.duration.p90, c.duration.worst,
-                c.duration.worstLabel.c_str(), c.duration.count);
+                c.duration.median, c.duration.p90, c.duration.worst, c.duration.worstLabel.c_str(),
+                c.duration.count);
 }
 
 TEST(EclipsePathCatalog, GeometryWithTheCatalogsDeltaT) {
@@ -120,13 +120,14 @@ TEST(EclipsePathCatalog, GeometryWithTheCatalogsDeltaT) {
     report("catalog delta T", c);
     EXPECT_EQ(c.place.count, 754u);
     EXPECT_EQ(c.missing, 0);
-    // Point of greatest eclipse, km. The worst, 2185 July 26 (central with no
-    // southern limit), is a grazing eclipse: the axis meets the Earth near
-    // its limb, where a shift of the axis on the plane moves the point on the
-    // ground many times over.
-    EXPECT_LE(c.place.median, 15.6 + 0.05);
-    EXPECT_LE(c.place.p90, 26.4 + 0.05);
-    EXPECT_LE(c.place.worst, 110.0 + 0.05);
+    // Point of greatest eclipse, km. The Moon's place carries no annual
+    // aberration (it travels with the Earth), which halved the median from
+    // 15.6 km. The worst, 1845 May 6 (annular with no northern limit), is a
+    // grazing eclipse: the axis meets the Earth near its limb, where a shift
+    // of the axis on the plane moves the point on the ground many times over.
+    EXPECT_LE(c.place.median, 8.2 + 0.05);
+    EXPECT_LE(c.place.p90, 16.8 + 0.05);
+    EXPECT_LE(c.place.worst, 126.2 + 0.05);
     // Path width, km. The worst, 2033 March 30 (gamma 0.98, 781 km wide), is
     // another grazing path, where the band on the ground stretches by 1/zeta.
     EXPECT_LE(c.width.median, 0.31 + 0.005);
@@ -143,10 +144,15 @@ TEST(EclipsePathCatalog, WhatAUserSeesWithTheSuitesDeltaT) {
     report("suite delta T", c);
     EXPECT_EQ(c.missing, 0);
     // The suite's T.D.T. - U.T. moves the ground track along the longitudes
-    // by 15" of arc per second of difference; width and duration keep.
-    EXPECT_LE(c.place.median, 17.2 + 0.05);
-    EXPECT_LE(c.place.p90, 28.4 + 0.05);
-    EXPECT_LE(c.place.worst, 114.9 + 0.05);
+    // by 15" of arc per second of difference; width and duration keep. That
+    // difference is large from 2010 on (70 to 105 s above the catalog's),
+    // and with the Moon no longer 20" behind its place
+    // it is no longer partly made up for: the median improves (from 17.2 km),
+    // the far end widens (from 28.4 and 114.9 km; worst 2044 February 28,
+    // annular with no southern limit).
+    EXPECT_LE(c.place.median, 11.0 + 0.05);
+    EXPECT_LE(c.place.p90, 40.2 + 0.05);
+    EXPECT_LE(c.place.worst, 141.9 + 0.05);
     EXPECT_LE(c.width.median, 0.31 + 0.005);
     EXPECT_LE(c.width.p90, 1.16 + 0.005);
     EXPECT_LE(c.width.worst, 34.53 + 0.005);

@@ -103,8 +103,8 @@ double solveKepler(double meanAnomaly, double eccentricity) {
 }
 
 EquatorialPlace apparentPlace(EquatorialPlace place, double obliquity, double nutationLongitude,
-                              double nutationObliquity, double sunLongitude) {
-    const double kappa = astro::degToRadShortPi(-0.005691666666666666);
+                              double nutationObliquity, double sunLongitude, bool aberration) {
+    const double kappa = aberration ? astro::degToRadShortPi(-0.005691666666666666) : 0.0;
     const double sinA = std::sin(place.ra);
     const double cosA = std::cos(place.ra);
     const double sinD = std::sin(place.dec);
@@ -168,7 +168,7 @@ void computeGeocentric(SkyState& state, double jde, bool lunarMode) {
     sun.dec = astro::arcSineShortPi(std::sin(sunLongitude) * sinE);
     sun.ra = astro::fullCircleAngle(std::sin(sunLongitude) * cosE, std::cos(sunLongitude));
     sun = apparentPlace(sun, obliquity, state.nutationLongitude, state.nutationObliquity,
-                        sunLongitude);
+                        sunLongitude, true);
 
     // The Moon: elements with their long-period corrections (degrees), then
     // the three series.
@@ -202,7 +202,7 @@ void computeGeocentric(SkyState& state, double jde, bool lunarMode) {
     moon.ra = astro::fullCircleAngle(std::sin(lambda) * cosE - std::tan(beta) * sinE, std::cos(lambda));
     moon.dec = astro::arcSineShortPi(std::sin(beta) * cosE + std::cos(beta) * sinE * std::sin(lambda));
     moon = apparentPlace(moon, obliquity, state.nutationLongitude, state.nutationObliquity,
-                         sunLongitude);
+                         sunLongitude, false);
     state.moonRa = moon.ra;
     state.moonDec = moon.dec;
     state.moonParallax = parallax;

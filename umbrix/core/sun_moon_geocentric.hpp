@@ -22,15 +22,14 @@ struct EquatorialPlace {
 };
 
 /// The place (ra, dec) in radians moved to its apparent place: nutation
-/// (nutationLongitude, nutationObliquity) and annual aberration of 20.49"
-/// for the Sun's longitude sunLongitude, all in radians; obliquity is the mean
-/// obliquity in radians. The Moon gets the same aberration as the Sun, which
-/// leaves it about 20" behind its place along its path (some 40 s in the
-/// instants of contact; measured in the eclipse catalog tests).
+/// (nutationLongitude, nutationObliquity, radians) and, when `aberration`,
+/// the annual aberration of 20.49" for the Sun's longitude sunLongitude
+/// (radians); obliquity is the mean obliquity in radians. The Sun gets the
+/// aberration; the Moon, which travels with the Earth, does not.
 /// Source: Meeus, Astronomical Formulae for Calculators, "Nutation" and "Aberration" (the
 /// corrections in right ascension and declination).
 EquatorialPlace apparentPlace(EquatorialPlace place, double obliquity, double nutationLongitude,
-                              double nutationObliquity, double sunLongitude);
+                              double nutationObliquity, double sunLongitude, bool aberration);
 
 /// Fills the instant-dependent fields of `state` (centuries ... moonParallax,
 /// sinTargetParallax, sinMoonParallax) for the Julian Ephemeris Day jde.

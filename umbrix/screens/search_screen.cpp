@@ -2,12 +2,12 @@
 
 #include "common/field_editor.hpp"
 #include "common/key_pause.hpp"
-#include "platform/number_form.hpp"
 #include "common/page_viewer.hpp"
 #include "common/startup.hpp"
 #include "common/templates.hpp"
 #include "common/text_windows.hpp"
 #include "platform/machine.hpp"
+#include "platform/number_form.hpp"
 #include "umbrix/screens/help_hint.hpp"
 
 #include <string>
@@ -47,10 +47,10 @@ void drawSearchFrame(UmbrixState& state) {
                                    .bottom = 8,
                                    .right = 63,
                                    .style = 2,
-                                   .borderFg = platform::Colour::white,
-                                   .borderBg = platform::Colour::black,
-                                   .fillFg = platform::Colour::white,
-                                   .fillBg = platform::Colour::black,
+                                   .borderFg = Colour::white,
+                                   .borderBg = Colour::black,
+                                   .fillFg = Colour::white,
+                                   .fillBg = Colour::black,
                                    .fillChar = 32,
                                    .shadow = 1,
                                    .title = "SEARCH OF ECLIPSES"});

@@ -1,6 +1,7 @@
 #include "umbrix/screens/start_screen.hpp"
 
 #include "common/page_viewer.hpp"
+#include "common/picture_menu.hpp"
 #include "common/startup.hpp"
 #include "common/text_windows.hpp"
 #include "platform/machine.hpp"
@@ -18,66 +19,50 @@ using platform::Machine;
 constexpr double kStartHelpFirst = 431;
 constexpr double kStartHelpEnd = 441;
 
-/// Writes `text` at (row, column) in `colour`.
-void writeAt(Machine& m, int row, int column, Colour colour, const std::string& text) {
-    m.locate(row, column);
-    m.setForeground(colour);
-    m.print(text);
-}
-
-/// The menu texts of the start screen, in the menu box at the right.
-void writeMenuTexts(UmbrixState& state) {
-    Machine& m = state.frame.machine;
-    writeAt(m, 2, 63, Colour::white, "ECLIPSES MENU");
-    writeAt(m, 4, 62, Colour::lightRed, "E");
-    m.setForeground(Colour::cyan);
-    m.print("clipse");
-    writeAt(m, 5, 62, Colour::cyan, "To view the");
-    writeAt(m, 6, 62, Colour::cyan, "eclipses of");
-    writeAt(m, 7, 62, Colour::cyan, "Sun and Moon");
-    writeAt(m, 17, 62, Colour::lightRed, "F1");
-    m.setForeground(Colour::cyan);
-    m.print(" - Help");
-    writeAt(m, 18, 62, Colour::cyan, "Help on line");
-    writeAt(m, 21, 62, Colour::lightRed, "F2");
-    m.setForeground(Colour::cyan);
-    m.print(" - Main menu");
-    writeAt(m, 25, 62, Colour::cyan, "<");
-    m.setForeground(Colour::lightRed);
-    m.print("ESC");
-    m.setForeground(Colour::cyan);
-    m.print(">");
-    writeAt(m, 26, 62, Colour::cyan, "Previous menu");
-}
-
-/// Draws the VGA start screen: the menu box with umbrix's texts and the
-/// version box, then colour 8 darkened to near black.
-void drawVgaStartScreen(UmbrixState& state) {
-    Machine& m = state.frame.machine;
-    m.setScreenForm(platform::ScreenForm::Vga16);
-    m.resetViewport();
-    m.resetWorldWindow();
-    m.clearScreen();
-    common::drawMenuBox(m, 1, 28, 60, 80, 1, 0);
-    m.setForeground(Colour::yellow);
-    m.locate(28, 60);
-    m.print("\xCC"); // ╠
-    m.locate(28, 79);
-    m.print("\xB9"); // ╣
-    m.locate(29, 60);
-    m.print("\xBA" + std::string(18, ' ') + "\xBA");
-    m.locate(30, 60);
-    m.print("\xC8" + std::string(18, '\xCD') + "\xBC");
-    writeAt(m, 29, 62, Colour::white, "VESK - " + state.frame.site.versionText);
-    writeMenuTexts(state);
-    m.setPalette(8, 1, 1, 1);
+/// umbrix's picture menu: its strips, colour 8 darkened, and the menu
+/// texts in the box at the right (from column 62).
+const common::PictureMenu& umbrixPictureMenu() {
+    using common::MenuEntry;
+    using common::MenuText;
+    namespace code = common::menuCode;
+    constexpr int cyan = platform::indexOf(Colour::cyan);
+    constexpr int lightRed = platform::indexOf(Colour::lightRed);
+    static const common::PictureMenu menu{
+        .stripFiles = {std::string("UMBRIXI1.QIM"), std::string("UMBRIXI2.QIM"),
+                       std::string("UMBRIXI3.QIM")},
+        .palette = common::MenuPalette::ColourEightDark,
+        .resetGraphicsWindow = true,
+        .releaseThirdBuffer = false,
+        .texts =
+            {
+                MenuText{2, 63, platform::indexOf(Colour::white), "ECLIPSES MENU"},
+                MenuText{5, 62, cyan, "To view the"},
+                MenuText{6, 62, cyan, "eclipses of"},
+                MenuText{7, 62, cyan, "Sun and Moon"},
+                MenuText{18, 62, cyan, "Help on line"},
+                MenuText{21, 62, lightRed, "F2"},
+                MenuText{21, 64, cyan, " - Main menu"},
+                MenuText{25, 62, cyan, "<"},
+                MenuText{25, 63, lightRed, "ESC"},
+                MenuText{25, 66, cyan, ">"},
+                MenuText{26, 62, cyan, "Previous menu"},
+            },
+        .entries =
+            {
+                MenuEntry{code::mainEntry, 4, 62, "E", "clipse"},
+                MenuEntry{code::help, 17, 62, "F1", " - Help"},
+            },
+        .mainEntryKey = "E",
+        .menuRoutine = {},
+    };
+    return menu;
 }
 
 /// The VGA start screen's key loop: "E" opens the search screen, F1 shows
 /// the help over the screen, Esc leaves; every other key is ignored.
 UmbrixScreen runVgaStartScreen(UmbrixState& state) {
     Machine& m = state.frame.machine;
-    drawVgaStartScreen(state);
+    common::drawPictureMenuScreen(state.frame, umbrixPictureMenu(), state.pictureMenu);
     state.search.selectedEclipse = 1;
     m.flushKeys();
     while (true) {
