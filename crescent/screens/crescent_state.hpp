@@ -1,14 +1,12 @@
 // The program-wide state of crescent: the common frame, the month asked
-// for, its results, and the picture halves kept while a screen stands over
-// the picture menu.
+// for, its results, and the picture menu's buffers (VGA form).
 #pragma once
 
+#include "common/picture_menu.hpp"
 #include "common/program_frame.hpp"
 #include "crescent/core/distance.hpp"
 #include "crescent/core/phases.hpp"
-#include "platform/raster.hpp"
 
-#include <array>
 #include <cstdint>
 
 namespace vesk::crescent {
@@ -25,10 +23,10 @@ struct CrescentState {
     PhaseList phases;
     /// Screen row of the next result line.
     int resultRow = 0;
-    /// VGA form: the upper and lower half of the picture menu screen,
-    /// (1, 1)-(639, 200) and (1, 201)-(639, 400), saved before the month
-    /// entry and drawn back under its notices.
-    std::array<platform::PixelBlock, 2> savedHalves;
+    /// VGA form: the picture buffers and the selection loop's readings; the
+    /// first two buffers hold the picture menu screen while the month entry
+    /// stands over it, and are drawn back under its notices.
+    common::PictureMenuState menu;
 
     /// True in the VGA form (screenMode 12), with the picture menu.
     bool vga() const { return frame.site.screenMode == 12; }

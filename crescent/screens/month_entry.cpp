@@ -1,15 +1,15 @@
 #include "crescent/screens/month_entry.hpp"
 
 #include "common/field_editor.hpp"
-#include "platform/number_form.hpp"
 #include "common/page_viewer.hpp"
+#include "common/picture_menu.hpp"
 #include "common/templates.hpp"
 #include "common/text_windows.hpp"
 #include "crescent/core/month_calendar.hpp"
 #include "crescent/screens/crescent_state.hpp"
-#include "crescent/screens/picture_halves.hpp"
 #include "crescent/screens/result_screen.hpp"
 #include "platform/machine.hpp"
+#include "platform/number_form.hpp"
 
 #include <cmath>
 #include <cstdio>
@@ -78,7 +78,7 @@ void drawEntryScreen(CrescentState& state) {
 void showWaitNotice(CrescentState& state) {
     platform::Machine& m = state.frame.machine;
     if (state.vga()) {
-        drawSavedHalves(state);
+        common::drawSavedPictureHalves(m, state.menu);
         common::drawMenuBox(m, 15, 17, 17, 43, 0, 0);
         m.setForeground(Colour::white);
         m.locate(16, 19);
@@ -140,6 +140,12 @@ MonthYearText readMonthYearText(const std::string& text) {
     return read;
 }
 
+void writeEcho(CrescentState& state) {
+    platform::Machine& m = state.frame.machine;
+    m.locate(kFieldRow, kEchoColumn);
+    m.print(common::formatWithTemplate("##/####", {double(state.month), std::fabs(state.year)}));
+}
+
 void enterMonthYear(CrescentState& state) {
     platform::Machine& m = state.frame.machine;
     drawEntryScreen(state);
@@ -161,9 +167,7 @@ void enterMonthYear(CrescentState& state) {
             break;
         }
     }
-    // The echo, in the colour the field editor left (light red).
-    m.locate(kFieldRow, kEchoColumn);
-    m.print(common::formatWithTemplate("##/####", {double(state.month), std::fabs(state.year)}));
+    writeEcho(state);
     showWaitNotice(state);
     computeMonth(state);
     m.enableTrap(platform::TrapKey::F1, false);

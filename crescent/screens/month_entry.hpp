@@ -16,6 +16,11 @@ struct CrescentState;
 /// until the result screen is drawn.
 void enterMonthYear(CrescentState& state);
 
+/// The echo of the accepted month at row 3, column 55 (over the field's
+/// last columns): month and year through "##/####" (" 2/1992"), in the
+/// colour the field editor left (light red).
+void writeEcho(CrescentState& state);
+
 /// The field's default: today's month (2 digits) and year (4 digits) from
 /// the system date, "122026".
 std::string todayMonthYearText(CrescentState& state);

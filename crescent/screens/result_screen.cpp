@@ -1,12 +1,12 @@
 #include "crescent/screens/result_screen.hpp"
 
 #include "common/page_viewer.hpp"
+#include "common/picture_menu.hpp"
 #include "common/templates.hpp"
 #include "common/text_windows.hpp"
 #include "crescent/core/month_calendar.hpp"
-#include "crescent/screens/crescent_state.hpp"
 #include "crescent/screens/credits_background.hpp"
-#include "crescent/screens/picture_halves.hpp"
+#include "crescent/screens/crescent_state.hpp"
 #include "platform/machine.hpp"
 
 namespace vesk::crescent {
@@ -29,7 +29,7 @@ std::string extremeLine(const std::string& label, const DistanceExtreme& extreme
 int drawResultFrame(CrescentState& state) {
     platform::Machine& m = state.frame.machine;
     if (state.vga()) {
-        drawSavedHalves(state);
+        common::drawSavedPictureHalves(m, state.menu);
         common::drawMenuBox(m, 2, 13, 2, 78, 1, 0);
         m.setForeground(Colour::cyan);
         m.locate(3, 29);
@@ -70,8 +70,8 @@ std::string phaseName(Phase phase) {
 
 std::string instantText(double julianDay) {
     const CalendarInstant at = nearestMinuteInstant(julianDay);
-    return common::formatWithTemplate("##/##/####", {double(at.month), double(at.day),
-                                                     double(at.year)}) +
+    return common::formatWithTemplate("##/##/####",
+                                      {double(at.month), double(at.day), double(at.year)}) +
            "  at  " + common::formatWithTemplate("##h##m", {double(at.hour), at.minute});
 }
 

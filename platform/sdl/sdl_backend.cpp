@@ -7,6 +7,7 @@
 
 #include "platform/machine.hpp"
 #include "platform/sdl/picture_fit.hpp"
+#include "platform/sdl/window_settings.hpp"
 
 #include <algorithm>
 #include <cstdlib>
@@ -15,15 +16,85 @@
 
 namespace vesk::platform {
 
+namespace {
+
+/// Draws the lit border of a silent beep: a frame along the window's edge.
+void drawBorderFlash(SdlWindowState& s, int outputWidth, int outputHeight) {
+    const int thickness = std::max(4, outputHeight / 60);
+    const SDL_Rect edges[4] = {
+        {0, 0, outputWidth, thickness},
+        {0, outputHeight - thickness, outputWidth, thickness},
+        {0, 0, thickness, outputHeight},
+        {outputWidth - thickness, 0, thickness, outputHeight},
+    };
+    SDL_SetRenderDrawColor(s.renderer, 255, 255, 255, 255);
+    SDL_RenderFillRects(s.renderer, edges, 4);
+}
+
+/// The picture enlarged by whole factors into `s.prescaled` (made again
+/// when stale); false when no such texture can be made.
+bool prescale(SdlWindowState& s, int factorX, int factorY) {
+    if (s.prescaled != nullptr && s.prescaleX == factorX && s.prescaleY == factorY &&
+        !s.prescaledStale) {
+        return true;
+    }
+    if (s.prescaled == nullptr || s.prescaleX != factorX || s.prescaleY != factorY) {
+        if (s.prescaled != nullptr) {
+            SDL_DestroyTexture(s.prescaled);
+        }
+        s.prescaled =
+            SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
+                              s.pictureWidth * factorX, s.pictureHeight * factorY);
+        if (s.prescaled == nullptr) {
+            return false;
+        }
+        SDL_SetTextureScaleMode(s.prescaled, SDL_ScaleModeLinear);
+        s.prescaleX = factorX;
+        s.prescaleY = factorY;
+    }
+    SDL_SetRenderTarget(s.renderer, s.prescaled);
+    SDL_RenderCopy(s.renderer, s.texture, nullptr, nullptr);
+    SDL_SetRenderTarget(s.renderer, nullptr);
+    s.prescaledStale = false;
+    return true;
+}
+
+/// `saved` as it can be used on the displays there are now: a position on
+/// none of them (a display since unplugged) gives way to a centred window.
+WindowPlacement keptOnDisplay(WindowPlacement saved) {
+    const SDL_Point centre{saved.x + saved.width / 2, saved.y + saved.height / 2};
+    if (SDL_GetPointDisplayIndex(&centre) < 0) {
+        saved.x = -1;
+        saved.y = -1;
+    }
+    return saved;
+}
+
+} // namespace
+
 void renderFrame(SdlWindowState& s) {
-    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(s.renderer);
+    int outputWidth = 0, outputHeight = 0;
+    SDL_GetRendererOutputSize(s.renderer, &outputWidth, &outputHeight);
+    const ScreenRect r = fitPictureRect(outputWidth, outputHeight);
+    if (r.width != outputWidth || r.height != outputHeight || s.texture == nullptr) {
+        SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(s.renderer);
+    }
     if (s.texture != nullptr) {
-        int outputWidth = 0, outputHeight = 0;
-        SDL_GetRendererOutputSize(s.renderer, &outputWidth, &outputHeight);
-        const ScreenRect r = fitPictureRect(outputWidth, outputHeight);
         const SDL_Rect target{r.x, r.y, r.width, r.height};
-        SDL_RenderCopy(s.renderer, s.texture, nullptr, &target);
+        const ScaleSteps steps = sharpScaleSteps(s.pictureWidth, s.pictureHeight, r);
+        if (steps.exact || !prescale(s, steps.factorX, steps.factorY)) {
+            // Whole factors: every picture pixel a block of window pixels.
+            SDL_RenderCopy(s.renderer, s.texture, nullptr, &target);
+        } else {
+            // Sharp scaling: whole factors first, then a smooth last step,
+            // so no row or column of picture pixels comes out wider than
+            // its neighbours.
+            SDL_RenderCopy(s.renderer, s.prescaled, nullptr, &target);
+        }
+    }
+    if (s.borderFlash) {
+        drawBorderFlash(s, outputWidth, outputHeight);
     }
     SDL_RenderPresent(s.renderer);
     if (s.frameObserver) {
@@ -35,9 +106,14 @@ void closeWindow(SdlWindowState& s) {
     if (s.shutDown) {
         return;
     }
+    finishPrintout(s); // a printout cut short by the end of the program
+    saveWindowSettings(currentPlacement(s));
     if (s.audio != 0) {
         SDL_ClearQueuedAudio(s.audio);
         SDL_CloseAudioDevice(s.audio);
+    }
+    if (s.prescaled != nullptr) {
+        SDL_DestroyTexture(s.prescaled);
     }
     if (s.texture != nullptr) {
         SDL_DestroyTexture(s.texture);
@@ -54,6 +130,13 @@ void closeWindow(SdlWindowState& s) {
 SdlBackend::SdlBackend(const std::string& programName, const WindowPlacement& placement)
     : state_(std::make_unique<SdlWindowState>()) {
     SdlWindowState& s = *state_;
+    s.programName = programName;
+    s.title = windowTitle(programName);
+    // The picture is drawn in memory and handed to the window as is: no
+    // OpenGL context (whose driver would hold some 100 MB and a thread per
+    // core for a 640x480 picture), and no visible difference.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -76,11 +159,19 @@ SdlBackend::SdlBackend(const std::string& programName, const WindowPlacement& pl
         SDL_AddEventWatch(noteEventAdded, &s);
     }
 
-    const bool placed = !(placement.x == -1 && placement.y == -1);
-    int width = placement.width;
-    int height = placement.height;
+    // A person starting a program hands on no placement: the window opens
+    // where the last session left it.
+    WindowPlacement wanted = placement;
+    if (wanted.x == -1 && wanted.y == -1 && wanted.width <= 0 && wanted.height <= 0) {
+        if (const auto saved = loadWindowSettings()) {
+            wanted = keptOnDisplay(*saved);
+        }
+    }
+    const bool placed = !(wanted.x == -1 && wanted.y == -1);
+    int width = wanted.width;
+    int height = wanted.height;
     // The display the window goes on: where it was placed, else the first.
-    SDL_Point corner{placement.x, placement.y};
+    SDL_Point corner{wanted.x, wanted.y};
     const int display = placed ? std::max(0, SDL_GetPointDisplayIndex(&corner)) : 0;
     SDL_Rect usable{0, 0, 1280, 960};
     const bool knowsDisplay = SDL_GetDisplayUsableBounds(display, &usable) == 0;
@@ -91,8 +182,11 @@ SdlBackend::SdlBackend(const std::string& programName, const WindowPlacement& pl
         width = std::min(width, usable.w);
         height = std::min(height, usable.h);
     }
-    const int x = placed ? placement.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
-    const int y = placed ? placement.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    // Never smaller than the picture drawn at its own size.
+    width = std::max(width, kMinimumWindowWidth);
+    height = std::max(height, kMinimumWindowHeight);
+    const int x = placed ? wanted.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    const int y = placed ? wanted.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
     const std::string title = windowTitle(programName);
     s.window = SDL_CreateWindow(title.c_str(), x, y, width, height, SDL_WINDOW_RESIZABLE);
     if (s.window == nullptr) {
@@ -100,12 +194,9 @@ SdlBackend::SdlBackend(const std::string& programName, const WindowPlacement& pl
         SDL_Quit();
         throw std::runtime_error("cannot open the window: " + reason);
     }
-    SDL_SetWindowMinimumSize(s.window, 320, 240);
+    SDL_SetWindowMinimumSize(s.window, kMinimumWindowWidth, kMinimumWindowHeight);
 
-    s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED);
-    if (s.renderer == nullptr) {
-        s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
-    }
+    s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
     if (s.renderer == nullptr) {
         const std::string reason = SDL_GetError();
         SDL_DestroyWindow(s.window);
@@ -127,8 +218,8 @@ SdlBackend::SdlBackend(const std::string& programName, const WindowPlacement& pl
     }
     SDL_GetWindowPosition(s.window, &s.windowed.x, &s.windowed.y);
     SDL_GetWindowSize(s.window, &s.windowed.width, &s.windowed.height);
-    if (placement.fullscreen) {
-        s.fullscreen = SDL_SetWindowFullscreen(s.window, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+    if (wanted.fullscreen) {
+        toggleFullscreen(s);
     }
     // The Machine draws the mouse pointer into the picture, as the driver did.
     SDL_ShowCursor(SDL_DISABLE);
@@ -165,6 +256,7 @@ void SdlBackend::present(const Picture& picture) {
     }
     SDL_UpdateTexture(s.texture, nullptr, picture.pixels.data(),
                       picture.width * static_cast<int>(sizeof(std::uint32_t)));
+    s.prescaledStale = true;
     renderFrame(s);
 }
 
@@ -219,15 +311,18 @@ void SdlBackend::setFrameObserver(std::function<void()> observer) {
 }
 
 void SdlBackend::setTitle(const std::string& title) {
-    SDL_SetWindowTitle(state_->window, title.c_str());
+    SdlWindowState& s = *state_;
+    s.title = title;
+    if (!s.titleRestoreAt) { // a printout's file is named there for a moment
+        SDL_SetWindowTitle(s.window, title.c_str());
+    }
 }
 
 bool SdlBackend::fullscreen() const {
     return state_->fullscreen;
 }
 
-WindowPlacement SdlBackend::placement() {
-    SdlWindowState& s = *state_;
+WindowPlacement currentPlacement(SdlWindowState& s) {
     WindowPlacement p = s.windowed;
     if (!s.fullscreen) {
         SDL_GetWindowPosition(s.window, &p.x, &p.y);
@@ -235,6 +330,10 @@ WindowPlacement SdlBackend::placement() {
     }
     p.fullscreen = s.fullscreen;
     return p;
+}
+
+WindowPlacement SdlBackend::placement() {
+    return currentPlacement(*state_);
 }
 
 } // namespace vesk::platform

@@ -70,18 +70,6 @@ int waitForEvent(SdlWindowState& s, SDL_Event& event, int milliseconds) {
 
 namespace {
 
-void toggleFullscreen(SdlWindowState& s) {
-    if (!s.fullscreen) {
-        SDL_GetWindowPosition(s.window, &s.windowed.x, &s.windowed.y);
-        SDL_GetWindowSize(s.window, &s.windowed.width, &s.windowed.height);
-    }
-    const Uint32 flags = s.fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
-    if (SDL_SetWindowFullscreen(s.window, flags) == 0) {
-        s.fullscreen = !s.fullscreen;
-    }
-    renderFrame(s);
-}
-
 /// Delivers the pointer at window position (`x`, `y`) in picture pixels.
 void deliverMouse(SdlWindowState& s, InputSink& sink, int x, int y) {
     if (s.texture == nullptr) {
@@ -269,9 +257,14 @@ void waitUntil(SdlWindowState& s, InputSink& sink, SdlClock::time_point deadline
             }
             continue;
         }
-        // A held button change is due before the deadline: wake for it.
-        const auto wakeAt =
+        restoreTitleWhenDue(s);
+        // A held button change or the title's return is due before the
+        // deadline: wake for it.
+        auto wakeAt =
             s.heldButtons.empty() ? deadline : std::min(deadline, s.buttonChangedAt + kButtonHold);
+        if (s.titleRestoreAt) {
+            wakeAt = std::min(wakeAt, *s.titleRestoreAt);
+        }
         SDL_Event event;
         const int got = now >= wakeAt ? SDL_PollEvent(&event)
                                       : waitForEvent(s, event, waitMilliseconds(wakeAt - now));

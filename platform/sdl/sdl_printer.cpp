@@ -1,20 +1,57 @@
-// The window backend's printer: bytes appended to a capture file.
+// The window backend's printer: the printer stream played on paper and each
+// printout, ended by its form feed, written as a PDF document in the run
+// directory's "printouts" folder; the window title names the file for a
+// few seconds.
 #include "platform/sdl/sdl_backend.hpp"
 #include "platform/sdl/sdl_window_state.hpp"
 
-#include "platform/files.hpp"
+#include "platform/printout/printout_pdf.hpp"
+#include "platform/sdl/printout_file.hpp"
 
 #include <cstdio>
+#include <ctime>
+#include <exception>
+#include <filesystem>
 
 namespace vesk::platform {
 
 void SdlBackend::printerWrite(const std::string& bytes) {
+    SdlWindowState& s = *state_;
+    s.printer.feed(bytes);
+    if (s.printer.atFormFeed()) {
+        finishPrintout(s);
+    }
+}
+
+void finishPrintout(SdlWindowState& s) {
+    if (s.printer.empty()) {
+        return;
+    }
+    const std::vector<PrintedPage> pages = s.printer.takePages();
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::string shown;
     try {
-        // An existing capture file in any letter case is appended to.
-        appendToFile(kPrinterCaptureFile, bytes);
-    } catch (const FileError&) {
-        std::fprintf(stderr, "vesk: the printer file %s cannot be written\n",
-                     resolveFileName(kPrinterCaptureFile).c_str());
+        std::filesystem::create_directories(kPrintoutFolder);
+        const std::filesystem::path path =
+            freePrintoutPath(kPrintoutFolder, printoutFileName(local, s.programName));
+        writePrintoutPdf(pages, path.string());
+        shown = "Printed: " + path.string();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "vesk: the printout cannot be written: %s\n", e.what());
+        shown = "Printout not written (see the terminal)";
+    }
+    if (s.window != nullptr && !s.shutDown) {
+        SDL_SetWindowTitle(s.window, shown.c_str());
+        s.titleRestoreAt = SdlClock::now() + kPrintedTitleTime;
+    }
+}
+
+void restoreTitleWhenDue(SdlWindowState& s) {
+    if (s.titleRestoreAt && SdlClock::now() >= *s.titleRestoreAt) {
+        s.titleRestoreAt.reset();
+        SDL_SetWindowTitle(s.window, s.title.c_str());
     }
 }
 

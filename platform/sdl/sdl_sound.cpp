@@ -8,6 +8,8 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
+
 namespace vesk::platform {
 namespace {
 
@@ -76,8 +78,21 @@ void SdlBackend::sound(InputSink& sink, const SoundRequest& request) {
         SDL_QueueAudio(s.audio, samples.data(),
                        static_cast<Uint32>(samples.size() * sizeof(std::int16_t)));
     }
-    // The request blocks as long as it sounds, silent or not.
-    pause(sink, seconds);
+    // The request blocks as long as it sounds, silent or not. A beep or a
+    // tone that cannot sound flashes the window border instead, so that a
+    // refusal is seen.
+    const bool flash = s.audio == 0 && request.kind != SoundRequest::Kind::Music;
+    if (flash) {
+        const double flashSeconds = std::chrono::duration<double>(kBorderFlashTime).count();
+        s.borderFlash = true;
+        renderFrame(s);
+        pause(sink, std::min(seconds, flashSeconds));
+        s.borderFlash = false;
+        renderFrame(s);
+        pause(sink, std::max(0.0, seconds - flashSeconds));
+    } else {
+        pause(sink, seconds);
+    }
     if (s.quit && s.audio != 0) {
         SDL_ClearQueuedAudio(s.audio);
     }

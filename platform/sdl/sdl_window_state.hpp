@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/backend.hpp"
+#include "platform/printout/printer_stream.hpp"
 
 #include <SDL.h>
 
@@ -12,6 +13,8 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <optional>
+#include <string>
 
 namespace vesk::platform {
 
@@ -22,11 +25,29 @@ using SdlClock = std::chrono::steady_clock;
 /// release came together would otherwise be over before a mouse read.
 inline constexpr std::chrono::milliseconds kButtonHold{50};
 
+/// How long the title names the file of a printout just written.
+inline constexpr std::chrono::seconds kPrintedTitleTime{4};
+
+/// How long the window border flashes for a beep that cannot sound.
+inline constexpr std::chrono::milliseconds kBorderFlashTime{100};
+
 struct SdlWindowState {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr; ///< the last presented picture
     int pictureWidth = 0, pictureHeight = 0;
+    /// The picture enlarged by whole factors (sharp scaling's first step),
+    /// made again when the picture or the factors change.
+    SDL_Texture* prescaled = nullptr;
+    int prescaleX = 0, prescaleY = 0;
+    bool prescaledStale = true;
+    bool borderFlash = false; ///< the border is drawn lit (a silent beep)
+
+    std::string programName; ///< names the printout files
+    std::string title;       ///< the title the program asked for
+    PrinterStream printer;   ///< the printout in progress
+    /// When the title, showing a printout's file, goes back to `title`.
+    std::optional<SdlClock::time_point> titleRestoreAt;
 
     bool quit = false;                      ///< the user closed the window
     bool quitDelivered = false;             ///< ...and the Machine has been told
@@ -36,6 +57,9 @@ struct SdlWindowState {
     bool dropText = false;                  ///< the key just delivered types no text
 
     bool fullscreen = false;
+    /// Full screen is a borderless window over the display (no window
+    /// manager to ask for it); else SDL's desktop full screen.
+    bool borderlessFullscreen = false;
     WindowPlacement windowed; ///< geometry in the windowed state
 
     bool audioTried = false;
@@ -57,8 +81,23 @@ struct SdlWindowState {
 /// Draws the last picture letterboxed into the window and shows it.
 void renderFrame(SdlWindowState& s);
 
-/// Closes the audio device and the window and ends SDL (once).
+/// Closes the audio device and the window and ends SDL (once); a printout
+/// left without its form feed is written first, and the window's placement
+/// kept for the next session.
 void closeWindow(SdlWindowState& s);
+
+/// Where the window is: its windowed geometry (also while full screen)
+/// and whether it fills the screen.
+WindowPlacement currentPlacement(SdlWindowState& s);
+
+/// Switches between the window and full screen.
+void toggleFullscreen(SdlWindowState& s);
+
+/// Writes the printout in progress as a PDF file and names it in the title.
+void finishPrintout(SdlWindowState& s);
+
+/// Puts the program's title back once a printout's file has been shown.
+void restoreTitleWhenDue(SdlWindowState& s);
 
 /// Event watch of drivers without a wait: an event was added to the queue.
 int noteEventAdded(void* state, SDL_Event* event);

@@ -3,7 +3,6 @@
 // here goes when its real screen lands.
 #include "platform/machine.hpp"
 
-#include "umbrix/screens/circumstances.hpp"
 #include "umbrix/screens/trace.hpp"
 #include <string>
 
@@ -21,9 +20,14 @@ void sayNotBuilt(UmbrixState& state, const char* what) {
 
 } // namespace
 
-UmbrixScreen openCircumstancesForm(UmbrixState& state) {
-    sayNotBuilt(state, "The circumstances form");
-    return UmbrixScreen::eclipseList;
+bool traceAvailable(const UmbrixState& state) {
+    const int slot = state.search.selectedEclipse;
+    if (slot < 1 || slot > eclipseTableSlots) {
+        return false;
+    }
+    const EclipseRecord& record = state.search.eclipseTable[static_cast<std::size_t>(slot - 1)];
+    return record.magnitude == 1 && state.search.lastPhaseClass == 0 && record.year >= 1000 &&
+           record.year <= 3000;
 }
 
 void traceEclipse(UmbrixState& state) {
