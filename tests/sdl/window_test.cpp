@@ -110,45 +110,42 @@ TEST_F(WindowTest, OpensDrawsMapsInjectedKeysAndCloses) {
     EXPECT_EQ(shot.height, 480);
     EXPECT_TRUE(shot.pixels == picture.pixels) << "the window does not show the picture's pixels";
 
-    // Letterboxed and scaled by nearest neighbour: every window pixel shows
-    // exactly one picture pixel (no blending), the one the mouse mapping
-    // names for it or, where renderers round the other way, its neighbour
-    // half a window pixel off (sampling at the pixel's left edge rather
-    // than its centre); the bars are black.
-    for (const int height : {480, 400, 200}) {
-        Picture form{640, height, {}};
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < 640; ++x) {
-                form.pixels.push_back(static_cast<std::uint32_t>(x * 4096 + y + 1));
+    // At 1.25 times (640x480 in the 800x600 of a 1000x600 window) the
+    // picture is scaled sharply: each one-pixel stroke comes out with the
+    // same ink, 1.25 window pixels of it, where nearest neighbour would
+    // draw some one and some two pixels wide; the bars stay black.
+    {
+        Picture strokes{640, 480, std::vector<std::uint32_t>(640 * 480, 0)};
+        for (int y = 0; y < 480; ++y) {
+            for (int x = 4; x < 640; x += 8) {
+                strokes.pixels[y * 640 + x] = 0xFFFFFF;
             }
         }
-        window.present(form);
+        window.present(strokes);
         const Picture shown = window.windowContents();
         ASSERT_EQ(shown.width, 1000);
         ASSERT_EQ(shown.height, 600);
         const ScreenRect rect = fitPictureRect(1000, 600);
-        int wrong = 0;
-        for (int wy = 0; wy < 600; ++wy) {
+        int litBars = 0;
+        double leastInk = 1e9, mostInk = 0;
+        for (int wy = 0; wy < 600; wy += 7) {
+            const std::uint32_t* row = &shown.pixels[static_cast<std::size_t>(wy) * 1000];
             for (int wx = 0; wx < 1000; ++wx) {
-                const std::uint32_t got = shown.pixels[wy * 1000 + wx];
-                if (wx < rect.x || wx >= rect.x + rect.width) {
-                    wrong += got != 0;
-                    continue;
+                litBars += (wx < rect.x || wx >= rect.x + rect.width) && row[wx] != 0;
+            }
+            for (int x = 4; x < 640; x += 8) {
+                // The stroke's window columns and a margin either side.
+                double ink = 0;
+                for (int wx = rect.x + (x - 2) * 5 / 4; wx < rect.x + (x + 3) * 5 / 4; ++wx) {
+                    ink += (row[wx] & 0xFF) / 255.0;
                 }
-                int px = 0, py = 0;
-                pictureFromWindow(rect, 640, height, wx, wy, px, py);
-                const int edgeX = (wx - rect.x) * 640 / rect.width;
-                const int edgeY = (wy - rect.y) * height / rect.height;
-                bool match = false;
-                for (int x : {px, edgeX}) {
-                    for (int y : {py, edgeY}) {
-                        match = match || got == form.pixels[y * 640 + x];
-                    }
-                }
-                wrong += !match;
+                leastInk = std::min(leastInk, ink);
+                mostInk = std::max(mostInk, ink);
             }
         }
-        EXPECT_EQ(wrong, 0) << "640x" << height << " shown in 1000x600";
+        EXPECT_EQ(litBars, 0);
+        EXPECT_NEAR(leastInk, 1.25, 0.1);
+        EXPECT_NEAR(mostInk, 1.25, 0.1);
     }
     window.present(picture);
 
