@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace vesk::crescent::testing {
 namespace {
@@ -100,13 +102,28 @@ TEST(VgaForm, ResultScreenOverThePicture) {
     EXPECT_EQ(run.text(18, 62, 9), "F1 - Help");
 }
 
+/// The bytes of a file.
+std::string fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// Leaving the entry or the results puts the saved screen back: the picture
+// is the start screen's to the pixel.
 TEST(VgaForm, LeavingTheEntryOrTheResultsRestoresTheMenu) {
+    const std::string startPng = picturePath("crescent_vga_start_nomouse.png");
+    const std::string backPng = picturePath("crescent_vga_back.png");
+    runVga("", false, startPng);
     for (const std::string& keys : {std::string("P{Esc}"), phases("021992") + "x"}) {
         SCOPED_TRACE(keys);
-        const CrescentRun run = runVga(keys);
+        const CrescentRun run = runVga(keys, false, backPng);
         EXPECT_EQ(run.status, "waiting");
         expectMenu(run);
-        EXPECT_EQ(run.text(3, 23, 27), std::string(27, ' '));
+        const std::string back = fileBytes(backPng);
+        EXPECT_FALSE(back.empty());
+        EXPECT_TRUE(back == fileBytes(startPng));
     }
     // And the menu works again: a second month.
     const CrescentRun again = runVga(phases("021992") + "xP" + typed("051916"));
