@@ -5,8 +5,8 @@
 #include "common/templates.hpp"
 #include "common/text_windows.hpp"
 #include "crescent/core/month_calendar.hpp"
-#include "crescent/screens/credits_background.hpp"
 #include "crescent/screens/crescent_state.hpp"
+#include "crescent/screens/text_form_windows.hpp"
 #include "platform/machine.hpp"
 
 namespace vesk::crescent {
@@ -37,18 +37,7 @@ int drawResultFrame(CrescentState& state) {
         return 5;
     }
     showTextFormBackground(state);
-    common::drawTextWindow(m, {.top = 2,
-                               .left = 4,
-                               .bottom = 11,
-                               .right = 76,
-                               .style = 2,
-                               .borderFg = platform::Colour::yellow,
-                               .borderBg = platform::Colour::black,
-                               .fillFg = platform::Colour::yellow,
-                               .fillBg = platform::Colour::black,
-                               .fillChar = ' ',
-                               .shadow = 1,
-                               .title = "TIMES ARE EXPRESSED IN U.T"});
+    drawFramedWindow(m, 2, 4, 11, 76, platform::Colour::yellow, "TIMES ARE EXPRESSED IN U.T");
     return 3;
 }
 

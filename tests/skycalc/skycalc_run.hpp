@@ -1,32 +1,16 @@
-// Runs skycalc headless through the vesk-script runner in a fresh directory
-// with a site file and the help file, and gives back what the run left: the
-// outcome, the screen cells and colours, the printer bytes and the events.
+// Runs skycalc headless (tests/support/program_run.hpp) in a fresh directory
+// with a site file (site 12.5 E, 41.9 N, text screen, no mouse) and the
+// delivered files of this build.
 #pragma once
 
+#include "tests/support/program_run.hpp"
+
 #include <string>
-#include <vector>
 
 namespace vesk::skycalc::testing {
 
-struct SkycalcRun {
-    std::string status;              ///< "started: menu", "waiting", ...
-    std::vector<std::string> rows;   ///< screen rows as code page 437 bytes, 80 each
-    std::vector<std::string> attrs;  ///< per row, two hex digits per cell (fg, bg)
-    std::string printer;             ///< printer bytes
-    std::vector<std::string> events; ///< "beep", "delete temp.tmp", ...
-
-    /// `count` cells from (row, column), 1-based, as UTF-8.
-    std::string text(int row, int column, int count) const;
-    /// The cells from (row, column) that `expected` (UTF-8) would cover, so
-    /// that EXPECT_EQ(run.cellsFor(r, c, "+1.00°"), "+1.00°") reads well.
-    std::string cellsFor(int row, int column, const std::string& expected) const;
-    /// The whole row as UTF-8 with trailing blanks removed.
-    std::string line(int row) const;
-    int foreground(int row, int column) const;
-    int background(int row, int column) const;
-    int beeps() const;
-    bool hasEvent(const std::string& event) const;
-};
+using SkycalcRun = testsupport::ProgramRun;
+using testsupport::footerBytes;
 
 /// What a run starts from.
 struct RunSetup {
@@ -40,8 +24,5 @@ SkycalcRun runSkycalc(const RunSetup& setup);
 
 /// Keys that empty a field and type `text` into it, then Enter.
 std::string typed(const std::string& text);
-
-/// The bytes of the printed footer that ends every report.
-std::string footerBytes();
 
 } // namespace vesk::skycalc::testing
