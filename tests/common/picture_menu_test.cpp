@@ -6,6 +6,7 @@
 #include "platform/picture_png.hpp"
 #include "tests/common/headless_fixture.hpp"
 #include "tests/common/picture_menus.hpp"
+#include "tests/common/program_options_data.hpp"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ constexpr int kNoChoice = -100;
 struct MenuRun {
     explicit MenuRun(const std::string& keys, bool mouse = true,
                      PictureMenu data = vesk::testing::phasesMenu())
-        : r(keys + "{Wait 0.05}"), frame(r.machine, programOptionsOf("crescent")) {
+        : r(keys + "{Wait 0.05}"), frame(r.machine, vesk::testing::crescentOptions()) {
         frame.site.versionText = "Vers.2.03";
         frame.site.screenMode = 12;
         frame.site.mouseEnabled = mouse ? -1 : 0;
@@ -224,7 +225,7 @@ TEST(PictureMenu, MouseLimitsFollowScreenMode) {
     for (const auto& c : cases) {
         HeadlessRun r("{Wait 1}");
         r.machine.setScreenForm(vesk::platform::ScreenForm::Vga16);
-        ProgramFrame frame(r.machine, programOptionsOf("crescent"));
+        ProgramFrame frame(r.machine, vesk::testing::crescentOptions());
         frame.site.screenMode = c.screenMode;
         frame.mouse.enabled = true;
         setPictureMenuMouseLimits(frame);
@@ -429,7 +430,7 @@ TEST(PictureMenu, TheMenuRoutineRewritesOnlyTheEntriesNamed) {
     ScratchDirectory dir;
     HeadlessRun r;
     r.machine.setScreenForm(vesk::platform::ScreenForm::Vga16);
-    ProgramFrame frame(r.machine, programOptionsOf("crescent"));
+    ProgramFrame frame(r.machine, vesk::testing::crescentOptions());
     frame.site.versionText = "Vers.2.03";
     frame.mouse.enabled = true;
     const PictureMenu menu = vesk::testing::phasesMenu();

@@ -13,7 +13,7 @@ const std::string kFill = "▒";
 
 /// A table of one hand-made eclipse at `jde` of year `searchYear`.
 void oneEclipseAt(SkyRun& r, double jde, float searchYear) {
-    chooseBody(r.state.search, false);
+    r.state.search.body = Body::sun;
     r.state.search.searchYear = searchYear;
     r.state.search.eclipseTable[0].jde = jde;
     r.state.search.eclipseCount = 1;
@@ -157,7 +157,7 @@ TEST(CircumstancesForm, YearsBeforeOneAreShownWithBc) {
             r.open();
             EXPECT_EQ(r.text(14, 3, 18), c.date);
         } else {
-            chooseBody(r.state.search, false);
+            r.state.search.body = Body::sun;
             ASSERT_TRUE(searchEclipses(c.typedYear, r.state.search));
             r.open();
             EXPECT_EQ(r.text(14, 13, 8), c.date);
@@ -200,7 +200,7 @@ TEST(CircumstancesForm, PhaseTimesOfATotalLunarEclipse) {
         EXPECT_EQ(r.text(21, 3, 73), c.total);
         EXPECT_EQ(r.foreground(20, 3), 11);
         EXPECT_EQ(r.foreground(20, 32), 12);
-        EXPECT_EQ(r.state.search.lastPhaseClass, 2);
+        EXPECT_EQ(r.state.search.lastPhaseClass, PhaseClass::total);
     }
 }
 
@@ -208,7 +208,7 @@ TEST(CircumstancesForm, PartialLunarEclipseShowsNoPhaseLines) {
     SkyRun r("");
     r.chooseEclipse(2019, true, 7); // 16 July 2019, partial
     r.open();
-    EXPECT_EQ(r.state.search.lastPhaseClass, 1);
+    EXPECT_EQ(r.state.search.lastPhaseClass, PhaseClass::partial);
     EXPECT_EQ(r.text(20, 3, 30), std::string(30, ' '));
 }
 

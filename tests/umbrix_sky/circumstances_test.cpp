@@ -1,5 +1,5 @@
-#include "astro/julian_day.hpp"
 #include "astro/angles.hpp"
+#include "astro/julian_day.hpp"
 #include "umbrix/core/circumstances.hpp"
 #include "umbrix/core/eclipse_search.hpp"
 #include "umbrix/core/sky_angles.hpp"

@@ -1,5 +1,5 @@
-#include "umbrix/core/sky_angles.hpp"
 #include "astro/angles.hpp"
+#include "umbrix/core/sky_angles.hpp"
 #include "umbrix/core/sun_moon_geocentric.hpp"
 
 #include <gtest/gtest.h>
@@ -14,8 +14,14 @@ TEST(FullCircleAngle, QuadrantsAndAxes) {
         double y, x, expected;
     };
     const Case cases[] = {
-        {1, 0, astro::kPi / 2}, {-1, 0, 3 * astro::kPi / 2}, {0, -1, astro::kPi},          {-1, 1, 7 * astro::kPi / 4},
-        {1, 1, astro::kPi / 4}, {1, -1, 3 * astro::kPi / 4}, {-1, -1, 5 * astro::kPi / 4}, {0, 1, 0},
+        {1, 0, astro::kPi / 2},
+        {-1, 0, 3 * astro::kPi / 2},
+        {0, -1, astro::kPi},
+        {-1, 1, 7 * astro::kPi / 4},
+        {1, 1, astro::kPi / 4},
+        {1, -1, 3 * astro::kPi / 4},
+        {-1, -1, 5 * astro::kPi / 4},
+        {0, 1, 0},
         {0, 0, 0},
     };
     for (const Case& c : cases) {

@@ -4,6 +4,7 @@
 #include "platform/cp437.hpp"
 #include "platform/picture_png.hpp"
 #include "umbrix/screens/circumstances.hpp"
+#include "umbrix/screens/umbrix_options.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@
 namespace vesk::umbrix::testing {
 
 SkyRun::SkyRun(const std::string& keys, int screenMode)
-    : run(keys), frame(run.machine, common::programOptionsOf("umbrix")), state(frame) {
+    : run(keys), frame(run.machine, umbrixProgramOptions()), state(frame) {
     frame.site.longitude = 12.5;
     frame.site.latitude = 41.9;
     frame.site.placeName = "Roma      ";
@@ -23,7 +24,7 @@ SkyRun::SkyRun(const std::string& keys, int screenMode)
 }
 
 void SkyRun::chooseEclipse(float year, bool lunar, int month) {
-    chooseBody(state.search, lunar);
+    state.search.body = lunar ? Body::moon : Body::sun;
     ASSERT_TRUE(searchEclipses(year, state.search));
     for (int slot = 1; slot <= state.search.eclipseCount; ++slot) {
         if (state.search.eclipseTable[static_cast<std::size_t>(slot - 1)].month == month) {

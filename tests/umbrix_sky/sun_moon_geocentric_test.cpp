@@ -1,5 +1,5 @@
-#include "umbrix/core/sky_angles.hpp"
 #include "astro/angles.hpp"
+#include "umbrix/core/sky_angles.hpp"
 #include "umbrix/core/sun_moon_geocentric.hpp"
 
 #include <gtest/gtest.h>
@@ -56,7 +56,8 @@ TEST(ComputeGeocentric, LunarTargetIsOppositeTheSunAtTheMoonsDistance) {
         SkyState lunar;
         computeGeocentric(lunar, jde, true);
         EXPECT_DOUBLE_EQ(lunar.targetDec, -solar.targetDec);
-        EXPECT_NEAR(std::remainder(lunar.targetRa - solar.targetRa - astro::kPi, 2 * astro::kPi), 0, 1e-12);
+        EXPECT_NEAR(std::remainder(lunar.targetRa - solar.targetRa - astro::kPi, 2 * astro::kPi), 0,
+                    1e-12);
         // The shadow's parallax is the Moon's (to the second order of the angle).
         EXPECT_NEAR(lunar.sinTargetParallax, lunar.sinMoonParallax, 1e-6);
         EXPECT_NE(lunar.sinTargetParallax, solar.sinTargetParallax);

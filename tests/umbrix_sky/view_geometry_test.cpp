@@ -1,6 +1,6 @@
-#include "umbrix/core/circumstances.hpp"
 #include "astro/angles.hpp"
 #include "astro/delta_t.hpp"
+#include "umbrix/core/circumstances.hpp"
 #include "umbrix/core/eclipse_search.hpp"
 #include "umbrix/core/sky_angles.hpp"
 #include "umbrix/core/view_geometry.hpp"

@@ -1,13 +1,14 @@
 // The circumstances form: the date and Julian day of the eclipse, the phase
 // times of a total lunar eclipse, and the fields of the moment and the site
 // (local time, longitude, latitude, pressure, temperature, height).
+#include "astro/angles.hpp"
+#include "astro/julian_day.hpp"
 #include "common/field_editor.hpp"
-#include "common/number_reading.hpp"
 #include "common/page_viewer.hpp"
 #include "common/templates.hpp"
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
-#include "umbrix/core/calendar_jde.hpp"
+#include "platform/number_form.hpp"
 #include "umbrix/core/sky_angles.hpp"
 #include "umbrix/screens/sky_screens.hpp"
 
@@ -20,8 +21,8 @@ namespace {
 using platform::Colour;
 using platform::indexOf;
 
-constexpr int kEscape = common::fieldResult::escape;
-constexpr int kEnter = common::fieldResult::enter;
+constexpr common::FieldResult kEscape = common::FieldResult::Escape;
+constexpr common::FieldResult kEnter = common::FieldResult::Enter;
 
 /// Help records of the form: 241 to 276.
 constexpr double kFormHelpEnd = 277;
@@ -29,9 +30,9 @@ constexpr double kFormHelpFirst = 241;
 
 /// One edit of a form field of `width` characters at (row, column) from the
 /// default `text`; returns the editor's result code.
-int editFormField(UmbrixState& state, int row, int column, int width, int fieldType,
-                  std::string& text) {
-    int resultCode = kEnter;
+common::FieldResult editFormField(UmbrixState& state, int row, int column, int width, int fieldType,
+                                  std::string& text) {
+    common::FieldResult resultCode = kEnter;
     common::FieldEditorOptions options;
     options.lineBreakAfterWrites = state.frame.options.fieldLineBreaks;
     common::editField(state.frame.machine, row, column, width, fieldType, text, resultCode,
@@ -77,7 +78,7 @@ void startVisit(UmbrixState& state) {
         s.inputStarted = true;
     }
     if (state.formOpening == FormOpening::fromList) {
-        s.showPhaseTimes = lunarEclipses(state) && record.phaseClass == 2;
+        s.showPhaseTimes = lunarEclipses(state) && record.phaseClass == PhaseClass::total;
         if (s.showPhaseTimes) {
             s.phaseTimes = totalLunarPhaseTimes(record.hourTdt, record.u, record.gamma,
                                                 record.moonMeanAnomaly);
@@ -105,7 +106,7 @@ void drawFormFrame(UmbrixState& state) {
 /// Row 14: the displayed date and the Julian day of its midnight.
 void writeDateLine(UmbrixState& state) {
     platform::Machine& m = state.frame.machine;
-    const CalendarDate date = calendarFromJde(state.sky.moment.midnightJd);
+    const astro::CalendarDate date = astro::calendarFromJde(state.sky.moment.midnightJd);
     std::string text = format("Date:##/##/#### \\\\",
                               {static_cast<double>(date.month), static_cast<double>(date.day),
                                shownYear(date.year), eraMarkOf(state)});
@@ -142,8 +143,8 @@ bool askTime(UmbrixState& state) {
             return false;
         }
         if (text.find_first_not_of(' ') != std::string::npos) {
-            const double hour = common::readNumber(text.substr(0, 2));
-            const double minutes = text.size() > 2 ? common::readNumber(text.substr(2)) : 0;
+            const double hour = platform::readNumber(text.substr(0, 2));
+            const double minutes = text.size() > 2 ? platform::readNumber(text.substr(2)) : 0;
             if (hour > 23 || hour < 0 || minutes >= 60 || minutes < 0) {
                 m.beep();
                 continue;
@@ -174,7 +175,8 @@ bool askNumber(UmbrixState& state, const NumberField& field, double& value) {
         m.setColour(Colour::lightCyan, Colour::black);
         writeBlanks(m, field.row, field.column, field.blanks);
         std::string text = common::numberText(value);
-        const int code = editFormField(state, field.row, field.column, field.width, 2, text);
+        const common::FieldResult code =
+            editFormField(state, field.row, field.column, field.width, 2, text);
         if (code == kEscape) {
             return false;
         }
@@ -182,7 +184,7 @@ bool askNumber(UmbrixState& state, const NumberField& field, double& value) {
             continue;
         }
         const bool empty = text.find_first_not_of(' ') == std::string::npos;
-        const double typed = common::readNumber(text);
+        const double typed = platform::readNumber(text);
         if ((empty && field.emptyRefused) || typed < field.lowest || typed > field.highest) {
             m.beep();
             continue;
@@ -197,7 +199,7 @@ bool askNumber(UmbrixState& state, const NumberField& field, double& value) {
 void writeUniversalTimeLine(UmbrixState& state) {
     platform::Machine& m = state.frame.machine;
     const CircumstanceMoment& mo = state.sky.moment;
-    const double ut = reduceHours(mo.universalHours);
+    const double ut = astro::reduceHours(mo.universalHours);
     const double hours = std::trunc(ut);
     writeAt(m, 14, 22, indexOf(Colour::yellow),
             format("U.T.:##h##.#m T.D.T.- U.T.=+####.####m",

@@ -20,16 +20,6 @@ void sayNotBuilt(UmbrixState& state, const char* what) {
 
 } // namespace
 
-bool traceAvailable(const UmbrixState& state) {
-    const int slot = state.search.selectedEclipse;
-    if (slot < 1 || slot > eclipseTableSlots) {
-        return false;
-    }
-    const EclipseRecord& record = state.search.eclipseTable[static_cast<std::size_t>(slot - 1)];
-    return record.magnitude == 1 && state.search.lastPhaseClass == 0 && record.year >= 1000 &&
-           record.year <= 3000;
-}
-
 void traceEclipse(UmbrixState& state) {
     if (!traceAvailable(state)) {
         return;

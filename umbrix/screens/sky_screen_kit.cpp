@@ -11,7 +11,7 @@ const EclipseRecord& selectedRecord(const UmbrixState& state) {
 }
 
 bool lunarEclipses(const UmbrixState& state) {
-    return state.search.lunarSearch != 0;
+    return state.search.body == Body::moon;
 }
 
 int bottomRow(const UmbrixState& state) {
@@ -23,12 +23,6 @@ void writeAt(platform::Machine& machine, int row, int column, int foreground,
     machine.setColour(foreground, 0);
     machine.locate(row, column);
     machine.print(text);
-}
-
-void showHelpHint(platform::Machine& machine, int row, int column) {
-    machine.locate(row, column);
-    machine.setForeground(platform::Colour::lightRed);
-    machine.print("For more information you must press <F1>");
 }
 
 double shownYear(double astronomicalYear) {
@@ -47,10 +41,10 @@ void drawFormWindow(UmbrixState& state) {
                                   .bottom = 24,
                                   .right = 80,
                                   .style = 2,
-                                  .borderFg = 15,
-                                  .borderBg = 0,
-                                  .fillFg = 15,
-                                  .fillBg = 0,
+                                  .borderFg = platform::Colour::white,
+                                  .borderBg = platform::Colour::black,
+                                  .fillFg = platform::Colour::white,
+                                  .fillBg = platform::Colour::black,
                                   .fillChar = ' ',
                                   .shadow = 0,
                                   .title = "",

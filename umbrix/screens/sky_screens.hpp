@@ -4,6 +4,8 @@
 // (circumstances.hpp) runs them in turn.
 #pragma once
 
+#include "umbrix/screens/help_hint.hpp"
+
 #include "umbrix/screens/umbrix_state.hpp"
 
 #include <string>
@@ -24,9 +26,6 @@ int bottomRow(const UmbrixState& state);
 /// Writes cp437 `text` at (row, column) in colour `foreground` on black.
 void writeAt(platform::Machine& machine, int row, int column, int foreground,
              const std::string& text);
-
-/// The hint "For more information you must press <F1>" at (row, column), light red.
-void showHelpHint(platform::Machine& machine, int row, int column);
 
 /// The year as the screens show it: astronomical year y for y >= 1, 1 - y
 /// (followed by "BC") for y <= 0.

@@ -1,10 +1,11 @@
 // The sky view: three header lines, the plot of the sky around the Sun (or
 // the centre of the Earth's shadow) with its frame and scales, the discs or
 // the shadow circles, the sea horizon, the verdict and the key line.
+#include "astro/angles.hpp"
+#include "astro/julian_day.hpp"
 #include "common/templates.hpp"
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
-#include "umbrix/core/calendar_jde.hpp"
 #include "umbrix/core/sky_angles.hpp"
 #include "umbrix/screens/sky_screens.hpp"
 
@@ -48,8 +49,8 @@ double labelAzimuth(double azimuth) {
 void writeHeaderLines(UmbrixState& state) {
     platform::Machine& m = state.frame.machine;
     const SkySession& s = state.sky;
-    const CalendarDate date = calendarFromJde(s.moment.midnightJd);
-    const double ut = reduceHours(s.moment.universalHours);
+    const astro::CalendarDate date = astro::calendarFromJde(s.moment.midnightJd);
+    const double ut = astro::reduceHours(s.moment.universalHours);
     const double utHours = std::trunc(ut);
     const HoursMinutesSeconds lst = radiansToHms(s.sky.siderealTime);
     writeViewText(state, 1, 1, Colour::yellow,
