@@ -3,6 +3,8 @@
 // the way back to the menu.
 #include "tests/crescent/crescent_run.hpp"
 
+#include "platform/picture_png.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -183,6 +185,19 @@ TEST(VgaForm, MouseHighlightsAndChooses) {
 TEST(VgaForm, RightClickLeavesTheProgram) {
     EXPECT_EQ(runVga("{Mouse 200 300 0}{Mouse 200 300 2}", true).status, "started: menu");
     EXPECT_EQ(runVga("{Mouse 500 55 2}", true).status, "started: menu");
+}
+
+// After the menu's help the pointer stands at (600, 200).
+TEST(VgaForm, PointerResetAfterTheHelp) {
+    const std::string png = picturePath("crescent_vga_after_help.png");
+    runVga("{Mouse 300 150 0}{F1}{Wait 0.1}{Esc}", true, png);
+    const platform::Picture picture = platform::loadPngPicture(png);
+    ASSERT_EQ(picture.width, 640);
+    const auto at = [&picture](int x, int y) {
+        return picture.pixels[static_cast<std::size_t>(y) * picture.width + x];
+    };
+    EXPECT_EQ(at(602, 205), 0xFFFFFFu); // inside the arrow
+    EXPECT_NE(at(302, 155), 0xFFFFFFu); // where it stood before
 }
 
 // The help viewer waits for the right button's release, so a right click
