@@ -9,7 +9,6 @@
 namespace vesk::crescent::testing {
 
 using CrescentRun = testsupport::ProgramRun;
-using testsupport::footerBytes;
 
 /// What a run starts from.
 struct RunSetup {
@@ -25,5 +24,8 @@ CrescentRun runCrescent(const RunSetup& setup);
 
 /// Keys that empty the month field and type `text` into it, then Enter.
 std::string typed(const std::string& text);
+
+/// The bytes of the printed footer that ends every report.
+std::string footerBytes();
 
 } // namespace vesk::crescent::testing

@@ -5,15 +5,15 @@
 namespace vesk::skycalc::testing {
 
 SkycalcRun runSkycalc(const RunSetup& setup) {
-    testsupport::ProgramRunSetup run;
+    vesk::testsupport::ProgramRunSetup run;
     run.program = "skycalc";
     run.entry = &skycalcMain;
-    run.siteLine = "12.5,41.9,\"ROMA                \",\"Vers.2.03\",13,10,1,0,\"NOPATH\"";
+    run.siteLine = vesk::testsupport::siteLineWithScreenMode(13);
     run.choiceLetter = setup.choiceLetter;
     run.keys = setup.keys;
     run.clock = setup.clock;
     run.badToken = setup.badToken;
-    return testsupport::runProgram(run);
+    return vesk::testsupport::runHeadless(run);
 }
 
 std::string typed(const std::string& text) {
@@ -22,6 +22,12 @@ std::string typed(const std::string& text) {
         keys += "{Del}";
     }
     return keys + text + "{Enter}";
+}
+
+std::string footerBytes() {
+    return "\r\n\x1b"
+           "ELa Vesk Vers. 2.03 - The Vesk project\x1b"
+           "F\f";
 }
 
 } // namespace vesk::skycalc::testing

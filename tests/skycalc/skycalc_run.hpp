@@ -1,6 +1,6 @@
-// Runs skycalc headless (tests/support/program_run.hpp) in a fresh directory
-// with a site file (site 12.5 E, 41.9 N, text screen, no mouse) and the
-// delivered files of this build.
+// Runs skycalc headless through the vesk-script runner in a fresh directory
+// with a site file and the help file, and gives back what the run left: the
+// outcome, the screen cells and colours, the printer bytes and the events.
 #pragma once
 
 #include "tests/support/program_run.hpp"
@@ -9,8 +9,8 @@
 
 namespace vesk::skycalc::testing {
 
-using SkycalcRun = testsupport::ProgramRun;
-using testsupport::footerBytes;
+/// What a skycalc run left behind.
+using SkycalcRun = vesk::testsupport::ProgramRun;
 
 /// What a run starts from.
 struct RunSetup {
@@ -24,5 +24,8 @@ SkycalcRun runSkycalc(const RunSetup& setup);
 
 /// Keys that empty a field and type `text` into it, then Enter.
 std::string typed(const std::string& text);
+
+/// The bytes of the printed footer that ends every report.
+std::string footerBytes();
 
 } // namespace vesk::skycalc::testing

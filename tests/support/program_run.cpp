@@ -36,18 +36,17 @@ int hexDigit(char c) {
     return c <= '9' ? c - '0' : c - 'a' + 10;
 }
 
-/// A fresh run directory with the site file and the delivered files of
-/// this build (help file, site list, picture strips).
-fs::path makeRunDirectory(const std::string& siteLine) {
-    std::string pattern = (fs::temp_directory_path() / "program-run-XXXXXX").string();
+/// A fresh run directory with the site file, the help file of this build
+/// and the test's own files.
+fs::path makeRunDirectory(const ProgramRunSetup& setup) {
+    std::string pattern = (fs::temp_directory_path() / "vesk-run-XXXXXX").string();
     const char* made = ::mkdtemp(pattern.data());
     EXPECT_NE(made, nullptr);
     const fs::path directory = pattern;
-    std::ofstream(directory / "COORDGEO", std::ios::binary) << siteLine << "\r\n";
-    for (const auto& entry : fs::directory_iterator(fs::path(VESK_BINARY_DIR) / "delivered")) {
-        if (entry.is_regular_file()) {
-            fs::copy_file(entry.path(), directory / entry.path().filename());
-        }
+    std::ofstream(directory / "COORDGEO", std::ios::binary) << setup.siteLine;
+    fs::copy_file(fs::path(VESK_BINARY_DIR) / "delivered" / "VESK.HLP", directory / "VESK.HLP");
+    for (const auto& [name, content] : setup.extraFiles) {
+        std::ofstream(directory / name, std::ios::binary) << content;
     }
     return directory;
 }
@@ -88,8 +87,19 @@ bool ProgramRun::hasEvent(const std::string& event) const {
     return std::find(events.begin(), events.end(), event) != events.end();
 }
 
-ProgramRun runProgram(const ProgramRunSetup& setup) {
-    const fs::path directory = makeRunDirectory(setup.siteLine);
+bool ProgramRun::hasFile(const std::string& name) const {
+    return std::find(files.begin(), files.end(), name) != files.end();
+}
+
+std::string siteLineWithScreenMode(int screenMode) {
+    return "12.5,41.9,\"ROMA                \",\"Vers.2.03\"," + std::to_string(screenMode) +
+           ",10,1,0,\"NOPATH\"\r\n";
+}
+
+ProgramRun runHeadless(const ProgramRunSetup& setup) {
+    const fs::path directory = makeRunDirectory(setup);
+    const fs::path outputs = directory / ".outputs";
+    fs::create_directory(outputs);
     script::ScriptOptions options;
     options.directory = directory.string();
     options.clock = script::parseClock(setup.clock);
@@ -97,10 +107,10 @@ ProgramRun runProgram(const ProgramRunSetup& setup) {
     options.choiceLetter = setup.choiceLetter;
     options.keys = setup.keys;
     options.program = setup.program;
-    options.textFile = (directory / "screen.txt").string();
-    options.attrsFile = (directory / "attrs.txt").string();
-    options.printerFile = (directory / "printer.bin").string();
-    options.eventsFile = (directory / "events.txt").string();
+    options.textFile = (outputs / "screen.txt").string();
+    options.attrsFile = (outputs / "attrs.txt").string();
+    options.printerFile = (outputs / "printer.bin").string();
+    options.eventsFile = (outputs / "events.txt").string();
     options.pngFile = setup.pngFile;
     const std::vector<script::ProgramTableEntry> table = {{setup.program.c_str(), setup.entry}};
 
@@ -112,15 +122,16 @@ ProgramRun runProgram(const ProgramRunSetup& setup) {
     run.attrs = lines(readFile(options.attrsFile));
     run.printer = readFile(options.printerFile);
     run.events = lines(readFile(options.eventsFile));
+    for (const fs::directory_entry& entry : fs::directory_iterator(directory)) {
+        const std::string name = entry.path().filename().string();
+        if (name != ".outputs") {
+            run.files.push_back(name);
+        }
+    }
+    std::sort(run.files.begin(), run.files.end());
     fs::current_path(fs::temp_directory_path());
     fs::remove_all(directory);
     return run;
-}
-
-std::string footerBytes() {
-    return "\r\n\x1b"
-           "ELa Vesk Vers. 2.03 - The Vesk project\x1b"
-           "F\f";
 }
 
 } // namespace vesk::testsupport
