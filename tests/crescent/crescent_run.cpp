@@ -2,6 +2,10 @@
 
 #include "crescent/screens/crescent_program.hpp"
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 namespace vesk::crescent::testing {
 
 CrescentRun runCrescent(const RunSetup& setup) {
@@ -14,6 +18,16 @@ CrescentRun runCrescent(const RunSetup& setup) {
     run.keys = setup.keys;
     run.clock = setup.clock;
     run.pngFile = setup.pngFile;
+    // The picture strips of this build, where they are built.
+    for (const char* strip : {"veskvga1.qim", "Veskvga2.qim", "Veskvga3.qim"}) {
+        std::ifstream in(std::filesystem::path(VESK_BINARY_DIR) / "delivered" / strip,
+                         std::ios::binary);
+        if (in) {
+            std::ostringstream bytes;
+            bytes << in.rdbuf();
+            run.extraFiles[strip] = bytes.str();
+        }
+    }
     return testsupport::runHeadless(run);
 }
 
