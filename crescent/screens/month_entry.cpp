@@ -47,7 +47,7 @@ void drawEntryScreen(CrescentState& state) {
     if (state.vga()) {
         common::drawMenuBox(m, 1, 5, 1, 80, 0, 0);
     } else {
-        drawFramedWindow(m, 1, 15, 7, 65, platform::Colour::lightMagenta, "LUNAR PHASES");
+        drawFramedWindow(m, 1, 15, 7, 65, Colour::lightMagenta, "LUNAR PHASES");
     }
     common::installHelpTrap(state.frame, kHelpEndRecord, kHelpFirstRecord);
     if (state.vga()) {
@@ -73,7 +73,7 @@ void showWaitNotice(CrescentState& state) {
         m.setForeground(Colour::white);
         m.locate(16, 19);
     } else {
-        drawFramedWindow(m, 12, 27, 14, 53, platform::Colour::yellow, "");
+        drawFramedWindow(m, 12, 27, 14, 53, Colour::yellow, "");
         m.setColour(Colour::white, Colour::black);
         m.locate(13, 29);
     }

@@ -37,7 +37,7 @@ int drawResultFrame(CrescentState& state) {
         return 5;
     }
     showTextFormBackground(state);
-    drawFramedWindow(m, 2, 4, 11, 76, platform::Colour::yellow, "TIMES ARE EXPRESSED IN U.T");
+    drawFramedWindow(m, 2, 4, 11, 76, Colour::yellow, "TIMES ARE EXPRESSED IN U.T");
     return 3;
 }
 
