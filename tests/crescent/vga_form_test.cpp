@@ -149,7 +149,7 @@ TEST(VgaForm, EscOrF2OnTheMenuLeaves) {
 TEST(VgaForm, HelpEntryShowsTheMenuHelp) {
     const CrescentRun help = runVga("{F1}");
     EXPECT_EQ(help.status, "waiting");
-    EXPECT_EQ(help.text(3, 4, 30), " For any month from January 19");
+    EXPECT_EQ(help.text(3, 4, 30), " For a month of 1900-2200: the");
     EXPECT_EQ(help.text(10, 4, 20), " P (or a click on Ph");
     const CrescentRun back = runVga("{F1}{Esc}");
     expectMenu(back);
