@@ -5,6 +5,7 @@
 #include "platform/picture_png.hpp"
 #include "tests/common/headless_fixture.hpp"
 #include "tests/common/picture_menus.hpp"
+#include "tests/common/program_options_data.hpp"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ TEST(PictureMenuScreens, EachProgramWithItsStripsAndPalette) {
             std::filesystem::copy_file(delivered / strip, strip);
         }
         vesk::testing::HeadlessRun r;
-        ProgramFrame frame(r.machine, programOptionsOf(program.name));
+        ProgramFrame frame(r.machine, vesk::testing::defaultOptions(program.name));
         frame.site.versionText = "Vers.2.03";
         frame.site.screenMode = 12;
         PictureMenuState state;

@@ -31,7 +31,8 @@ TEST(SkyKeys, TimeStepsCarryIntoTheHourAndTheDate) {
     const Case cases[] = {
         {"2359.5", "{F8}", 0, 4.5, "D.: 8/22/2017    L.T.: 0h 4.5m"},
         {"2359.5", "B", 0, 4.5, "D.: 8/22/2017    L.T.: 0h 4.5m"}, // "B" is code 66, F8
-        {"000.05", "{F4}", 23, 59.95, "D.: 8/20/2017    L.T.:23h"},
+        // 59.95 minutes are shown as 59.9: 60.0 would be the next hour.
+        {"000.05", "{F4}", 23, 59.95, "D.: 8/20/2017    L.T.:23h59.9m U.T.:22h59.9m"},
         {"1200", "{F3}", 12, 0.1, "D.: 8/21/2017    L.T.:12h 0.1m"},
         {"1200", "{F5}{F5}", 12, 2, "D.: 8/21/2017    L.T.:12h 2.0m"},
         {"1200", "{F6}", 11, 59, "D.: 8/21/2017    L.T.:11h59.0m"},
@@ -41,8 +42,7 @@ TEST(SkyKeys, TimeStepsCarryIntoTheHourAndTheDate) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.time) + c.keys);
         SkyRun r(onCasperEclipse(c.time, c.keys));
-        r.chooseEclipse(2017, false, 8);
-        r.open();
+        r.openEclipse(2017, false, 8);
         EXPECT_EQ(r.state.sky.input.localHour, c.hour);
         EXPECT_NEAR(r.state.sky.input.localMinutes, c.minutes, 1e-9);
         const std::string header = c.header;
@@ -68,14 +68,12 @@ TEST(SkyKeys, LatitudeStepsStopAtThePoleWithABeep) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
         SkyRun r(onCasperEclipse("1042.6", c.keys, "-106.31", "88"));
-        r.chooseEclipse(2017, false, 8);
-        r.open();
+        r.openEclipse(2017, false, 8);
         EXPECT_NEAR(r.state.sky.input.latitude, c.latitude, 1e-9);
         EXPECT_EQ(r.beeps(), c.beeps);
     }
     SkyRun r(onCasperEclipse("1042.6", "{C-F8}", "-106.31", "88"));
-    r.chooseEclipse(2017, false, 8);
-    r.open();
+    r.openEclipse(2017, false, 8);
     EXPECT_EQ(r.text(1, 65, 16), "-106.31 φ:+90.00");
 }
 
@@ -95,8 +93,7 @@ TEST(SkyKeys, LongitudeStepsMoveTheLocalClockWithTheZone) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.time) + c.keys);
         SkyRun r(onCasperEclipse(c.time, c.keys, "7.4"));
-        r.chooseEclipse(2017, false, 8);
-        r.open();
+        r.openEclipse(2017, false, 8);
         EXPECT_NEAR(r.state.sky.input.longitude, c.longitude, 1e-9);
         EXPECT_EQ(r.state.sky.input.localHour, c.hour);
         EXPECT_EQ(r.beeps(), c.beeps);
@@ -107,8 +104,7 @@ TEST(SkyKeys, LongitudeStepsMoveTheLocalClockWithTheZone) {
 
 TEST(SkyKeys, OtherKeysBeepAndTheSearchKeysBeepOnALunarEclipse) {
     SkyRun lunar(formKeys("2118") + "{C-F9}{A-F9}x");
-    lunar.chooseEclipse(2018, true, 7);
-    lunar.open();
+    lunar.openEclipse(2018, true, 7);
     EXPECT_EQ(lunar.beeps(), 3);
     EXPECT_EQ(lunar.events("tone 140 4"), 0);
     EXPECT_NEAR(lunar.state.sky.input.latitude, 41.9, 1e-12);
@@ -144,8 +140,7 @@ TEST(SkyKeys, AutomaticSearchWalksSouthUntilTheMoonTouchesTheSun) {
 TEST(SkyKeys, AutomaticSearchEndsWhenItsStepsAreUsedUp) {
     // At 3h local the Sun is down everywhere along 30 W: the discs never meet.
     SkyRun r(southernSearch("0300", "{A-F9}{Wait 2}"));
-    r.chooseEclipse(2017, false, 2);
-    r.open();
+    r.openEclipse(2017, false, 2);
     const SkySession& s = r.state.sky;
     EXPECT_EQ(s.searchLimit, 391);
     EXPECT_EQ(s.searchCount, 0); // reset for the next search
@@ -157,8 +152,7 @@ TEST(SkyKeys, AutomaticSearchEndsWhenItsStepsAreUsedUp) {
 
 TEST(SkyKeys, AnyKeyInterruptsTheAutomaticSearch) {
     SkyRun r(southernSearch("0300", "{C-F9}{Wait 0.05}x"));
-    r.chooseEclipse(2017, false, 2);
-    r.open();
+    r.openEclipse(2017, false, 2);
     const SkySession& s = r.state.sky;
     const double steps = (40 - s.input.latitude) / 0.33333;
     EXPECT_NEAR(steps, std::round(steps), 1e-6);
@@ -187,8 +181,7 @@ TEST(SkyKeys, ChoiceLineOffersTheTraceOnlyForACentralSolarEclipse) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.year);
         SkyRun r(formKeys(c.time) + "{Esc}T");
-        r.chooseEclipse(c.year, c.lunar, c.month);
-        r.open();
+        r.openEclipse(c.year, c.lunar, c.month);
         const std::string keys = "Date  CHoice  <ESC> Menu  Change (+/-) time and/or the site  ";
         EXPECT_EQ(r.text(21, 8, static_cast<int>(keys.size())), keys);
         EXPECT_EQ(r.foreground(21, 8), 12);
@@ -219,8 +212,7 @@ TEST(SkyKeys, ChoiceLineKeysLeadOn) {
         SCOPED_TRACE(c.key);
         // "C" first clears joinToList; the key under test sets it or not.
         SkyRun r(formKeys("1042.6") + "{Esc}C" + formKeys("") + "{Esc}" + c.key);
-        r.chooseEclipse(2017, false, 8);
-        r.open();
+        r.openEclipse(2017, false, 8);
         ASSERT_TRUE(r.next.has_value());
         EXPECT_EQ(*r.next, c.next);
         EXPECT_EQ(r.state.sky.joinToList, c.joinToList);
@@ -243,8 +235,7 @@ TEST(SkyKeys, ChangeKeysReopenTheFormForTheDateOrTheDayAfterOrBefore) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
         SkyRun r(c.keys + "{Enter}");
-        r.chooseEclipse(2017, false, 8);
-        r.open();
+        r.openEclipse(2017, false, 8);
         EXPECT_EQ(r.text(14, 3, 15), c.date);
         EXPECT_EQ(r.text(12, 1, 1), "╔"); // drawn alone, not joined to the list
         EXPECT_FALSE(r.state.sky.joinToList);
@@ -255,16 +246,14 @@ TEST(SkyKeys, ChangeKeysReopenTheFormForTheDateOrTheDayAfterOrBefore) {
 
 TEST(SkyKeys, TheStepsPersistIntoTheFormAgain) {
     SkyRun r(kCasperTotality + "{F5}{C-F5}{Esc}C{Enter}{Enter}");
-    r.chooseEclipse(2017, false, 8);
-    r.open();
+    r.openEclipse(2017, false, 8);
     EXPECT_EQ(r.text(16, 32, 7), "10h43.6");
     EXPECT_EQ(r.text(16, 72, 5), "43.37");
 }
 
 TEST(SkyKeys, F10OnTheChoiceLineInVgaDrawsTheViewAgain) {
     SkyRun r(kCasperTotality + "{Esc}{F10}");
-    r.chooseEclipse(2017, false, 8);
-    r.open();
+    r.openEclipse(2017, false, 8);
     EXPECT_EQ(r.text(1, 1, 13), "D.: 8/21/2017");
     EXPECT_EQ(r.text(30, 1, 11), "  VISIBLE  ");
     EXPECT_FALSE(std::filesystem::exists("scr.tmp")); // the VGA form saves nothing
@@ -272,16 +261,13 @@ TEST(SkyKeys, F10OnTheChoiceLineInVgaDrawsTheViewAgain) {
 
 TEST(SkyKeys, HelpOnTheSkyViewGivesTheViewBack) {
     SkyRun back(kCasperTotality + "{F1}{Esc}");
-    back.chooseEclipse(2017, false, 8);
-    back.open();
+    back.openEclipse(2017, false, 8);
     SkyRun plain(kCasperTotality);
-    plain.chooseEclipse(2017, false, 8);
-    plain.open();
+    plain.openEclipse(2017, false, 8);
     EXPECT_EQ(back.run.machine.composePicture().pixels, plain.run.machine.composePicture().pixels);
     // The plot's window is set again: a step draws the view as before.
     SkyRun stepped(kCasperTotality + "{F1}{Esc}{F3}{F4}");
-    stepped.chooseEclipse(2017, false, 8);
-    stepped.open();
+    stepped.openEclipse(2017, false, 8);
     EXPECT_EQ(stepped.run.machine.composePicture().pixels,
               plain.run.machine.composePicture().pixels);
 }

@@ -91,8 +91,7 @@ const Scene kLunarTotality = {2018, true, 7, "2118", "", ""};                // 
 const Scene kLunarPartial = {2018, true, 7, "2000", "", ""};
 
 void show(SkyRun& r, const Scene& s) {
-    r.chooseEclipse(s.year, s.lunar, s.month);
-    r.open();
+    r.openEclipse(s.year, s.lunar, s.month);
     ASSERT_EQ(r.state.sky.sky.moonSemidiameter > 0, true);
 }
 
@@ -225,8 +224,8 @@ TEST(SkyView, PartialLunarEclipseTellsUmbraFromPenumbra) {
 
 /// A hand-made sky drawn in the form `mode`.
 void drawCrafted(SkyRun& r, const SkyState& sky, bool lunar, double u, double horizonDip = 0) {
-    chooseBody(r.state.search, lunar);
-    r.state.search.lastPhaseClass = lunar ? 2 : 0;
+    r.state.search.body = lunar ? Body::moon : Body::sun;
+    r.state.search.lastPhaseClass = lunar ? PhaseClass::total : PhaseClass::solar;
     r.state.search.eclipseTable[0].u = u;
     r.state.search.eclipseCount = 1;
     r.state.sky.moment.midnightJd = 2457986.5;
