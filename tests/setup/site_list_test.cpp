@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <limits>
 #include <set>
@@ -87,6 +88,30 @@ TEST(SiteList, WritesAll24EntriesAndReadsThemBack) {
         EXPECT_EQ(back.entries[i].name, list.entries[i].name);
         EXPECT_EQ(back.entries[i].longitude, list.entries[i].longitude);
         EXPECT_EQ(back.entries[i].latitude, list.entries[i].latitude);
+    }
+}
+
+TEST(SiteList, RewritingKeepsEveryCoordinateExactly) {
+    // Entries the user never touched read back the very same value, however
+    // many digits it takes (179.99999 is not rounded to 180).
+    SiteList list = readSiteList("\"Edge\",179.99999,-89.99999\r\n\"Fine\",12.345678,0.1\r\n");
+    EXPECT_EQ(readSiteList(siteListText(list)).entries[0].longitude, 179.99999f);
+    std::uint32_t seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
+    for (std::size_t i = 2; i < 24; ++i) {
+        list.entries[i].longitude = next() * 360 - 180;
+        list.entries[i].latitude = next() * 180 - 90;
+    }
+    for (int rewrite = 0; rewrite < 2; ++rewrite) {
+        const SiteList back = readSiteList(siteListText(list));
+        for (std::size_t i = 0; i < 24; ++i) {
+            EXPECT_EQ(back.entries[i].longitude, list.entries[i].longitude) << i;
+            EXPECT_EQ(back.entries[i].latitude, list.entries[i].latitude) << i;
+        }
+        list = back;
     }
 }
 

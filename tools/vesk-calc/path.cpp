@@ -3,8 +3,8 @@
 #include "tools/vesk-calc/subcommand.hpp"
 
 #include "umbrix/core/eclipse_path.hpp"
-#include "umbrix/core/path_table.hpp"
 #include "umbrix/core/path_maps.hpp"
+#include "umbrix/core/path_table.hpp"
 
 #include <cstdio>
 #include <fstream>
@@ -41,14 +41,12 @@ int runPath(const Arguments& args) {
         throw UsageError{"expected year, month, day, hoursUt and deltaTSeconds"};
     }
     umbrix::PathRequest request;
-    request.year = static_cast<int>(parseInteger(values[0], "the year"));
-    request.month = static_cast<int>(parseInteger(values[1], "the month"));
-    request.day = static_cast<int>(parseInteger(values[2], "the day"));
-    request.hourUt = parseNumber(values[3], "hoursUt");
-    request.deltaTSeconds = parseNumber(values[4], "deltaTSeconds");
-    if (request.month < 1 || request.month > 12 || request.day < 1 || request.day > 31) {
-        throw UsageError{"the month must be 1 to 12 and the day 1 to 31"};
-    }
+    request.year = static_cast<int>(parseIntegerInRange(values[0], "the year", -4713, 6500));
+    request.month = static_cast<int>(parseIntegerInRange(values[1], "the month", 1, 12));
+    request.day = static_cast<int>(parseIntegerInRange(values[2], "the day", 1, 31));
+    request.hourUt = parseInRange(values[3], "hoursUt", 0, 24);
+    // ΔT over the years of the suite stays within a few days.
+    request.deltaTSeconds = parseInRange(values[4], "deltaTSeconds", -1e6, 1e6);
     const std::optional<umbrix::EclipsePath> path = umbrix::computeEclipsePath(request);
     if (!path) {
         throw UsageError{"no solar eclipse within six hours of that moment"};
@@ -64,8 +62,7 @@ int runPath(const Arguments& args) {
 }
 
 const Registration registration{Subcommand{
-    "path",
-    "path <year> <month> <day> <hoursUt> <deltaTSeconds> [--kml FILE] [--geojson FILE]",
+    "path", "path <year> <month> <day> <hoursUt> <deltaTSeconds> [--kml FILE] [--geojson FILE]",
     "central line, limits and greatest eclipse of a solar eclipse, as ECLIPSE writes them",
     &runPath}};
 
