@@ -151,6 +151,15 @@ TEST(SiteSource, RefusesFaultyLines) {
     EXPECT_EQ(vesk::tools::buildSiteListFile(list), "\"Rome      \",12.4964,41.9028\r\n");
 }
 
+TEST(SiteSource, TheBuiltListHoldsTheSourceCoordinatesExactly) {
+    // Found by fuzzing: nine digits that seven would round.
+    const SiteList source = vesk::tools::readSiteSource("Greenwich | -0.0015 | 51.4778326\n");
+    const SiteList built = readSiteList(vesk::tools::buildSiteListFile(source));
+    ASSERT_EQ(built.entriesRead, 1);
+    EXPECT_EQ(built.entries[0].longitude, -0.0015f);
+    EXPECT_EQ(built.entries[0].latitude, 51.4778326f);
+}
+
 TEST(SiteSource, DeliveredListHolds22SitesAroundTheWorld) {
     const std::string source = fileText(VESK_SOURCE_DIR "/data/sites/localita.txt");
     const std::string delivered = fileText(VESK_BINARY_DIR "/delivered/LOCALITA.ITA");
