@@ -3,7 +3,7 @@ MAKEFLAGS += --no-print-directory
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps build test run demo bench format clean
+.PHONY: all deps build test run demo bench fuzz format clean
 
 all: build
 
@@ -25,6 +25,10 @@ demo: build
 
 bench: build
 	@for b in $$(find $(BUILD)/bench -type f -name 'bench_*' -perm -u+x | sort); do "$$b"; done
+
+# Each fuzz target for FUZZ_SECONDS (60 by default), built with clang.
+fuzz: deps
+	@tools/run-fuzz.sh $(BUILD)-fuzz $(or $(FUZZ_SECONDS),60)
 
 format:
 	@clang-format -i $$(git ls-files '*.cpp' '*.hpp')
