@@ -139,6 +139,25 @@ RunOutcome runScript(const ScriptOptions& options, const std::vector<ProgramTabl
         return isSuiteName(name) || findProgram(table, name);
     });
 
+    if (options.follow) {
+        // A command of the suite runs in turn on the same screen and clock.
+        backend.setCommandRunner([&backend, &table](const std::string& name) {
+            const ProgramTableEntry* command = findProgram(table, name);
+            if (command == nullptr) {
+                return 127;
+            }
+            Machine commandMachine(backend, {});
+            try {
+                command->entry(commandMachine);
+            } catch (const platform::ProgramExit& exit) {
+                return exit.status;
+            } catch (const platform::ProgramTransfer&) {
+                // A command that starts another program has ended all the same.
+            }
+            return 0;
+        });
+    }
+
     platform::SharedBlock block{
         options.badToken ? badLaunchToken() : common::kLaunchToken, options.choiceLetter, {}};
     RunOutcome outcome;

@@ -178,4 +178,47 @@ bool sameRequest(const PathRequest& a, const PathRequest& b) {
            a.deltaTSeconds == b.deltaTSeconds;
 }
 
+std::string pathFileText(const PathRequest& request, const std::optional<EclipsePath>& path) {
+    std::string text = requestLine(request) + "\n";
+    if (!path) {
+        return text + pathTableHeader + "\n";
+    }
+    text += "eclipse\t" + pathKindText(path->kind) + "\t" + shortestNumber(path->gamma) + "\n";
+    return text + pathTableText(*path);
+}
+
+std::optional<PathFile> readPathFile(const std::string& text) {
+    const std::size_t firstEnd = text.find('\n');
+    if (firstEnd == std::string::npos) {
+        return std::nullopt;
+    }
+    const std::optional<PathRequest> request = readRequestLine(text.substr(0, firstEnd));
+    if (!request) {
+        return std::nullopt;
+    }
+    PathFile file;
+    file.request = *request;
+    std::size_t tableStart = firstEnd + 1;
+    if (text.compare(tableStart, 8, "eclipse\t") == 0) {
+        const std::size_t end = text.find('\n', tableStart);
+        if (end == std::string::npos) {
+            return std::nullopt;
+        }
+        const std::vector<std::string> f = splitAt(text.substr(tableStart, end - tableStart), '\t');
+        const std::optional<double> gamma = f.size() == 3 ? numberOf(f[2]) : std::nullopt;
+        if (!gamma || f[1].empty()) {
+            return std::nullopt;
+        }
+        file.kindText = f[1];
+        file.gamma = *gamma;
+        tableStart = end + 1;
+    }
+    const std::optional<std::vector<PathRow>> rows = readPathTable(text.substr(tableStart));
+    if (!rows || rows->empty() != file.kindText.empty()) {
+        return std::nullopt;
+    }
+    file.rows = *rows;
+    return file;
+}
+
 } // namespace vesk::umbrix

@@ -2,7 +2,6 @@
 
 #include "common/field_editor.hpp"
 #include "common/key_pause.hpp"
-#include "common/page_viewer.hpp"
 #include "common/startup.hpp"
 #include "common/templates.hpp"
 #include "common/text_windows.hpp"
@@ -19,12 +18,6 @@ namespace {
 using platform::Colour;
 using platform::Machine;
 using platform::TrapKey;
-
-/// Help records of the Sun/Moon question (161-187) and of the year entry (191-196).
-constexpr double kQuestionHelpFirst = 161;
-constexpr double kQuestionHelpEnd = 188;
-constexpr double kYearHelpFirst = 191;
-constexpr double kYearHelpEnd = 197;
 
 /// The years the search accepts, as typed.
 constexpr float kFirstYear = -4713;
@@ -58,18 +51,12 @@ void drawSearchFrame(UmbrixState& state) {
     showHelpHint(m, 7, 20);
 }
 
-/// Shows the help records [firstRecord, endRecord) on F1 from here on.
-void helpOnF1(UmbrixState& state, double endRecord, double firstRecord) {
-    common::installHelpTrap(state.frame, endRecord, firstRecord);
-    state.frame.machine.enableTrap(TrapKey::F1, true);
-}
-
 /// Asks "Solar or Lunar Eclipses (S/L) ?" until "S", "L" (either case) or
 /// Esc; every other key is ignored. Sets the body and writes "SUN" or
 /// "MOON" over the mark; false after Esc.
 bool askBody(UmbrixState& state) {
     Machine& m = state.frame.machine;
-    helpOnF1(state, kQuestionHelpEnd, kQuestionHelpFirst);
+    helpOnF1(state.frame, kBodyQuestionHelp);
     m.locate(3, 19);
     m.showCursor(false);
     m.setForeground(Colour::yellow);
@@ -102,7 +89,7 @@ bool askYear(UmbrixState& state, float& typedYear) {
         m.showCursor(false);
         m.setForeground(Colour::yellow);
         m.print("Input a year between -4713 and 6500 ");
-        helpOnF1(state, kYearHelpEnd, kYearHelpFirst);
+        helpOnF1(state.frame, kYearEntryHelp);
         std::string text;
         common::FieldResult resultCode = common::FieldResult::Enter;
         common::editField(m, 5, 55, 5, 2, text, resultCode, options);

@@ -5,6 +5,7 @@
 #include "common/startup.hpp"
 #include "common/text_windows.hpp"
 #include "platform/machine.hpp"
+#include "umbrix/screens/help_hint.hpp"
 
 #include <string>
 
@@ -14,10 +15,6 @@ namespace {
 
 using platform::Colour;
 using platform::Machine;
-
-/// Help records of the start screen: 431 to 440.
-constexpr double kStartHelpFirst = 431;
-constexpr double kStartHelpEnd = 441;
 
 /// umbrix's picture menu: its strips, colour 8 darkened, and the menu
 /// texts in the box at the right (from column 62).
@@ -71,7 +68,8 @@ UmbrixScreen runVgaStartScreen(UmbrixState& state) {
             return UmbrixScreen::searchScreen;
         }
         if (platform::scanCodeOf(key) == platform::scan::F1) {
-            common::viewRecords(state.frame, kStartHelpEnd, kStartHelpFirst, common::kHelpFileName);
+            common::viewRecords(state.frame, kStartScreenHelp.end, kStartScreenHelp.first,
+                                common::kHelpFileName);
         } else if (key == "\x1b") {
             common::returnToMenu(state.frame);
         }
