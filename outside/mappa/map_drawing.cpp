@@ -143,7 +143,7 @@ void drawGraticuleLabels(MappaState& state) {
         }
         const std::string text =
             std::to_string(std::abs(lat)) + "\u00b0" + (lat == 0 ? "" : lat < 0 ? "S" : "N");
-        printAt(m, static_cast<int>(y / 16) + 1, 1, text, Colour::lightCyan, Colour::blue);
+        printAt(m, static_cast<int>(y / 16) + 1, 1, text, Colour::lightCyan, Colour::black);
     }
 }
 
@@ -221,7 +221,7 @@ void drawTitle(MappaState& state) {
     std::string title(1, ' ');
     title.append(titleText(path.file.kindText, path.file.request, path.greatest));
     title.resize(80, ' ');
-    printAt(m, 1, 1, title, Colour::yellow, Colour::blue);
+    printAt(m, 1, 1, title, Colour::yellow, Colour::black);
 }
 
 /// The left half of the panel: the greatest eclipse and what the map shows.
@@ -297,7 +297,7 @@ void drawFailureScreen(MappaState& state) {
     m.clearScreen();
     std::string title = " The map of the eclipse";
     title.resize(80, ' ');
-    printAt(m, 1, 1, title, Colour::yellow, Colour::blue);
+    printAt(m, 1, 1, title, Colour::yellow, Colour::black);
     m.box(60, 150, 580, 300, static_cast<int>(Colour::lightRed), false);
     int row = 12;
     printAt(m, 11, 10, "The map cannot be drawn.", Colour::lightRed, Colour::black);
