@@ -124,7 +124,12 @@ void drawGraticule(MappaState& state) {
 void drawGraticuleLabels(MappaState& state) {
     platform::Machine& m = state.frame.machine;
     const MapView& view = state.view;
-    for (int lon = -180; lon < 180; lon += graticuleStep) {
+    // Labels from west to east, each only where it leaves a blank after the last.
+    int freeColumn = 1;
+    const int westmost = static_cast<int>(std::floor((view.longitudeAt(mapLeft) + 180.0) / graticuleStep)) *
+                             graticuleStep - 180 + graticuleStep;
+    for (int step = 0; step < 360 / graticuleStep; ++step) {
+        const int lon = static_cast<int>(longitudeStep(westmost + step * graticuleStep));
         const double x = view.xOf(lon);
         if (x < mapLeft || x >= mapLeft + mapWidth) {
             continue;
@@ -132,9 +137,13 @@ void drawGraticuleLabels(MappaState& state) {
         const std::string text = lon == 0 || lon == -180
                                      ? std::to_string(std::abs(lon)) + "\u00b0"
                                      : std::to_string(std::abs(lon)) + "\u00b0" + (lon < 0 ? "W" : "E");
-        const int column = static_cast<int>(x / 8) + 1 - static_cast<int>(text.size() - 1) / 2;
-        printAt(m, 22, std::min(column, 80 - static_cast<int>(text.size()) + 2), text,
-                Colour::lightCyan, Colour::black);
+        const int width = static_cast<int>(text.size()) - 1; // "°" is two bytes of UTF-8
+        const int column = std::min(static_cast<int>(x / 8) + 1 - width / 2, 81 - width);
+        if (column < freeColumn) {
+            continue;
+        }
+        printAt(m, 22, column, text, Colour::lightCyan, Colour::black);
+        freeColumn = column + width + 1;
     }
     for (int lat = -60; lat <= 60; lat += graticuleStep) {
         const double y = view.yOf(lat);
@@ -276,7 +285,7 @@ void drawMapScreen(MappaState& state) {
     m.clearScreen();
     drawLandAndSea(state);
     m.setViewport(mapLeft, mapTop, mapLeft + mapWidth - 1, mapTop + mapHeight - 1);
-    if (state.view.zoom >= 4) {
+    if (state.view.zoom >= 8) {
         drawCoastOutlines(state);
     }
     drawGraticule(state);
