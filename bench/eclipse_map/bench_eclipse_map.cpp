@@ -18,9 +18,9 @@ using namespace vesk;
 
 void BM_EclipsePath(benchmark::State& state) {
     // 2024 April 8 (3h20m of central line) and 2026 August 12 (over the pole).
-    const umbrix::PathRequest request =
-        state.range(0) == 0 ? umbrix::PathRequest{2024, 4, 8, 18.3, 74}
-                            : umbrix::PathRequest{2026, 8, 12, 17.75, 75};
+    const umbrix::PathRequest request = state.range(0) == 0
+                                            ? umbrix::PathRequest{2024, 4, 8, 18.3, 74}
+                                            : umbrix::PathRequest{2026, 8, 12, 17.75, 75};
     for (auto _ : state) {
         benchmark::DoNotOptimize(umbrix::computeEclipsePath(request));
     }

@@ -126,17 +126,19 @@ void drawGraticuleLabels(MappaState& state) {
     const MapView& view = state.view;
     // Labels from west to east, each only where it leaves a blank after the last.
     int freeColumn = 1;
-    const int westmost = static_cast<int>(std::floor((view.longitudeAt(mapLeft) + 180.0) / graticuleStep)) *
-                             graticuleStep - 180 + graticuleStep;
+    const int westmost =
+        static_cast<int>(std::floor((view.longitudeAt(mapLeft) + 180.0) / graticuleStep)) *
+            graticuleStep -
+        180 + graticuleStep;
     for (int step = 0; step < 360 / graticuleStep; ++step) {
         const int lon = static_cast<int>(longitudeStep(westmost + step * graticuleStep));
         const double x = view.xOf(lon);
         if (x < mapLeft || x >= mapLeft + mapWidth) {
             continue;
         }
-        const std::string text = lon == 0 || lon == -180
-                                     ? std::to_string(std::abs(lon)) + "\u00b0"
-                                     : std::to_string(std::abs(lon)) + "\u00b0" + (lon < 0 ? "W" : "E");
+        const std::string text = lon == 0 || lon == -180 ? std::to_string(std::abs(lon)) + "\u00b0"
+                                                         : std::to_string(std::abs(lon)) +
+                                                               "\u00b0" + (lon < 0 ? "W" : "E");
         const int width = static_cast<int>(text.size()) - 1; // "°" is two bytes of UTF-8
         const int column = std::min(static_cast<int>(x / 8) + 1 - width / 2, 81 - width);
         if (column < freeColumn) {
@@ -150,14 +152,16 @@ void drawGraticuleLabels(MappaState& state) {
         if (y < mapTop + 8 || y >= mapTop + mapHeight - 8) {
             continue;
         }
-        const std::string text =
-            std::to_string(std::abs(lat)) + "\u00b0" + (lat == 0 ? "" : lat < 0 ? "S" : "N");
+        const std::string text = std::to_string(std::abs(lat)) + "\u00b0" +
+                                 (lat == 0  ? ""
+                                  : lat < 0 ? "S"
+                                            : "N");
         printAt(m, static_cast<int>(y / 16) + 1, 1, text, Colour::lightCyan, Colour::black);
     }
 }
 
 std::vector<GeoPoint> placesOf(const std::vector<PathRow>& rows,
-                               std::optional<GeoPoint> PathRow::* member) {
+                               std::optional<GeoPoint> PathRow::*member) {
     std::vector<GeoPoint> places;
     for (const PathRow& row : rows) {
         if (row.*member) {
@@ -241,7 +245,8 @@ void drawEclipsePanel(MappaState& state) {
     printAt(m, 23, 2, "Greatest eclipse (x)  " + clockText(g.hourUt) + " U.T.", Colour::white,
             Colour::black);
     if (g.point) {
-        printAt(m, 24, 2, latitudeText(g.point->latitude) + "  " + longitudeText(g.point->longitude),
+        printAt(m, 24, 2,
+                latitudeText(g.point->latitude) + "  " + longitudeText(g.point->longitude),
                 Colour::lightGrey, Colour::black);
     }
     char line[80];

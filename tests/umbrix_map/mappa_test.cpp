@@ -2,8 +2,8 @@
 // land and sea, the path, the panel), its keys and printout, and the
 // pictures of three eclipses written under build/pictures/.
 #include "outside/eclipse/eclipse_command.hpp"
-#include "outside/mappa/mappa_state.hpp"
 #include "outside/mappa/map_view.hpp"
+#include "outside/mappa/mappa_state.hpp"
 #include "platform/cp437.hpp"
 #include "platform/files.hpp"
 #include "platform/machine.hpp"
@@ -168,10 +168,10 @@ TEST(Mappa, DrawsTheMapOfThe2017Eclipse) {
     const auto colourAt = [&](double lat, double lon) {
         return r.machine.pixelAt(static_cast<int>(view.xOf(lon)), static_cast<int>(view.yOf(lat)));
     };
-    EXPECT_EQ(colourAt(25, 15), 2);    // Sahara
-    EXPECT_EQ(colourAt(-25, 135), 2);  // Australia
-    EXPECT_EQ(colourAt(-10, -140), 1); // Pacific
-    EXPECT_EQ(colourAt(40, -35), 1);   // Atlantic
+    EXPECT_EQ(colourAt(25, 15), 2);      // Sahara
+    EXPECT_EQ(colourAt(-25, 135), 2);    // Australia
+    EXPECT_EQ(colourAt(-10, -140), 1);   // Pacific
+    EXPECT_EQ(colourAt(40, -35), 1);     // Atlantic
     EXPECT_EQ(colourAt(41.3, -81.6), 2); // Cleveland, south of Lake Erie
     EXPECT_EQ(colourAt(42.2, -81.2), 1); // Lake Erie itself is water
     // The path crosses the United States: at Kansas City the band, its
@@ -213,12 +213,16 @@ TEST(Mappa, KeysZoomMovePrintHelpAndLeave) {
         HeadlessRun r("p", {});
         r.run([&] { mappaMain(r.machine); });
         const std::string printed = r.backend.printerBytes();
-        EXPECT_EQ(printed.substr(0, printed.find("\r\n")), "Total eclipse of the Sun, 8 April 2024");
-        EXPECT_NE(printed.find(platform::cp437FromUtf8(
-                      "18h17m35s  25°21'N 104°15'W  25°58'N 104°58'W  24°45'N 103°32'W  198  4m28s")),
-                  std::string::npos);
+        EXPECT_EQ(printed.substr(0, printed.find("\r\n")),
+                  "Total eclipse of the Sun, 8 April 2024");
+        EXPECT_NE(
+            printed.find(platform::cp437FromUtf8(
+                "18h17m35s  25°21'N 104°15'W  25°58'N 104°58'W  24°45'N 103°32'W  198  4m28s")),
+            std::string::npos);
         EXPECT_NE(printed.find("Northern limit of the partial eclipse"), std::string::npos);
-        EXPECT_NE(printed.find("\x1b" "ELa Vesk Vers. 2.03"), std::string::npos);
+        EXPECT_NE(printed.find("\x1b"
+                               "ELa Vesk Vers. 2.03"),
+                  std::string::npos);
         EXPECT_EQ(printed.back(), '\f');
     }
     {

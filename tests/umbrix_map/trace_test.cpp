@@ -89,7 +89,8 @@ TEST(Trace, WritesDatiRunsEclipseThenStartsMappa) {
         ASSERT_TRUE(r.outcome.transfer) << screenMode;
         EXPECT_EQ(r.outcome.transfer->name, "MAPPA");
         const EclipseRecord& e = r.state.search.eclipseTable[r.state.search.selectedEclipse - 1];
-        EXPECT_EQ(datiSeen, datiLine(datiValuesOf(2017, 8, 21, e.hourTdt, r.state.search.deltaTDays)));
+        EXPECT_EQ(datiSeen,
+                  datiLine(datiValuesOf(2017, 8, 21, e.hourTdt, r.state.search.deltaTDays)));
         EXPECT_EQ(boxSeen, " WAIT ... I'm computing ");
         EXPECT_EQ(r.foreground(9, 30), 15);
         EXPECT_TRUE(saveThere);

@@ -32,8 +32,8 @@ std::string datiNumber(double value) {
         return " 0";
     }
     char buffer[64];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                   std::chars_format::fixed);
+    auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed);
     (void)ec;
     std::string digits(buffer, end);
     if (digits.size() > 1 && digits[0] == '0' && digits[1] == '.') {
@@ -44,8 +44,7 @@ std::string datiNumber(double value) {
 
 std::string datiLine(const PathRequest& values) {
     const double numbers[] = {static_cast<double>(values.year), static_cast<double>(values.month),
-                              static_cast<double>(values.day), values.hourUt,
-                              values.deltaTSeconds};
+                              static_cast<double>(values.day), values.hourUt, values.deltaTSeconds};
     std::string line;
     for (int i = 0; i < 5; ++i) {
         line += datiNumber(numbers[i]);

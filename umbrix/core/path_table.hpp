@@ -47,8 +47,8 @@ bool sameRequest(const PathRequest& a, const PathRequest& b);
 /// What a path file holds.
 struct PathFile {
     PathRequest request;
-    std::string kindText;  ///< pathKindText of the eclipse; empty when there is none
-    double gamma = 0;      ///< least distance of the axis from the Earth's centre, Earth radii
+    std::string kindText;      ///< pathKindText of the eclipse; empty when there is none
+    double gamma = 0;          ///< least distance of the axis from the Earth's centre, Earth radii
     std::vector<PathRow> rows; ///< empty when no eclipse lies near the requested moment
 };
 
