@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 namespace vesk::outside {
 namespace {
@@ -54,6 +55,13 @@ bool screenHas(const HeadlessRun& r, const std::string& text) {
         }
     }
     return false;
+}
+
+/// MAPPA run in-process with `keys` (the run's Machine holds what it left).
+std::unique_ptr<HeadlessRun> runMappa(const std::string& keys) {
+    auto r = std::make_unique<HeadlessRun>(keys, platform::SharedBlock{});
+    r->run([&] { mappaMain(r->machine); });
+    return r;
 }
 
 void writePicture(const HeadlessRun& r, const std::string& name) {
@@ -185,29 +193,20 @@ TEST(Mappa, KeysZoomMovePrintHelpAndLeave) {
     ScratchDirectory dir;
     prepareDirectory(eclipse2024);
     ASSERT_EQ(runEclipse(), EclipseOutcome::written);
-    {
-        HeadlessRun r("Z", {});
-        r.run([&] { mappaMain(r.machine); });
-        EXPECT_TRUE(screenHas(r, "Zoom x2"));
-        writePicture(r, "map_2024_zoomed");
-    }
-    {
-        HeadlessRun r("z+{Right}{Up}", {});
-        r.run([&] { mappaMain(r.machine); });
-        EXPECT_TRUE(screenHas(r, "Zoom x4"));
-        writePicture(r, "map_2024_zoomed_more");
-    }
-    {
-        // Z twice: back to the whole world; - at x1 stays; W from a zoom too.
-        HeadlessRun r("ZZ-", {});
-        r.run([&] { mappaMain(r.machine); });
-        EXPECT_TRUE(screenHas(r, "Zoom x1"));
-        writePicture(r, "map_2024");
-    }
-    {
-        HeadlessRun r("+{PgUp}W", {});
-        r.run([&] { mappaMain(r.machine); });
-        EXPECT_TRUE(screenHas(r, "Zoom x1"));
+    struct View {
+        const char* keys;
+        const char* zoom;
+        const char* picture;
+    };
+    for (const View& v : {View{"Z", "Zoom x2", "map_2024_zoomed"},
+                          View{"z+{Right}{Up}", "Zoom x4", "map_2024_zoomed_more"},
+                          // Z twice: back to the whole world; - at x1 stays.
+                          View{"ZZ-", "Zoom x1", "map_2024"}, View{"+{PgUp}W", "Zoom x1", ""}}) {
+        const auto r = runMappa(v.keys);
+        EXPECT_TRUE(screenHas(*r, v.zoom)) << v.keys;
+        if (*v.picture) {
+            writePicture(*r, v.picture);
+        }
     }
     {
         HeadlessRun r("p", {});

@@ -1,27 +1,14 @@
 // DATI.DAT as text and back; see dati_file.hpp.
 #include "umbrix/core/dati_file.hpp"
 
+#include "umbrix/core/path_table.hpp"
+
 #include <charconv>
 #include <cmath>
 #include <sstream>
 #include <vector>
 
 namespace vesk::umbrix {
-
-namespace {
-
-/// A whole field as a finite double (a leading "+" is not taken).
-std::optional<double> fieldValue(const std::string& field) {
-    double value = 0;
-    const char* end = field.data() + field.size();
-    auto [stop, ec] = std::from_chars(field.data(), end, value);
-    if (field.empty() || ec != std::errc() || stop != end || !std::isfinite(value)) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-} // namespace
 
 PathRequest datiValuesOf(int year, int month, int day, double hourTdt, double deltaTDays) {
     return PathRequest{year, month, day, hourTdt - 24.0 * deltaTDays, 86400.0 * deltaTDays};
@@ -63,7 +50,7 @@ std::optional<PathRequest> readDatiText(const std::string& text) {
     std::istringstream in(line);
     std::vector<double> numbers;
     for (std::string field; in >> field;) {
-        const std::optional<double> value = fieldValue(field);
+        const std::optional<double> value = numberField(field);
         if (!value) {
             return std::nullopt;
         }
