@@ -109,6 +109,10 @@ void HeadlessBackend::pumpInput(InputSink& sink, double maxWaitSeconds) {
         sink.keyPressed(item.key);
         return;
     }
+    if (item.kind == ScriptItem::Kind::Wheel) {
+        sink.mouseWheel(item.steps);
+        return;
+    }
     // Script positions are in driver coordinates; the text form's picture is
     // twice as high as the driver's virtual 640x200 screen.
     int pictureY = shown_.height == 400 ? item.y * 2 : item.y;

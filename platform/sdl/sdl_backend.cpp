@@ -291,8 +291,12 @@ Picture SdlBackend::screenshot() {
 }
 
 Picture SdlBackend::windowContents() {
+    renderFrame(*state_);
+    return frameShown();
+}
+
+Picture SdlBackend::frameShown() {
     SdlWindowState& s = *state_;
-    renderFrame(s);
     Picture shot;
     SDL_GetRendererOutputSize(s.renderer, &shot.width, &shot.height);
     shot.pixels.resize(static_cast<std::size_t>(shot.width) * shot.height);
@@ -316,6 +320,10 @@ void SdlBackend::setTitle(const std::string& title) {
     if (!s.titleRestoreAt) { // a printout's file is named there for a moment
         SDL_SetWindowTitle(s.window, title.c_str());
     }
+}
+
+std::string SdlBackend::shownTitle() const {
+    return SDL_GetWindowTitle(state_->window);
 }
 
 bool SdlBackend::fullscreen() const {

@@ -186,6 +186,15 @@ HandledEvent handleEvent(SdlWindowState& s, const SDL_Event& event, InputSink* s
             h.input = true;
         }
         break;
+    case SDL_MOUSEWHEEL:
+        if (sink != nullptr && event.wheel.y != 0) {
+            // SDL counts notches away from the user as positive.
+            const int away = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y
+                                                                             : event.wheel.y;
+            sink->mouseWheel(-away);
+            h.input = true;
+        }
+        break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
         if (buttonBit(event.button.button) == 0) {
