@@ -170,8 +170,9 @@ void drawPictureMenuScreen(ProgramFrame& frame, const PictureMenu& menu, Picture
     if (menu.releaseThirdBuffer) {
         state.buffers[2] = PixelBlock{};
     }
-    // The menu box, the program's menu and the version box.
+    // The menu box, the version box and the program's menu.
     drawMenuBox(m, 1, 28, 60, 80, 1, 0);
+    drawVersionBox(frame);
     callMenuRoutine(frame, menu, menuCode::nothing, menuCode::drawAll);
     if (menu.palette == MenuPalette::ColourEightDark) {
         darkenColourEight(m);

@@ -205,6 +205,10 @@ bool mousePass(ScrollView& v, int buttons, int x, int y, ScrollAction& action) {
 /// each poll waiting up to one poll tick, and reads the time of day: the same
 /// waits as one pass of calibrateRepeatTiming, so the auto-repeat keeps the
 /// real time that the calibration measured, in both screen forms.
+/// A pass that found no button down leaves nothing armed or counting, so
+/// until input arrives the next pass would find the same: the viewer then
+/// sleeps until it does. A turn of the mouse wheel scrolls by one line a
+/// notch, as the arrow keys do.
 ScrollAction waitForAction(ScrollView& v) {
     Machine& m = v.frame.machine;
     ScrollAction action;
@@ -212,14 +216,19 @@ ScrollAction waitForAction(ScrollView& v) {
         action.key = keyCode(m.waitKey());
         return action;
     }
+    bool idle = false; // the last pass found no button down
     while (true) {
         // The pass works on the last reading, or on the first one that had a
         // button down, so that a click shorter than a VGA pass is not lost.
         int buttons = 0, x = 0, y = 0;
         for (int step = 0; step < v.stepsPerPass; ++step) {
-            const std::string key = m.inkey();
+            const std::string key = step == 0 && idle ? m.waitInput() : m.inkey();
             if (!key.empty()) {
                 action.key = keyCode(key);
+                return action;
+            }
+            if (const int notches = m.takeWheelSteps(); notches != 0) {
+                action.scroll = notches;
                 return action;
             }
             if (step == 0 || buttons == 0) {
@@ -233,6 +242,7 @@ ScrollAction waitForAction(ScrollView& v) {
         if (mousePass(v, buttons, x, y, action)) {
             return action;
         }
+        idle = buttons == 0;
     }
 }
 

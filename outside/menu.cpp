@@ -153,8 +153,10 @@ std::string nextKey(ProgramFrame& frame, MenuState& state) {
     if (!frame.mouse.enabled) {
         return m.waitKey();
     }
+    bool idle = false; // the last look found nothing changed
     while (true) {
-        const std::string key = m.inkey(); // waits one poll tick when empty
+        // Once nothing changes, the poll sleeps until something does.
+        const std::string key = idle ? m.waitInput() : m.inkey();
         if (!key.empty()) {
             return key;
         }
@@ -176,6 +178,7 @@ std::string nextKey(ProgramFrame& frame, MenuState& state) {
                 return "\r";
             }
         }
+        idle = !moved && !pressed;
     }
 }
 

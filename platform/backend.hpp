@@ -50,6 +50,9 @@ class InputSink {
     virtual void keyPressed(const std::string& key) = 0;
     /// Pointer position in picture pixels and buttons (bit 0 left, bit 1 right).
     virtual void mouseState(int pictureX, int pictureY, int buttons) = 0;
+    /// The mouse wheel turned by `steps` notches: positive towards the user
+    /// (text moves on, as with the down arrow), negative away.
+    virtual void mouseWheel(int steps) { (void)steps; }
     /// The user closed the window: the running program ends at its next poll.
     virtual void quitRequested() = 0;
     /// Keys waiting in the program's keyboard buffer (the headless backend

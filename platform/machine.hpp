@@ -185,6 +185,16 @@ class Machine {
     /// The driver calls made so far with `function` (1-8; 0 counts the
     /// calls of other numbers), or of every function when `function` is -1.
     long mouseDriverCalls(int function = -1) const;
+    /// Wheel notches turned since the last call, positive towards the user
+    /// (0 when none); does not poll. The wheel is not a key: a loop that
+    /// wants it reads it here.
+    int takeWheelSteps();
+    /// Reads a key as inkey does, but when none is waiting lets the backend
+    /// wait for input of any kind (a key, a pointer move, a button, the
+    /// wheel), up to a second, instead of one poll tick; "" when the input
+    /// was no key. For loops that watch the mouse as well as the keyboard,
+    /// once they have nothing to do until something changes.
+    std::string waitInput();
 
     // ---- sound ------------------------------------------------------------
     /// Plays a music string (o, l, t, n, notes with # + -, p, ...).

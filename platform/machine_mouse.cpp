@@ -105,6 +105,18 @@ long Machine::mouseDriverCalls(int function) const {
     return function < 9 ? calls[static_cast<std::size_t>(function)] : 0;
 }
 
+int Machine::takeWheelSteps() {
+    const int steps = state_->mouse.wheel;
+    state_->mouse.wheel = 0;
+    return steps;
+}
+
+std::string Machine::waitInput() {
+    constexpr double kInputWaitSeconds = 1.0;
+    state_->pollInput(*this, kInputWaitSeconds);
+    return state_->takeKey();
+}
+
 bool Machine::pointerShown() const {
     return state_->mouse.hideCount == 0;
 }

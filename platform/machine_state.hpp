@@ -31,6 +31,7 @@ struct MouseDriverState {
     int hideCount = -1; ///< the pointer is shown when this is 0
     int minX = 0, maxX = 639, minY = 0, maxY = 199;
     std::array<long, 9> calls{}; ///< driver calls made, by function number (0 for others)
+    int wheel = 0; ///< wheel notches turned and not yet taken
 };
 
 struct Machine::State : InputSink {
@@ -74,6 +75,7 @@ struct Machine::State : InputSink {
     // ---- InputSink ---------------------------------------------------------
     void keyPressed(const std::string& key) override;
     void mouseState(int pictureX, int pictureY, int buttons) override;
+    void mouseWheel(int steps) override { mouse.wheel += steps; }
     void quitRequested() override { quit = true; }
     std::size_t pendingKeys() const override { return keys.size(); }
 

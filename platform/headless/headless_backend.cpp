@@ -109,6 +109,10 @@ void HeadlessBackend::pumpInput(InputSink& sink, double maxWaitSeconds) {
         sink.keyPressed(item.key);
         return;
     }
+    if (item.kind == ScriptItem::Kind::Wheel) {
+        sink.mouseWheel(item.steps);
+        return;
+    }
     // Script positions are in driver coordinates; the text form's picture is
     // twice as high as the driver's virtual 640x200 screen.
     int pictureY = shown_.height == 400 ? item.y * 2 : item.y;
@@ -178,9 +182,13 @@ void HeadlessBackend::transferTo(const std::string& name, const SharedBlock& blo
     events_.push_back("start " + name);
 }
 
+void HeadlessBackend::setCommandRunner(std::function<int(const std::string&)> runner) {
+    commandRunner_ = std::move(runner);
+}
+
 int HeadlessBackend::runCommand(const std::string& name) {
     events_.push_back("command " + name);
-    return 0;
+    return commandRunner_ ? commandRunner_(name) : 0;
 }
 
 void HeadlessBackend::setTitle(const std::string& title) {

@@ -121,6 +121,19 @@ ScriptItem parseBraced(const std::string& inside, std::size_t position) {
         item.kind = ScriptItem::Kind::Mouse;
         return item;
     }
+    if (head == "wheel") {
+        const bool negative = parts.size() == 2 && !parts[1].empty() && parts[1][0] == '-';
+        int notches = 0;
+        if (parts.size() != 2 || !parseWhole(negative ? parts[1].substr(1) : parts[1], notches) ||
+            notches == 0 || notches > 100) {
+            fail(position, "{Wheel N} needs a whole number of notches from -100 to 100, not 0, "
+                           "got {" +
+                               inside + "}");
+        }
+        item.kind = ScriptItem::Kind::Wheel;
+        item.steps = negative ? -notches : notches;
+        return item;
+    }
     if (head == "wait") {
         if (parts.size() != 2 || !parseSeconds(parts[1], item.seconds)) {
             fail(position, "{Wait S} needs a number of seconds, got {" + inside + "}");

@@ -17,10 +17,11 @@ namespace vesk::platform {
 
 /// One step of a key script.
 struct ScriptItem {
-    enum class Kind { Key, Mouse, Wait } kind = Kind::Key;
+    enum class Kind { Key, Mouse, Wheel, Wait } kind = Kind::Key;
     std::string key;    ///< Key: the key string (one byte, or "\0" + scan code)
     int x = 0, y = 0;   ///< Mouse: position in driver coordinates
     int buttons = 0;    ///< Mouse: bit 0 left, bit 1 right
+    int steps = 0;      ///< Wheel: notches, positive towards the user
     double seconds = 0; ///< Wait: seconds to let pass
 };
 

@@ -11,7 +11,7 @@
 
 namespace vesk::platform {
 
-/// What the window backend holds (window, renderer, audio device, ...).
+/// What the window backend holds (window, picture, audio device, ...).
 struct SdlWindowState;
 
 class SdlBackend final : public Backend {
@@ -30,8 +30,9 @@ class SdlBackend final : public Backend {
     void today(int& month, int& day, int& year) override;
     void pause(InputSink& sink, double seconds) override;
     void sound(InputSink& sink, const SoundRequest& request) override;
-    /// Appends to the capture file "PRINTER.PRN" of the current directory
-    /// (an existing file of that name in any letter case is used).
+    /// Plays the printer: each printout, ended by its form feed, becomes a
+    /// PDF file in "printouts" of the current directory (date, time and
+    /// program in its name), which the title names for a few seconds.
     void printerWrite(const std::string& bytes) override;
     bool programExists(const std::string& name) override;
     /// Closes the window and executes the sibling `name` with the block
@@ -46,12 +47,16 @@ class SdlBackend final : public Backend {
     /// full screen, which the flag records).
     WindowPlacement placement() override;
 
-    /// The picture as the renderer holds it, read back at the picture's own
+    /// The picture the window holds, at the picture's own
     /// size (what the window shows before scaling).
     Picture screenshot();
     /// The window's contents as shown: the picture scaled and letterboxed,
     /// at the window's drawable size.
     Picture windowContents();
+    /// The last frame shown, read back as it is (for a frame observer).
+    Picture frameShown();
+    /// The title the window shows now.
+    std::string shownTitle() const;
     /// True while the window fills the screen.
     bool fullscreen() const;
     /// `observer` is called after every frame the window shows, for

@@ -14,7 +14,7 @@ inline common::PictureMenu eclipseMenu() {
     menu.palette = common::MenuPalette::ColourEightDark;
     menu.resetGraphicsWindow = true;
     menu.releaseThirdBuffer = false;
-    menu.mainEntryKey = "E";
+    menu.mainEntryKey = std::string(1, 'E'); // (GCC 12 warns wrongly on a literal here)
     menu.texts = {{2, 63, 15, "ECLIPSES MENU"}, {5, 62, 3, "To view the"},
                   {6, 62, 3, "eclipses of"},    {7, 62, 3, "Sun and Moon"},
                   {18, 62, 3, "Help on line"},  {21, 62, 12, "F2"},

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <thread>
 
@@ -88,7 +89,13 @@ class WindowTest : public ::testing::Test {
     void SetUp() override {
         ::setenv("SDL_VIDEODRIVER", "dummy", 1);
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // The window's settings file goes to a folder of the test's own.
+        configHome_ = fs::temp_directory_path() / ("vesk_config_" + std::to_string(::getpid()));
+        fs::remove_all(configHome_);
+        ::setenv("XDG_CONFIG_HOME", configHome_.c_str(), 1);
     }
+    void TearDown() override { fs::remove_all(configHome_); }
+    fs::path configHome_;
     /// A 1000x600 window: the 4:3 picture stands at x 100..899.
     static WindowPlacement wideWindow() { return {-1, -1, 1000, 600, false}; }
 };
@@ -110,45 +117,42 @@ TEST_F(WindowTest, OpensDrawsMapsInjectedKeysAndCloses) {
     EXPECT_EQ(shot.height, 480);
     EXPECT_TRUE(shot.pixels == picture.pixels) << "the window does not show the picture's pixels";
 
-    // Letterboxed and scaled by nearest neighbour: every window pixel shows
-    // exactly one picture pixel (no blending), the one the mouse mapping
-    // names for it or, where renderers round the other way, its neighbour
-    // half a window pixel off (sampling at the pixel's left edge rather
-    // than its centre); the bars are black.
-    for (const int height : {480, 400, 200}) {
-        Picture form{640, height, {}};
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < 640; ++x) {
-                form.pixels.push_back(static_cast<std::uint32_t>(x * 4096 + y + 1));
+    // At 1.25 times (640x480 in the 800x600 of a 1000x600 window) the
+    // picture is scaled sharply: each one-pixel stroke comes out with the
+    // same ink, 1.25 window pixels of it, where nearest neighbour would
+    // draw some one and some two pixels wide; the bars stay black.
+    {
+        Picture strokes{640, 480, std::vector<std::uint32_t>(640 * 480, 0)};
+        for (int y = 0; y < 480; ++y) {
+            for (int x = 4; x < 640; x += 8) {
+                strokes.pixels[y * 640 + x] = 0xFFFFFF;
             }
         }
-        window.present(form);
+        window.present(strokes);
         const Picture shown = window.windowContents();
         ASSERT_EQ(shown.width, 1000);
         ASSERT_EQ(shown.height, 600);
         const ScreenRect rect = fitPictureRect(1000, 600);
-        int wrong = 0;
-        for (int wy = 0; wy < 600; ++wy) {
+        int litBars = 0;
+        double leastInk = 1e9, mostInk = 0;
+        for (int wy = 0; wy < 600; wy += 7) {
+            const std::uint32_t* row = &shown.pixels[static_cast<std::size_t>(wy) * 1000];
             for (int wx = 0; wx < 1000; ++wx) {
-                const std::uint32_t got = shown.pixels[wy * 1000 + wx];
-                if (wx < rect.x || wx >= rect.x + rect.width) {
-                    wrong += got != 0;
-                    continue;
+                litBars += (wx < rect.x || wx >= rect.x + rect.width) && row[wx] != 0;
+            }
+            for (int x = 4; x < 640; x += 8) {
+                // The stroke's window columns and a margin either side.
+                double ink = 0;
+                for (int wx = rect.x + (x - 2) * 5 / 4; wx < rect.x + (x + 3) * 5 / 4; ++wx) {
+                    ink += (row[wx] & 0xFF) / 255.0;
                 }
-                int px = 0, py = 0;
-                pictureFromWindow(rect, 640, height, wx, wy, px, py);
-                const int edgeX = (wx - rect.x) * 640 / rect.width;
-                const int edgeY = (wy - rect.y) * height / rect.height;
-                bool match = false;
-                for (int x : {px, edgeX}) {
-                    for (int y : {py, edgeY}) {
-                        match = match || got == form.pixels[y * 640 + x];
-                    }
-                }
-                wrong += !match;
+                leastInk = std::min(leastInk, ink);
+                mostInk = std::max(mostInk, ink);
             }
         }
-        EXPECT_EQ(wrong, 0) << "640x" << height << " shown in 1000x600";
+        EXPECT_EQ(litBars, 0);
+        EXPECT_NEAR(leastInk, 1.25, 0.02);
+        EXPECT_NEAR(mostInk, 1.25, 0.02);
     }
     window.present(picture);
 
@@ -393,7 +397,45 @@ TEST_F(WindowTest, TonesLastTheirTimeWithOrWithoutAudio) {
     }
 }
 
-TEST_F(WindowTest, PrinterBytesAreAppendedToTheCaptureFile) {
+TEST_F(WindowTest, WithoutAudioABeepFlashesTheBorderForATenthOfASecond) {
+    for (const char* audioDriver : {"no-such-driver", "dummy"}) {
+        SCOPED_TRACE(audioDriver);
+        ::setenv("SDL_AUDIODRIVER", audioDriver, 1);
+        SdlBackend window("flash", wideWindow());
+        window.present(Picture{640, 480, std::vector<std::uint32_t>(640 * 480, 0x0000AA)});
+        // Each frame shown: whether its corner (in the bar) and the middle of
+        // its top edge (over the picture) were lit, and when.
+        struct Frame {
+            bool corner, edge;
+            Clock::time_point at;
+        };
+        std::vector<Frame> frames;
+        window.setFrameObserver([&] {
+            const Picture f = window.frameShown();
+            frames.push_back({f.pixels[0] == 0xFFFFFF, f.pixels[500] == 0xFFFFFF, Clock::now()});
+        });
+        Machine machine(window);
+        const auto start = Clock::now();
+        machine.beep();
+        window.setFrameObserver({});
+        const auto lit = std::find_if(frames.begin(), frames.end(), [](const Frame& f) {
+            return f.corner && f.edge;
+        });
+        if (std::string(audioDriver) == "dummy") {
+            EXPECT_EQ(lit, frames.end()) << "a beep that sounds does not flash";
+            continue;
+        }
+        ASSERT_NE(lit, frames.end());
+        const auto dark = std::find_if(lit, frames.end(), [](const Frame& f) { return !f.corner; });
+        ASSERT_NE(dark, frames.end()) << "the border goes dark again";
+        const double litSeconds = std::chrono::duration<double>(dark->at - lit->at).count();
+        EXPECT_GE(litSeconds, 0.095);
+        EXPECT_LT(litSeconds, 0.2);
+        EXPECT_GE(secondsSince(start), 0.245) << "the beep still lasts its quarter second";
+    }
+}
+
+TEST_F(WindowTest, EachPrintoutBecomesAPdfFileNamedInTheTitle) {
     const fs::path folder =
         fs::temp_directory_path() / ("vesk_printer_" + std::to_string(::getpid()));
     fs::remove_all(folder);
@@ -401,27 +443,69 @@ TEST_F(WindowTest, PrinterBytesAreAppendedToTheCaptureFile) {
     const fs::path before = fs::current_path();
     fs::current_path(folder);
     {
-        SdlBackend window("printer", wideWindow());
+        SdlBackend window("sky calc", wideWindow());
+        window.setTitle("Vesk - sky calc");
         window.printerWrite("\x1b"
                             "EBold\x1b"
                             "F\r\n");
+        EXPECT_FALSE(fs::exists("printouts")) << "a printout is written at its form feed";
         window.printerWrite("page\f");
+        window.printerWrite("second printout\r\n\f");
+        ASSERT_TRUE(fs::is_directory("printouts"));
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator("printouts")) {
+            names.push_back(entry.path().filename().string());
+        }
+        ASSERT_EQ(names.size(), 2u);
+        // YYYY-MM-DD_HH-MM-SS_sky_calc.pdf; a second one within the same
+        // second gets "-2".
+        const std::regex pattern(R"(\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d_sky_calc(-2)?\.pdf)");
+        for (const std::string& name : names) {
+            EXPECT_TRUE(std::regex_match(name, pattern)) << name;
+        }
+        const std::string title = window.shownTitle();
+        ASSERT_EQ(title.rfind("Printed: printouts/", 0), 0u) << title;
+        EXPECT_TRUE(fs::exists(title.substr(9))) << title;
+        window.setTitle("Vesk - next");
+        EXPECT_EQ(window.shownTitle(), title) << "the file stays named for a few seconds";
+        // A printout cut short by the end of the program is written too.
+        window.printerWrite("no form feed");
     }
-    std::ostringstream text;
-    text << std::ifstream("PRINTER.PRN", std::ios::binary).rdbuf();
-    EXPECT_EQ(text.str(), "\x1b"
-                          "EBold\x1b"
-                          "F\r\npage\f");
-    // An existing capture file in other letters is the one appended to.
-    fs::rename("PRINTER.PRN", "printer.prn");
-    {
-        SdlBackend window("printer", wideWindow());
-        window.printerWrite("more");
+    std::size_t count = 0;
+    for (const auto& entry : fs::directory_iterator("printouts")) {
+        count += entry.path().extension() == ".pdf";
     }
+    EXPECT_EQ(count, 3u);
     EXPECT_FALSE(fs::exists("PRINTER.PRN"));
-    EXPECT_EQ(fs::file_size("printer.prn"), text.str().size() + 4);
     fs::current_path(before);
     fs::remove_all(folder);
+}
+
+TEST_F(WindowTest, SizePlaceAndFullScreenAreKeptBetweenSessions) {
+    {
+        SdlBackend first("first", {-1, -1, 720, 540, false});
+        RecordingSink sink;
+        pushKey(SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LALT);
+        first.pumpInput(sink, 0.05);
+        ASSERT_TRUE(first.fullscreen());
+    }
+    std::ostringstream saved;
+    saved << std::ifstream(configHome_ / "vesk" / "window.conf").rdbuf();
+    EXPECT_NE(saved.str().find("width=720\nheight=540\nfullscreen=1\n"), std::string::npos)
+        << saved.str();
+    {
+        // A program started by a person hands on no placement: the last one's.
+        SdlBackend next("next", {});
+        EXPECT_TRUE(next.fullscreen());
+        EXPECT_EQ(next.placement().width, 720);
+        EXPECT_EQ(next.placement().height, 540);
+    }
+    // A placement handed on by the program before wins over the file, and
+    // the window never opens smaller than 640x480.
+    SdlBackend handed("handed", {-1, -1, 300, 200, false});
+    EXPECT_FALSE(handed.fullscreen());
+    EXPECT_EQ(handed.placement().width, 640);
+    EXPECT_EQ(handed.placement().height, 480);
 }
 
 TEST_F(WindowTest, PlacementAndFullScreen) {

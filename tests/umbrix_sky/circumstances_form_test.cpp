@@ -23,8 +23,7 @@ void oneEclipseAt(SkyRun& r, double jde, float searchYear) {
 TEST(CircumstancesForm, LinesOfASolarEclipseUnderTheList) {
     // Stops while the latitude is edited: the U.T. line is written.
     SkyRun r("1430{Enter}{Enter}");
-    r.chooseEclipse(2017, false, 8);
-    r.open();
+    r.openEclipse(2017, false, 8);
     EXPECT_EQ(r.text(12, 1, 3), "╠══");
     EXPECT_EQ(r.text(12, 80, 1), "╣");
     EXPECT_EQ(r.text(14, 3, 19), "Date: 8/21/2017    ");
@@ -59,8 +58,7 @@ TEST(CircumstancesForm, TimeFieldReadsHoursFromTheFirstTwoCharacters) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         SkyRun r(std::string(c.typed) + "{Enter}");
-        r.chooseEclipse(2017, false, 8);
-        r.open();
+        r.openEclipse(2017, false, 8);
         EXPECT_EQ(r.beeps(), c.accepted ? 0 : 1);
         if (c.accepted) {
             EXPECT_EQ(r.text(16, 32, 7), c.echo);
@@ -96,16 +94,14 @@ TEST(CircumstancesForm, FieldLimits) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
         SkyRun r(c.keys);
-        r.chooseEclipse(2017, false, 8);
-        r.open();
+        r.openEclipse(2017, false, 8);
         EXPECT_EQ(r.beeps(), c.beeps);
     }
 }
 
 TEST(CircumstancesForm, EscWalksBackOneFieldAndLeavesToTheListFromTheTime) {
     SkyRun r("1200{Enter}" + typed("20") + "{Esc}{Esc}{Esc}");
-    r.chooseEclipse(2017, false, 8);
-    r.open();
+    r.openEclipse(2017, false, 8);
     ASSERT_TRUE(r.next.has_value());
     EXPECT_EQ(*r.next, UmbrixScreen::eclipseList);
     EXPECT_EQ(r.state.sky.input.longitude, 20);           // accepted values stay
@@ -114,8 +110,7 @@ TEST(CircumstancesForm, EscWalksBackOneFieldAndLeavesToTheListFromTheTime) {
 
 TEST(CircumstancesForm, TabInTheHeightFieldAsksAgainElsewhereItActsAsEnter) {
     SkyRun r("1200{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}");
-    r.chooseEclipse(2017, false, 8);
-    r.open();
+    r.openEclipse(2017, false, 8);
     // Time to temperature ended with Tab; the height field is asked again.
     EXPECT_EQ(r.text(18, 72, 1), "0");
     EXPECT_EQ(r.text(1, 1, 3), "   ");
@@ -153,8 +148,7 @@ TEST(CircumstancesForm, YearsBeforeOneAreShownWithBc) {
         SCOPED_TRACE(c.typedYear);
         SkyRun r("");
         if (c.month != 0) {
-            r.chooseEclipse(c.typedYear, false, c.month);
-            r.open();
+            r.openEclipse(c.typedYear, false, c.month);
             EXPECT_EQ(r.text(14, 3, 18), c.date);
         } else {
             r.state.search.body = Body::sun;
@@ -167,8 +161,7 @@ TEST(CircumstancesForm, YearsBeforeOneAreShownWithBc) {
 
 TEST(CircumstancesForm, LocalHalfPastMidnightAtSevenAndAHalfEastIsTheDayBeforeInUt) {
     SkyRun r("0030{Enter}" + typed("7.5"));
-    r.chooseEclipse(2017, false, 8);
-    r.open();
+    r.openEclipse(2017, false, 8);
     EXPECT_EQ(r.state.sky.moment.zoneOffset, 1);
     EXPECT_DOUBLE_EQ(r.state.sky.moment.universalHours, -0.5);
     EXPECT_EQ(r.text(14, 22, 13), "U.T.:23h30.0m");
@@ -194,8 +187,7 @@ TEST(CircumstancesForm, PhaseTimesOfATotalLunarEclipse) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.year);
         SkyRun r("");
-        r.chooseEclipse(c.year, true, c.month);
-        r.open();
+        r.openEclipse(c.year, true, c.month);
         EXPECT_EQ(r.text(20, 3, 73), c.partial);
         EXPECT_EQ(r.text(21, 3, 73), c.total);
         EXPECT_EQ(r.foreground(20, 3), 11);

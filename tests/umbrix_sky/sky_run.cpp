@@ -39,6 +39,13 @@ void SkyRun::open() {
     runPiece([this] { next = openCircumstancesForm(state); });
 }
 
+void SkyRun::openEclipse(float year, bool lunar, int month) {
+    chooseEclipse(year, lunar, month);
+    if (!::testing::Test::HasFatalFailure()) {
+        open();
+    }
+}
+
 void SkyRun::runPiece(const std::function<void()>& piece) {
     outcome = run.run(piece);
 }

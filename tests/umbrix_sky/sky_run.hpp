@@ -24,6 +24,9 @@ struct SkyRun {
     /// Runs openCircumstancesForm until it returns or the keys run out.
     void open();
 
+    /// chooseEclipse, then open.
+    void openEclipse(float year, bool lunar, int month);
+
     /// Runs `piece` on this run's Machine, catching the ways it ends.
     void runPiece(const std::function<void()>& piece);
 

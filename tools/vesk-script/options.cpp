@@ -57,7 +57,8 @@ std::string usageText() {
            "\n"
            "SCRIPT: characters type themselves; {Enter} {Esc} {Tab} {S-Tab} {Bksp} {Ins}\n"
            "{Del} {Home} {End} {Up} {Down} {Left} {Right} {PgUp} {PgDn} {F1}..{F10},\n"
-           "{S-F1} {C-F1} {A-F1}...; {Mouse X Y B}; {Wait S}; {{ and }} type braces.\n";
+           "{S-F1} {C-F1} {A-F1}...; {Mouse X Y B}; {Wheel N} (notches, + towards you);\n"
+           "{Wait S}; {{ and }} type braces.\n";
 }
 
 ScriptOptions parseScriptOptions(const std::vector<std::string>& arguments) {

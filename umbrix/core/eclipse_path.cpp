@@ -76,7 +76,8 @@ BesselianElements elementsAt(double midnightJd, double hourUt, double deltaTSeco
     e.d = std::asin(g.z / gLength);
     e.x = dot(moon, {-std::sin(a), std::cos(a), 0});
     e.y = dot(moon, {-std::sin(e.d) * std::cos(a), -std::sin(e.d) * std::sin(a), std::cos(e.d)});
-    const double z = dot(moon, g) / gLength;
+    e.z = dot(moon, g) / gLength;
+    const double z = e.z;
     const double sinF1 = (sunRadius + moonRadiusPenumbra) / gLength;
     const double sinF2 = (sunRadius - moonRadiusUmbra) / gLength;
     const double cosF1 = std::sqrt(1 - sinF1 * sinF1);
@@ -129,8 +130,8 @@ std::optional<double> surfaceZeta(const BesselianElements& e, double xi, double 
 /// The geodetic place of a point of the ellipsoid given in the plane.
 GeoPoint geographicOf(const BesselianElements& e, double xi, double eta, double zeta) {
     const double sd = std::sin(e.d), cd = std::cos(e.d);
-    const double polar = eta * cd + zeta * sd;     // along the Earth's axis
-    const double meridian = zeta * cd - eta * sd;  // rho cos(phi') cos(H)
+    const double polar = eta * cd + zeta * sd;    // along the Earth's axis
+    const double meridian = zeta * cd - eta * sd; // rho cos(phi') cos(H)
     const double equatorial = std::hypot(xi, meridian);
     const double hourAngle = std::atan2(xi, meridian);
     return {degrees(std::atan2(polar, polarRadius * polarRadius * equatorial)),
@@ -329,15 +330,15 @@ std::optional<EclipsePath> computeEclipsePath(const PathRequest& request) {
     double t = request.hourUt;
     BesselianElements e = besselianElements(midnight, t, dT);
     for (int iteration = 0; iteration < 20; ++iteration) {
-        const double step =
-            -(e.x * e.xDot + e.y * e.yDot) / (e.xDot * e.xDot + e.yDot * e.yDot);
+        const double step = -(e.x * e.xDot + e.y * e.yDot) / (e.xDot * e.xDot + e.yDot * e.yDot);
         t += std::clamp(step, -2.0, 2.0);
         e = besselianElements(midnight, t, dT);
         if (std::fabs(step) < 1e-7) {
             break;
         }
     }
-    if (std::fabs(t - request.hourUt) > searchWindowHours || !penumbraOnEarth(e)) {
+    // At a full moon the Moon stands behind the Earth (z < 0): no solar eclipse.
+    if (std::fabs(t - request.hourUt) > searchWindowHours || e.z <= 0 || !penumbraOnEarth(e)) {
         return std::nullopt;
     }
     EclipsePath path;

@@ -28,17 +28,6 @@ std::vector<std::string> splitAt(const std::string& line, char separator) {
     return fields;
 }
 
-/// A whole field as a finite double.
-std::optional<double> numberOf(const std::string& text) {
-    double value = 0;
-    const char* end = text.data() + text.size();
-    auto [stop, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || stop != end || !std::isfinite(value)) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 std::string optionalNumber(const std::optional<double>& value) {
     return value ? shortestNumber(*value) : std::string();
 }
@@ -54,7 +43,7 @@ bool readOptional(const std::string& text, std::optional<double>& value) {
         value.reset();
         return true;
     }
-    value = numberOf(text);
+    value = numberField(text);
     return value.has_value();
 }
 
@@ -94,6 +83,16 @@ std::string shortestNumber(double value) {
     return std::string(buffer, end);
 }
 
+std::optional<double> numberField(const std::string& text) {
+    double value = 0;
+    const char* end = text.data() + text.size();
+    auto [stop, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || stop != end || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 std::vector<PathRow> pathRowsInOrder(const EclipsePath& path) {
     std::vector<PathRow> rows = path.central;
     rows.push_back(path.greatest);
@@ -130,7 +129,7 @@ std::optional<std::vector<PathRow>> readPathTable(const std::string& text) {
         }
         PathRow row;
         const std::optional<PathRowKind> kind = kindOf(f[0]);
-        const std::optional<double> hour = numberOf(f[1]);
+        const std::optional<double> hour = numberField(f[1]);
         if (!kind || !hour || !readPoint(f[2], f[3], row.point) ||
             !readPoint(f[4], f[5], row.north) || !readPoint(f[6], f[7], row.south) ||
             !readOptional(f[8], row.widthKm) || !readOptional(f[9], row.durationSeconds)) {
@@ -156,7 +155,7 @@ std::optional<PathRequest> readRequestLine(const std::string& line) {
     }
     std::optional<double> values[5];
     for (int i = 0; i < 5; ++i) {
-        values[i] = numberOf(f[i + 1]);
+        values[i] = numberField(f[i + 1]);
         if (!values[i]) {
             return std::nullopt;
         }
@@ -176,6 +175,49 @@ std::optional<PathRequest> readRequestLine(const std::string& line) {
 bool sameRequest(const PathRequest& a, const PathRequest& b) {
     return a.year == b.year && a.month == b.month && a.day == b.day && a.hourUt == b.hourUt &&
            a.deltaTSeconds == b.deltaTSeconds;
+}
+
+std::string pathFileText(const PathRequest& request, const std::optional<EclipsePath>& path) {
+    std::string text = requestLine(request) + "\n";
+    if (!path) {
+        return text + pathTableHeader + "\n";
+    }
+    text += "eclipse\t" + pathKindText(path->kind) + "\t" + shortestNumber(path->gamma) + "\n";
+    return text + pathTableText(*path);
+}
+
+std::optional<PathFile> readPathFile(const std::string& text) {
+    const std::size_t firstEnd = text.find('\n');
+    if (firstEnd == std::string::npos) {
+        return std::nullopt;
+    }
+    const std::optional<PathRequest> request = readRequestLine(text.substr(0, firstEnd));
+    if (!request) {
+        return std::nullopt;
+    }
+    PathFile file;
+    file.request = *request;
+    std::size_t tableStart = firstEnd + 1;
+    if (text.compare(tableStart, 8, "eclipse\t") == 0) {
+        const std::size_t end = text.find('\n', tableStart);
+        if (end == std::string::npos) {
+            return std::nullopt;
+        }
+        const std::vector<std::string> f = splitAt(text.substr(tableStart, end - tableStart), '\t');
+        const std::optional<double> gamma = f.size() == 3 ? numberField(f[2]) : std::nullopt;
+        if (!gamma || f[1].empty()) {
+            return std::nullopt;
+        }
+        file.kindText = f[1];
+        file.gamma = *gamma;
+        tableStart = end + 1;
+    }
+    const std::optional<std::vector<PathRow>> rows = readPathTable(text.substr(tableStart));
+    if (!rows || rows->empty() != file.kindText.empty()) {
+        return std::nullopt;
+    }
+    file.rows = *rows;
+    return file;
 }
 
 } // namespace vesk::umbrix

@@ -12,11 +12,19 @@
 
 namespace vesk::umbrix {
 
+/// The file ECLIPSE writes and MAPPA reads: the request line of the five
+/// values it used, then the path table.
+inline constexpr char pathFileName[] = "TRACCIA.DAT";
+
 /// The column names of the path table, tab-separated.
 extern const char* const pathTableHeader;
 
 /// Shortest decimal text that reads back as the same double ("0" for zero).
 std::string shortestNumber(double value);
+
+/// A whole text as a finite double (no blanks, no leading "+"); nothing
+/// for any other text.
+std::optional<double> numberField(const std::string& text);
 
 /// The path table: the header line, then one line per row (central rows,
 /// greatest, penumbraNorth rows, penumbraSouth rows), each ended by "\n";
@@ -39,5 +47,21 @@ std::optional<PathRequest> readRequestLine(const std::string& line);
 
 /// True when both requests hold the same five values.
 bool sameRequest(const PathRequest& a, const PathRequest& b);
+
+/// What a path file holds.
+struct PathFile {
+    PathRequest request;
+    std::string kindText;      ///< pathKindText of the eclipse; empty when there is none
+    double gamma = 0;          ///< least distance of the axis from the Earth's centre, Earth radii
+    std::vector<PathRow> rows; ///< empty when no eclipse lies near the requested moment
+};
+
+/// The text of the path file for a request and its path (none: no eclipse
+/// near that moment): the request line, the line "eclipse", kind and gamma
+/// (when there is one), then the path table.
+std::string pathFileText(const PathRequest& request, const std::optional<EclipsePath>& path);
+
+/// A path file read back; nothing when the text is not one.
+std::optional<PathFile> readPathFile(const std::string& text);
 
 } // namespace vesk::umbrix

@@ -52,7 +52,8 @@ std::string format(const std::string& templateText, const std::vector<common::Te
 /// "##h##.#" of an hour with fraction: whole hours (FIX) and the minutes of
 /// the fraction (t - INT(t)) x 60.
 std::string phaseTimeText(double hours) {
-    return format("##h##.#", {std::trunc(hours), (hours - std::floor(hours)) * 60});
+    return format("##h##.#",
+                  {std::trunc(hours), shownMinutes((hours - std::floor(hours)) * 60, 1)});
 }
 
 /// The day step of the opening: +1 after "+", -1 after "-", else 0.
@@ -153,7 +154,7 @@ bool askTime(UmbrixState& state) {
             in.localMinutes = minutes;
         }
         writeAt(m, 16, 32, indexOf(Colour::lightRed),
-                format("##h##.#", {in.localHour, in.localMinutes}));
+                format("##h##.#", {in.localHour, shownMinutes(in.localMinutes, 1)}));
         return true;
     }
 }
@@ -203,7 +204,7 @@ void writeUniversalTimeLine(UmbrixState& state) {
     const double hours = std::trunc(ut);
     writeAt(m, 14, 22, indexOf(Colour::yellow),
             format("U.T.:##h##.#m T.D.T.- U.T.=+####.####m",
-                   {hours, (ut - hours) * 60, state.search.deltaTDays * 1440}));
+                   {hours, shownMinutes((ut - hours) * 60, 1), state.search.deltaTDays * 1440}));
     m.locate(14, 65);
     m.print(format("#######.######", {mo.momentJde}));
 }

@@ -1,11 +1,10 @@
 #include "umbrix/screens/eclipse_list.hpp"
 
-#include "common/page_viewer.hpp"
 #include "common/templates.hpp"
 #include "common/text_windows.hpp"
 #include "platform/machine.hpp"
 #include "umbrix/screens/help_hint.hpp"
-#include "umbrix/screens/start_screen.hpp"
+#include "umbrix/screens/text_form.hpp"
 #include "umbrix/screens/trace.hpp"
 
 #include <cstdlib>
@@ -18,10 +17,6 @@ namespace {
 using platform::Colour;
 using platform::Machine;
 using platform::TrapKey;
-
-/// Help records of the list: 211 to 227.
-constexpr double kListHelpFirst = 211;
-constexpr double kListHelpEnd = 228;
 
 /// The row of slot 1's line; slot i is on row kFirstLineRow - 1 + i.
 constexpr int kFirstLineRow = 5;
@@ -58,19 +53,8 @@ void drawListFrame(UmbrixState& state) {
         m.clearScreen();
         common::drawMenuBox(m, 1, 14, 1, 81, 0, 0);
     } else {
-        drawTextFormCredits(state);
-        common::drawTextWindow(m, {.top = 1,
-                                   .left = 1,
-                                   .bottom = 14,
-                                   .right = 80,
-                                   .style = 2,
-                                   .borderFg = Colour::white,
-                                   .borderBg = Colour::black,
-                                   .fillFg = Colour::white,
-                                   .fillBg = Colour::black,
-                                   .fillChar = 32,
-                                   .shadow = 1,
-                                   .title = {}});
+        drawTextFormCredits(m, state.frame.versionNumber());
+        drawWhiteWindow(m, 1, 1, 14, 80, "");
     }
     m.locate(2, 31);
     m.setForeground(Colour::red);
@@ -83,8 +67,7 @@ void drawListFrame(UmbrixState& state) {
     m.setForeground(Colour::red);
     m.print("Choose with \x19 \x18 and press <F10>"); // the down and up arrows
     showHelpHint(m, 13, 23);
-    common::installHelpTrap(state.frame, kListHelpEnd, kListHelpFirst);
-    m.enableTrap(TrapKey::F1, true);
+    helpOnF1(state.frame, kEclipseListHelp);
 }
 
 /// The lines of the filled slots, the highlighted one in light red with
@@ -152,20 +135,11 @@ void moveHighlight(EclipseSearchState& s, const std::string& key) {
     }
 }
 
-} // namespace
-
-std::string listLineText(const EclipseRecord& record, const std::string& eraMark) {
-    return common::formatWithTemplate(
-        lineTemplate(), {record.typeText, record.magnitude, record.visibilityText + " ",
-                         static_cast<double>(record.month), static_cast<double>(record.day),
-                         static_cast<double>(shownYear(record.year)), eraMark + "  ",
-                         static_cast<double>(record.hourWhole), record.minutes});
-}
-
-UmbrixScreen runEclipseList(UmbrixState& state) {
+/// The key wait of the list: moves the highlight and draws the lines and
+/// the menu line again after every key, until T (when the map is offered),
+/// Esc, D or F10 leads on; returns the screen that follows.
+UmbrixScreen readListKeys(UmbrixState& state) {
     Machine& m = state.frame.machine;
-    drawListFrame(state);
-    state.search.selectedEclipse = 1;
     while (true) {
         drawListLines(state);
         drawMenuLine(state);
@@ -179,20 +153,35 @@ UmbrixScreen runEclipseList(UmbrixState& state) {
             continue;
         }
         if (key == "\x1b") {
-            m.enableTrap(TrapKey::F1, false);
             return UmbrixScreen::startScreen;
         }
         if (upper == "D") {
-            m.enableTrap(TrapKey::F1, false);
             return UmbrixScreen::searchScreen;
         }
         moveHighlight(state.search, key);
         if (platform::scanCodeOf(key) == platform::scan::F10) {
-            m.enableTrap(TrapKey::F1, false);
             state.formOpening = FormOpening::fromList;
             return UmbrixScreen::circumstancesForm;
         }
     }
+}
+
+} // namespace
+
+std::string listLineText(const EclipseRecord& record, const std::string& eraMark) {
+    return common::formatWithTemplate(
+        lineTemplate(), {record.typeText, record.magnitude, record.visibilityText + " ",
+                         static_cast<double>(record.month), static_cast<double>(record.day),
+                         static_cast<double>(shownYear(record.year)), eraMark + "  ",
+                         static_cast<double>(record.hourWhole), record.minutes});
+}
+
+UmbrixScreen runEclipseList(UmbrixState& state) {
+    drawListFrame(state);
+    state.search.selectedEclipse = 1;
+    const UmbrixScreen next = readListKeys(state);
+    state.frame.machine.enableTrap(TrapKey::F1, false);
+    return next;
 }
 
 } // namespace vesk::umbrix

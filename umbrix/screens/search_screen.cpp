@@ -2,13 +2,13 @@
 
 #include "common/field_editor.hpp"
 #include "common/key_pause.hpp"
-#include "common/page_viewer.hpp"
 #include "common/startup.hpp"
 #include "common/templates.hpp"
 #include "common/text_windows.hpp"
 #include "platform/machine.hpp"
 #include "platform/number_form.hpp"
 #include "umbrix/screens/help_hint.hpp"
+#include "umbrix/screens/text_form.hpp"
 
 #include <string>
 
@@ -19,12 +19,6 @@ namespace {
 using platform::Colour;
 using platform::Machine;
 using platform::TrapKey;
-
-/// Help records of the Sun/Moon question (161-187) and of the year entry (191-196).
-constexpr double kQuestionHelpFirst = 161;
-constexpr double kQuestionHelpEnd = 188;
-constexpr double kYearHelpFirst = 191;
-constexpr double kYearHelpEnd = 197;
 
 /// The years the search accepts, as typed.
 constexpr float kFirstYear = -4713;
@@ -42,26 +36,9 @@ void drawSearchFrame(UmbrixState& state) {
     if (state.vgaForm()) {
         common::drawMenuBox(m, 2, 8, 14, 63, 0, 0);
     } else {
-        common::drawTextWindow(m, {.top = 2,
-                                   .left = 14,
-                                   .bottom = 8,
-                                   .right = 63,
-                                   .style = 2,
-                                   .borderFg = Colour::white,
-                                   .borderBg = Colour::black,
-                                   .fillFg = Colour::white,
-                                   .fillBg = Colour::black,
-                                   .fillChar = 32,
-                                   .shadow = 1,
-                                   .title = "SEARCH OF ECLIPSES"});
+        drawWhiteWindow(m, 2, 14, 8, 63, "SEARCH OF ECLIPSES");
     }
     showHelpHint(m, 7, 20);
-}
-
-/// Shows the help records [firstRecord, endRecord) on F1 from here on.
-void helpOnF1(UmbrixState& state, double endRecord, double firstRecord) {
-    common::installHelpTrap(state.frame, endRecord, firstRecord);
-    state.frame.machine.enableTrap(TrapKey::F1, true);
 }
 
 /// Asks "Solar or Lunar Eclipses (S/L) ?" until "S", "L" (either case) or
@@ -69,7 +46,7 @@ void helpOnF1(UmbrixState& state, double endRecord, double firstRecord) {
 /// "MOON" over the mark; false after Esc.
 bool askBody(UmbrixState& state) {
     Machine& m = state.frame.machine;
-    helpOnF1(state, kQuestionHelpEnd, kQuestionHelpFirst);
+    helpOnF1(state.frame, kBodyQuestionHelp);
     m.locate(3, 19);
     m.showCursor(false);
     m.setForeground(Colour::yellow);
@@ -102,7 +79,7 @@ bool askYear(UmbrixState& state, float& typedYear) {
         m.showCursor(false);
         m.setForeground(Colour::yellow);
         m.print("Input a year between -4713 and 6500 ");
-        helpOnF1(state, kYearHelpEnd, kYearHelpFirst);
+        helpOnF1(state.frame, kYearEntryHelp);
         std::string text;
         common::FieldResult resultCode = common::FieldResult::Enter;
         common::editField(m, 5, 55, 5, 2, text, resultCode, options);

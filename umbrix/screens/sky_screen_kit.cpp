@@ -1,6 +1,8 @@
 #include "common/text_windows.hpp"
 #include "platform/machine.hpp"
+
 #include "umbrix/screens/sky_screens.hpp"
+#include <cmath>
 
 namespace vesk::umbrix {
 
@@ -49,6 +51,11 @@ void drawFormWindow(UmbrixState& state) {
                                   .shadow = 0,
                                   .title = "",
                               });
+}
+
+double shownMinutes(double minutes, int decimals) {
+    const double step = std::pow(10.0, -decimals);
+    return minutes >= 60 - step / 2 ? 60 - step : minutes;
 }
 
 std::string eraMarkOf(const UmbrixState& state) {

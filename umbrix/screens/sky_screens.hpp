@@ -31,6 +31,11 @@ void writeAt(platform::Machine& machine, int row, int column, int foreground,
 /// (followed by "BC") for y <= 0.
 double shownYear(double astronomicalYear);
 
+/// Minutes of a clock as a template with `decimals` decimals writes them:
+/// rounded, but never up to 60, which would belong to the next hour (and
+/// maybe the next date): 59.95 is shown as 59.9, not 60.0.
+double shownMinutes(double minutes, int decimals);
+
 /// "BC" when the searched year is 0 or before, else two blanks.
 std::string eraMarkOf(const UmbrixState& state);
 

@@ -58,8 +58,10 @@ void writeHeaderLines(UmbrixState& state) {
                                                  "L.S.T.:##h##.##m L:+###.## φ:+##.##"),
                          {static_cast<double>(date.month), static_cast<double>(date.day),
                           shownYear(date.year), eraMarkOf(state), s.input.localHour,
-                          s.input.localMinutes, utHours, (ut - utHours) * 60, lst.hours,
-                          lst.minutes + lst.seconds / 60, s.input.longitude, s.input.latitude}));
+                          shownMinutes(s.input.localMinutes, 1), utHours,
+                          shownMinutes((ut - utHours) * 60, 1), lst.hours,
+                          shownMinutes(lst.minutes + lst.seconds / 60, 2), s.input.longitude,
+                          s.input.latitude}));
     m.locate(2, 1);
     m.print(std::string(17, ' '));
     m.locate(2, 27);
@@ -128,14 +130,24 @@ void drawAzimuthScale(UmbrixState& state) {
     }
 }
 
+/// The centres of the target (Sun or shadow) and of the Moon in the plot,
+/// degrees of azimuth and altitude.
+struct BodyCentres {
+    double targetX, targetY, moonX, moonY;
+};
+
+BodyCentres bodyCentres(const SkySession& s) {
+    return {s.view.targetPlotAzimuth, s.sky.targetAltitude, s.view.moonPlotAzimuth,
+            s.sky.moonAltitude};
+}
+
 /// The Sun's disc and the Moon's: the Moon darkens what it covers.
 void drawSolarBodies(UmbrixState& state) {
     platform::Machine& m = state.frame.machine;
     const SkySession& s = state.sky;
     const ViewGeometry& v = s.view;
     const double aspect = s.constants.circleAspect;
-    const double sunX = v.targetPlotAzimuth, sunY = s.sky.targetAltitude;
-    const double moonX = v.moonPlotAzimuth, moonY = s.sky.moonAltitude;
+    const auto [sunX, sunY, moonX, moonY] = bodyCentres(s);
     const bool overlap = discsOverlap(v);
     const bool total = isTotal(s.sky, v, false);
     if (state.vgaForm()) {
@@ -226,8 +238,7 @@ void drawLunarBodies(UmbrixState& state) {
     const SkySession& s = state.sky;
     const ViewGeometry& v = s.view;
     const double aspect = s.constants.circleAspect;
-    const double shadowX = v.targetPlotAzimuth, shadowY = s.sky.targetAltitude;
-    const double moonX = v.moonPlotAzimuth, moonY = s.sky.moonAltitude;
+    const auto [shadowX, shadowY, moonX, moonY] = bodyCentres(s);
     const bool total = isTotal(s.sky, v, true);
     const int lightCyan = indexOf(Colour::lightCyan), lightRed = indexOf(Colour::lightRed);
     m.circle(moonX, moonY, v.moonDiscRadius, kWhite, aspect);

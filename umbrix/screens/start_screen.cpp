@@ -3,8 +3,9 @@
 #include "common/page_viewer.hpp"
 #include "common/picture_menu.hpp"
 #include "common/startup.hpp"
-#include "common/text_windows.hpp"
 #include "platform/machine.hpp"
+#include "umbrix/screens/help_hint.hpp"
+#include "umbrix/screens/text_form.hpp"
 
 #include <string>
 
@@ -14,10 +15,6 @@ namespace {
 
 using platform::Colour;
 using platform::Machine;
-
-/// Help records of the start screen: 431 to 440.
-constexpr double kStartHelpFirst = 431;
-constexpr double kStartHelpEnd = 441;
 
 /// umbrix's picture menu: its strips, colour 8 darkened, and the menu
 /// texts in the box at the right (from column 62).
@@ -64,6 +61,7 @@ UmbrixScreen runVgaStartScreen(UmbrixState& state) {
     Machine& m = state.frame.machine;
     common::drawPictureMenuScreen(state.frame, umbrixPictureMenu(), state.pictureMenu);
     state.search.selectedEclipse = 1;
+    m.enableTrap(platform::TrapKey::F1, false); // F1 is read here as a key of the menu
     m.flushKeys();
     while (true) {
         const std::string key = platform::upperKey(m.waitKey());
@@ -71,7 +69,8 @@ UmbrixScreen runVgaStartScreen(UmbrixState& state) {
             return UmbrixScreen::searchScreen;
         }
         if (platform::scanCodeOf(key) == platform::scan::F1) {
-            common::viewRecords(state.frame, kStartHelpEnd, kStartHelpFirst, common::kHelpFileName);
+            common::viewRecords(state.frame, kStartScreenHelp.end, kStartScreenHelp.first,
+                                common::kHelpFileName);
         } else if (key == "\x1b") {
             common::returnToMenu(state.frame);
         }
@@ -79,15 +78,6 @@ UmbrixScreen runVgaStartScreen(UmbrixState& state) {
 }
 
 } // namespace
-
-void drawTextFormCredits(UmbrixState& state) {
-    Machine& m = state.frame.machine;
-    common::showCreditsScreen(m, state.frame.versionNumber());
-    m.locate(25, 4);
-    m.setColour(Colour::black, Colour::lightMagenta);
-    m.print("F2 = Main menu");
-    m.setBackground(Colour::black);
-}
 
 UmbrixScreen showStartScreen(UmbrixState& state) {
     if (state.vgaForm()) {
@@ -99,7 +89,7 @@ UmbrixScreen showStartScreen(UmbrixState& state) {
     m.showCursor(false);
     m.locate(1, 1);
     m.clearScreen();
-    drawTextFormCredits(state);
+    drawTextFormCredits(m, state.frame.versionNumber());
     return UmbrixScreen::searchScreen;
 }
 
