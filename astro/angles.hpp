@@ -61,7 +61,8 @@ double degToRadShortPi(double degrees);
 /// (reduceAngle leaves it, being below 2 kPi).
 double reduceAngleShortPi(double radians);
 
-/// An angle in degrees reduced to [0, 360): a - 360 x floor(a / 360).
+/// An angle in degrees reduced to [0, 360): a - 360 x floor(a / 360) (Meeus,
+/// Astronomical Algorithms, 2nd ed., ch. 1).
 double reduceDegrees(double degrees);
 
 /// Hours reduced to [0, 24): h - 24 x floor(h / 24).
@@ -81,7 +82,8 @@ double fullCircleAngle(double y, double x);
 
 /// Arcsine of s in radians written as arctan(s / sqrt(1 - s^2)), with the
 /// poles (and values a rounding step beyond them) at exactly +-kPi / 2; NaN
-/// stays NaN.
+/// stays NaN (Meeus, Astronomical Algorithms, 2nd ed., ch. 1, the arcsine
+/// through the arctangent).
 double arcSine(double s);
 
 /// arcSine as the eclipse routines write it: for |x| >= 1 the limit

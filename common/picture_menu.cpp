@@ -8,6 +8,8 @@
 
 namespace vesk::common {
 
+using platform::Colour;
+
 namespace {
 
 using platform::Machine;
@@ -34,9 +36,9 @@ bool fitsStrip(const PixelBlock& block, const platform::PixelRect& rect) {
 /// Writes one entry in its normal or its highlight colours.
 void writeEntry(Machine& m, const MenuEntry& entry, bool highlighted) {
     m.locate(entry.row, entry.column);
-    m.setForeground(highlighted ? 15 : 12);
+    m.setForeground(highlighted ? Colour::white : Colour::lightRed);
     m.print(entry.key);
-    m.setForeground(highlighted ? 15 : 3);
+    m.setForeground(highlighted ? Colour::white : Colour::cyan);
     m.print(entry.rest);
 }
 
@@ -86,7 +88,7 @@ void darkenColourEight(Machine& machine) {
 
 void drawVersionBox(ProgramFrame& frame) {
     Machine& m = frame.machine;
-    m.setForeground(14);
+    m.setForeground(Colour::yellow);
     m.locate(28, 60);
     m.print("\xCC"); // ╠
     m.locate(28, 79);
@@ -95,7 +97,7 @@ void drawVersionBox(ProgramFrame& frame) {
     m.print("\xBA" + std::string(18, ' ') + "\xBA"); // ║ ║
     m.locate(30, 60);
     m.print("\xC8" + std::string(18, '\xCD') + "\xBC"); // ╚ ═ ╝
-    m.setForeground(15);
+    m.setForeground(Colour::white);
     m.locate(29, 62);
     m.print("VESK - " + frame.site.versionText);
 }
@@ -144,7 +146,7 @@ void drawPictureMenuScreen(ProgramFrame& frame, const PictureMenu& menu, Picture
         m.resetViewport();
         m.resetWorldWindow();
     }
-    m.setColour(15, 0);
+    m.setColour(Colour::white, Colour::black);
     m.clearScreen();
     if (menu.palette == MenuPalette::ElevenGreys) {
         setGreyPalette(m);
@@ -168,8 +170,9 @@ void drawPictureMenuScreen(ProgramFrame& frame, const PictureMenu& menu, Picture
     if (menu.releaseThirdBuffer) {
         state.buffers[2] = PixelBlock{};
     }
-    // The menu box, the program's menu and the version box.
+    // The menu box, the version box and the program's menu.
     drawMenuBox(m, 1, 28, 60, 80, 1, 0);
+    drawVersionBox(frame);
     callMenuRoutine(frame, menu, menuCode::nothing, menuCode::drawAll);
     if (menu.palette == MenuPalette::ColourEightDark) {
         darkenColourEight(m);

@@ -103,8 +103,8 @@ struct PictureMenuState {
 };
 
 /// Draws the picture menu screen: the VGA form cleared, the palette, the
-/// three strips, the menu box, the program's menu (menu routine with
-/// current code -1) and the version box. A strip whose file is missing or
+/// three strips, the menu box, the version box and the program's menu (menu
+/// routine with current code -1). A strip whose file is missing or
 /// is not a picture of the strip's size stays black.
 void drawPictureMenuScreen(ProgramFrame& frame, const PictureMenu& menu, PictureMenuState& state);
 
@@ -115,7 +115,7 @@ void callMenuRoutine(ProgramFrame& frame, const PictureMenu& menu, int previousC
 
 /// The menu routine made from the menu's data. With `currentCode` -1 it
 /// writes every fixed text, every entry in its normal colours and the
-/// version box. Otherwise, when the two codes differ, it hides the pointer,
+/// version box (which a page shown over the menu may have covered). Otherwise, when the two codes differ, it hides the pointer,
 /// rewrites each entry whose code is the previous or the current one (the
 /// current one highlighted) and shows the pointer again.
 void drawMenuTexts(ProgramFrame& frame, const PictureMenu& menu, int previousCode, int currentCode);

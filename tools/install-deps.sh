@@ -10,7 +10,7 @@ packages=(
   libsdl2-dev libpng-dev zlib1g-dev
   console-setup-linux
   kstars-data
-  libnetcdf-dev gmt-gshhg-low
+  libnetcdf-dev gmt-gshhg-low libxml2-dev nlohmann-json3-dev
 )
 
 missing=()

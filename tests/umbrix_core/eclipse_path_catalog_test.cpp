@@ -128,15 +128,18 @@ TEST(EclipsePathCatalog, GeometryWithTheCatalogsDeltaT) {
     EXPECT_LE(c.place.median, 8.2 + 0.05);
     EXPECT_LE(c.place.p90, 16.8 + 0.05);
     EXPECT_LE(c.place.worst, 126.2 + 0.05);
-    // Path width, km. The worst, 2033 March 30 (gamma 0.98, 781 km wide), is
-    // another grazing path, where the band on the ground stretches by 1/zeta.
-    EXPECT_LE(c.width.median, 0.31 + 0.005);
-    EXPECT_LE(c.width.p90, 1.16 + 0.005);
-    EXPECT_LE(c.width.worst, 34.53 + 0.005);
-    // Central duration, s.
+    // Path width, km. The worst, 1985 November 12 (gamma -0.98, a path of
+    // some 690 km over Antarctica), is another grazing path, where the band
+    // on the ground stretches by 1/zeta and the tangent-plane width differs
+    // most from one measured between the limits on the curved ground.
+    EXPECT_LE(c.width.median, 0.30 + 0.005);
+    EXPECT_LE(c.width.p90, 1.05 + 0.005);
+    EXPECT_LE(c.width.worst, 27.41 + 0.005);
+    // Central duration, s. The worst, 2033 March 30 (gamma 0.98), grazes too:
+    // there the shadow's speed over the ground changes fastest.
     EXPECT_LE(c.duration.median, 0.27 + 0.005);
-    EXPECT_LE(c.duration.p90, 0.57 + 0.005);
-    EXPECT_LE(c.duration.worst, 2.36 + 0.005);
+    EXPECT_LE(c.duration.p90, 0.53 + 0.005);
+    EXPECT_LE(c.duration.worst, 0.86 + 0.005);
 }
 
 TEST(EclipsePathCatalog, WhatAUserSeesWithTheSuitesDeltaT) {
@@ -153,12 +156,12 @@ TEST(EclipsePathCatalog, WhatAUserSeesWithTheSuitesDeltaT) {
     EXPECT_LE(c.place.median, 11.0 + 0.05);
     EXPECT_LE(c.place.p90, 40.2 + 0.05);
     EXPECT_LE(c.place.worst, 141.9 + 0.05);
-    EXPECT_LE(c.width.median, 0.31 + 0.005);
-    EXPECT_LE(c.width.p90, 1.16 + 0.005);
-    EXPECT_LE(c.width.worst, 34.53 + 0.005);
+    EXPECT_LE(c.width.median, 0.30 + 0.005);
+    EXPECT_LE(c.width.p90, 1.05 + 0.005);
+    EXPECT_LE(c.width.worst, 27.41 + 0.005);
     EXPECT_LE(c.duration.median, 0.27 + 0.005);
-    EXPECT_LE(c.duration.p90, 0.57 + 0.005);
-    EXPECT_LE(c.duration.worst, 2.36 + 0.005);
+    EXPECT_LE(c.duration.p90, 0.53 + 0.005);
+    EXPECT_LE(c.duration.worst, 0.86 + 0.005);
 }
 
 } // namespace

@@ -207,6 +207,19 @@ TEST(UmbrixList, TraceIsOfferedForCentralSolarEclipsesFrom1000To3000) {
     }
 }
 
+// "T" (either case) on a central solar eclipse of 1000-3000 hands the
+// highlighted eclipse to the map program.
+TEST(UmbrixList, TraceHandsTheHighlightedEclipseToTheMap) {
+    for (const char* keys : {"t", "{Down}T"}) {
+        for (int screenMode : {kMcga, kVga}) {
+            SCOPED_TRACE(::testing::Message() << keys << " " << screenMode);
+            const UmbrixRun run = runUmbrix(searchKeys(screenMode, "s", "1991") + keys, screenMode);
+            EXPECT_EQ(run.status, "started: MAPPA");
+            EXPECT_TRUE(run.hasEvent("command ECLIPSE"));
+        }
+    }
+}
+
 TEST(UmbrixList, DOpensANewSearchAndEscTheStartScreen) {
     for (const char* d : {"D", "d"}) {
         for (int screenMode : {kMcga, kVga}) {

@@ -25,7 +25,8 @@ std::string helpRecord(int number) {
 }
 
 TEST(UmbrixStart, VgaStartScreenIsThePictureMenuWithTheEclipsesMenu) {
-    const UmbrixRun run = runUmbrix("", kVga, {}, picturePath("umbrix_vga_start.png"));
+    const UmbrixRun run =
+        runUmbrix("", kVga, deliveredStrips(), picturePath("umbrix_vga_start.png"));
     EXPECT_EQ(run.status, "waiting");
     ASSERT_EQ(run.rows.size(), 30u);
     EXPECT_EQ(run.cellsFor(2, 63, "ECLIPSES MENU"), "ECLIPSES MENU");

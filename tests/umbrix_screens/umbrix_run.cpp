@@ -3,6 +3,8 @@
 #include "umbrix/screens/umbrix_program.hpp"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace vesk::umbrix::testing {
 
@@ -16,6 +18,16 @@ UmbrixRun runUmbrix(const std::string& keys, int screenMode,
     run.extraFiles = files;
     run.pngFile = pngFile;
     return vesk::testsupport::runHeadless(run);
+}
+
+std::map<std::string, std::string> deliveredStrips() {
+    std::map<std::string, std::string> strips;
+    for (const char* name : {"UMBRIXI1.QIM", "UMBRIXI2.QIM", "UMBRIXI3.QIM"}) {
+        std::ifstream in(std::filesystem::path(VESK_BINARY_DIR) / "delivered" / name,
+                         std::ios::binary);
+        strips[name] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return strips;
 }
 
 std::string picturePath(const std::string& name) {

@@ -23,6 +23,10 @@ UmbrixRun runUmbrix(const std::string& keys, int screenMode,
                     const std::map<std::string, std::string>& files = {},
                     const std::string& pngFile = {});
 
+/// The picture strips of the start screen as this build delivers them, by
+/// name, for the run directory.
+std::map<std::string, std::string> deliveredStrips();
+
 /// Where tests write the pictures to look at: build/pictures/NAME.
 std::string picturePath(const std::string& name);
 

@@ -36,6 +36,12 @@ Canvas::Canvas(int width, int height, IndexSet allowed)
       colours_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)),
       allowed_(colours_.size(), allowed) {}
 
+void Canvas::transform(const std::function<Colour(Colour)>& change) {
+    for (Colour& c : colours_) {
+        c = change(c);
+    }
+}
+
 platform::PixelBlock Canvas::dither(const platform::Palette& palette) const {
     std::array<Colour, 16> entries;
     for (std::size_t i = 0; i < 16; ++i) {

@@ -7,6 +7,7 @@
 #include "platform/raster.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace vesk::tools {
@@ -45,6 +46,9 @@ class Canvas {
     Colour at(int x, int y) const { return colours_[index(x, y)]; }
     /// The indices pixel (x, y) may take.
     IndexSet& allowedAt(int x, int y) { return allowed_[index(x, y)]; }
+
+    /// Replaces every pixel's colour c by change(c).
+    void transform(const std::function<Colour(Colour)>& change);
 
     /// The palette indices: Floyd-Steinberg error diffusion in serpentine
     /// order, each pixel taking the nearest of its allowed entries of

@@ -19,13 +19,8 @@ IndexSet greys() {
 /// dots scattered through the bright highlands would read as glitter.
 Canvas withSoftHighlights(Canvas canvas) {
     constexpr float knee = 0.5f, slope = 0.5f;
-    for (int y = 0; y < canvas.height(); ++y) {
-        for (int x = 0; x < canvas.width(); ++x) {
-            Colour& c = canvas.at(x, y);
-            const auto ease = [](float v) { return v > knee ? knee + (v - knee) * slope : v; };
-            c = {ease(c.red), ease(c.green), ease(c.blue)};
-        }
-    }
+    const auto ease = [](float v) { return v > knee ? knee + (v - knee) * slope : v; };
+    canvas.transform([&](Colour c) { return Colour{ease(c.red), ease(c.green), ease(c.blue)}; });
     return canvas;
 }
 
@@ -34,15 +29,14 @@ Canvas phasesStrip(const MoonMap& map) {
     scatterStars(canvas, 60, 0.45f, 11);
     const float angles[5] = {42, 90, 135, 180, 270};
     for (int i = 0; i < 5; ++i) {
-        MoonView view;
-        view.centreX = 46 + 92 * i;
-        view.centreY = 80.5f;
-        view.radius = 40;
-        view.sunAngle = angles[i];
-        view.earthshine = i == 0 ? 0.008f : 0.0f;
-        view.relief = 3;
-        view.exposure = 0.6f;
-        paintMoon(canvas, map, view);
+        paintMoon(canvas, map,
+                  {.centreX = 46.0f + 92 * i,
+                   .centreY = 80.5f,
+                   .radius = 40,
+                   .sunAngle = angles[i],
+                   .earthshine = i == 0 ? 0.008f : 0.0f,
+                   .relief = 3,
+                   .exposure = 0.6f});
     }
     return canvas;
 }
@@ -50,46 +44,35 @@ Canvas phasesStrip(const MoonMap& map) {
 Canvas terminatorStrip(const MoonMap& map) {
     Canvas canvas(kStripSizes[1][0], kStripSizes[1][1], greys());
     scatterStars(canvas, 25, 0.4f, 23);
-    MoonView view;
-    view.centreX = 130;
-    view.centreY = 30;
-    view.radius = 310;
-    view.sunAngle = 98;
-    view.relief = 10;
-    view.exposure = 0.62f;
-    paintMoon(canvas, map, view);
+    paintMoon(canvas, map,
+              {.centreX = 130,
+               .centreY = 30,
+               .radius = 310,
+               .sunAngle = 98,
+               .relief = 10,
+               .exposure = 0.62f});
     // Seen close, the surface's own contrast is brought out.
-    for (int y = 0; y < canvas.height(); ++y) {
-        for (int x = 0; x < canvas.width(); ++x) {
-            Colour& c = canvas.at(x, y);
-            if (c.red > 0.02f) {
-                c = greyColour(std::clamp((c.red - 0.32f) * 1.5f + 0.3f, 0.02f, 0.7f));
-            }
-        }
-    }
+    canvas.transform([](Colour c) {
+        return c.red > 0.02f ? greyColour(std::clamp((c.red - 0.32f) * 1.5f + 0.3f, 0.02f, 0.7f))
+                             : c;
+    });
     return canvas;
 }
 
 Canvas fullMoonStrip(const MoonMap& map) {
     Canvas canvas(kStripSizes[2][0], kStripSizes[2][1], greys());
     scatterStars(canvas, 70, 0.5f, 37);
-    MoonView full;
-    full.centreX = 230;
-    full.centreY = 80.5f;
-    full.radius = 76;
-    full.sunAngle = 180;
-    full.exposure = 0.7f;
-    paintMoon(canvas, map, full);
+    paintMoon(canvas, map,
+              {.centreX = 230, .centreY = 80.5f, .radius = 76, .sunAngle = 180, .exposure = 0.7f});
     for (const float angle : {32.0f, 328.0f}) {
-        MoonView crescent;
-        crescent.centreX = angle < 180 ? 72 : 388;
-        crescent.centreY = 80.5f;
-        crescent.radius = 46;
-        crescent.sunAngle = angle;
-        crescent.earthshine = 0.008f;
-        crescent.relief = 3;
-        crescent.exposure = 0.65f;
-        paintMoon(canvas, map, crescent);
+        paintMoon(canvas, map,
+                  {.centreX = angle < 180 ? 72.0f : 388.0f,
+                   .centreY = 80.5f,
+                   .radius = 46,
+                   .sunAngle = angle,
+                   .earthshine = 0.008f,
+                   .relief = 3,
+                   .exposure = 0.65f});
     }
     return canvas;
 }

@@ -76,7 +76,8 @@ BesselianElements elementsAt(double midnightJd, double hourUt, double deltaTSeco
     e.d = std::asin(g.z / gLength);
     e.x = dot(moon, {-std::sin(a), std::cos(a), 0});
     e.y = dot(moon, {-std::sin(e.d) * std::cos(a), -std::sin(e.d) * std::sin(a), std::cos(e.d)});
-    const double z = dot(moon, g) / gLength;
+    e.z = dot(moon, g) / gLength;
+    const double z = e.z;
     const double sinF1 = (sunRadius + moonRadiusPenumbra) / gLength;
     const double sinF2 = (sunRadius - moonRadiusUmbra) / gLength;
     const double cosF1 = std::sqrt(1 - sinF1 * sinF1);
@@ -337,7 +338,8 @@ std::optional<EclipsePath> computeEclipsePath(const PathRequest& request) {
             break;
         }
     }
-    if (std::fabs(t - request.hourUt) > searchWindowHours || !penumbraOnEarth(e)) {
+    // At a full moon the Moon stands behind the Earth (z < 0): no solar eclipse.
+    if (std::fabs(t - request.hourUt) > searchWindowHours || e.z <= 0 || !penumbraOnEarth(e)) {
         return std::nullopt;
     }
     EclipsePath path;

@@ -30,6 +30,7 @@ struct PathRequest {
 /// radii, angles in radians, rates per hour.
 struct BesselianElements {
     double x = 0, y = 0;        ///< the axis in the fundamental plane (x east, y north)
+    double z = 0;               ///< the Moon's distance from the plane, toward the Sun
     double d = 0;               ///< declination of the axis direction (toward the Sun)
     double mu = 0;              ///< Greenwich hour angle of the axis direction
     double l1 = 0, l2 = 0;      ///< radii of the penumbra and umbra on the plane (l2 < 0: total)

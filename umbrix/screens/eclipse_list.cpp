@@ -4,7 +4,7 @@
 #include "common/text_windows.hpp"
 #include "platform/machine.hpp"
 #include "umbrix/screens/help_hint.hpp"
-#include "umbrix/screens/start_screen.hpp"
+#include "umbrix/screens/text_form.hpp"
 #include "umbrix/screens/trace.hpp"
 
 #include <cstdlib>
@@ -53,19 +53,8 @@ void drawListFrame(UmbrixState& state) {
         m.clearScreen();
         common::drawMenuBox(m, 1, 14, 1, 81, 0, 0);
     } else {
-        drawTextFormCredits(state);
-        common::drawTextWindow(m, {.top = 1,
-                                   .left = 1,
-                                   .bottom = 14,
-                                   .right = 80,
-                                   .style = 2,
-                                   .borderFg = Colour::white,
-                                   .borderBg = Colour::black,
-                                   .fillFg = Colour::white,
-                                   .fillBg = Colour::black,
-                                   .fillChar = 32,
-                                   .shadow = 1,
-                                   .title = {}});
+        drawTextFormCredits(m, state.frame.versionNumber());
+        drawWhiteWindow(m, 1, 1, 14, 80, "");
     }
     m.locate(2, 31);
     m.setForeground(Colour::red);

@@ -8,6 +8,7 @@
 #include "platform/machine.hpp"
 #include "platform/number_form.hpp"
 #include "umbrix/screens/help_hint.hpp"
+#include "umbrix/screens/text_form.hpp"
 
 #include <string>
 
@@ -35,18 +36,7 @@ void drawSearchFrame(UmbrixState& state) {
     if (state.vgaForm()) {
         common::drawMenuBox(m, 2, 8, 14, 63, 0, 0);
     } else {
-        common::drawTextWindow(m, {.top = 2,
-                                   .left = 14,
-                                   .bottom = 8,
-                                   .right = 63,
-                                   .style = 2,
-                                   .borderFg = Colour::white,
-                                   .borderBg = Colour::black,
-                                   .fillFg = Colour::white,
-                                   .fillBg = Colour::black,
-                                   .fillChar = 32,
-                                   .shadow = 1,
-                                   .title = "SEARCH OF ECLIPSES"});
+        drawWhiteWindow(m, 2, 14, 8, 63, "SEARCH OF ECLIPSES");
     }
     showHelpHint(m, 7, 20);
 }

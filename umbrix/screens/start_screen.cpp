@@ -3,9 +3,9 @@
 #include "common/page_viewer.hpp"
 #include "common/picture_menu.hpp"
 #include "common/startup.hpp"
-#include "common/text_windows.hpp"
 #include "platform/machine.hpp"
 #include "umbrix/screens/help_hint.hpp"
+#include "umbrix/screens/text_form.hpp"
 
 #include <string>
 
@@ -61,6 +61,7 @@ UmbrixScreen runVgaStartScreen(UmbrixState& state) {
     Machine& m = state.frame.machine;
     common::drawPictureMenuScreen(state.frame, umbrixPictureMenu(), state.pictureMenu);
     state.search.selectedEclipse = 1;
+    m.enableTrap(platform::TrapKey::F1, false); // F1 is read here as a key of the menu
     m.flushKeys();
     while (true) {
         const std::string key = platform::upperKey(m.waitKey());
@@ -78,15 +79,6 @@ UmbrixScreen runVgaStartScreen(UmbrixState& state) {
 
 } // namespace
 
-void drawTextFormCredits(UmbrixState& state) {
-    Machine& m = state.frame.machine;
-    common::showCreditsScreen(m, state.frame.versionNumber());
-    m.locate(25, 4);
-    m.setColour(Colour::black, Colour::lightMagenta);
-    m.print("F2 = Main menu");
-    m.setBackground(Colour::black);
-}
-
 UmbrixScreen showStartScreen(UmbrixState& state) {
     if (state.vgaForm()) {
         return runVgaStartScreen(state);
@@ -97,7 +89,7 @@ UmbrixScreen showStartScreen(UmbrixState& state) {
     m.showCursor(false);
     m.locate(1, 1);
     m.clearScreen();
-    drawTextFormCredits(state);
+    drawTextFormCredits(m, state.frame.versionNumber());
     return UmbrixScreen::searchScreen;
 }
 

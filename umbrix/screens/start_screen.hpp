@@ -12,9 +12,4 @@ namespace vesk::umbrix {
 /// the VGA start screen leaves the program (returnToMenu).
 UmbrixScreen showStartScreen(UmbrixState& state);
 
-/// The text form's background of the search screen and the list: the
-/// credits screen with the version label, "F2 = Main menu" at row 25,
-/// column 4 in black on light magenta, and the background back to black.
-void drawTextFormCredits(UmbrixState& state);
-
 } // namespace vesk::umbrix

@@ -67,8 +67,8 @@ void traceEclipse(UmbrixState& state) {
     platform::Machine& m = state.frame.machine;
     const EclipseSearchState& search = state.search;
     const EclipseRecord& record = search.eclipseTable[search.selectedEclipse - 1];
-    const PathRequest values = datiValuesOf(record.year, record.month, record.day,
-                                            record.hourTdt, search.deltaTDays);
+    const PathRequest values =
+        datiValuesOf(record.year, record.month, record.day, record.hourTdt, search.deltaTDays);
     try {
         m.rewriteFile(datiFileName, datiLine(values));
     } catch (const platform::FileError& error) {
