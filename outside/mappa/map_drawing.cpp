@@ -136,7 +136,7 @@ void drawGraticuleLabels(MappaState& state) {
         if (x < mapLeft || x >= mapLeft + mapWidth) {
             continue;
         }
-        const std::string text = lon == 0 || lon == -180 ? std::to_string(std::abs(lon)) + "\u00b0"
+        const std::string text = lon == 0 || std::abs(lon) == 180 ? std::to_string(std::abs(lon)) + "\u00b0"
                                                          : std::to_string(std::abs(lon)) +
                                                                "\u00b0" + (lon < 0 ? "W" : "E");
         const int width = static_cast<int>(text.size()) - 1; // "°" is two bytes of UTF-8
