@@ -258,17 +258,26 @@ TEST(Mappa, PicturesOfThe2026Eclipse) {
 }
 
 TEST(Mappa, TheWholeHandOffThroughVeskScript) {
-    // ECLIPSE and MAPPA as a user's run directory sees them.
+    // From umbrix's list ("T" on the total eclipse of 2017) through ECLIPSE
+    // to MAPPA, as a user's run directory sees them.
     ScratchDirectory dir;
     prepareDirectory(eclipse2024);
-    const std::string script = std::string(VESK_BINARY_DIR) + "/bin/vesk-script --dir . ";
-    EXPECT_EQ(commandline::runCommand(script + "ECLIPSE").output, "ended\n");
-    const commandline::CommandRun map =
-        commandline::runCommand(script + "--keys 'Z{Esc}' --text screen.txt MAPPA");
-    EXPECT_EQ(map.output, "started: menu\n");
+    std::filesystem::remove(umbrix::datiFileName);
+    const commandline::CommandRun run = commandline::runCommand(
+        std::string(VESK_BINARY_DIR) +
+        "/bin/vesk-script --dir . --follow --keys ' S2017{Enter}{Down}TZ' --events events.txt "
+        "--text screen.txt umbrix");
+    EXPECT_EQ(run.output, "waiting\n");
+    const std::string events = vesk::testing::readFile("events.txt");
+    EXPECT_NE(events.find("command ECLIPSE\nstart MAPPA\n"), std::string::npos) << events;
     const std::string screen = vesk::testing::readFile("screen.txt");
-    EXPECT_NE(screen.find("Total solar eclipse  8 April 2024"), std::string::npos);
+    EXPECT_NE(screen.find("Total solar eclipse  21 August 2017"), std::string::npos) << screen;
     EXPECT_NE(screen.find("Zoom x2"), std::string::npos);
+    const std::optional<umbrix::PathRequest> dati =
+        umbrix::readDatiText(platform::readWholeFile(umbrix::datiFileName));
+    ASSERT_TRUE(dati);
+    EXPECT_EQ(dati->year, 2017);
+    EXPECT_EQ(dati->month, 8);
 }
 
 } // namespace
