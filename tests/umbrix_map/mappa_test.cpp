@@ -189,6 +189,36 @@ TEST(Mappa, DrawsTheMapOfThe2017Eclipse) {
     writePicture(r, "map_2017");
 }
 
+TEST(Mappa, AnEclipseWhoseAxisMissesTheEarthShowsItsPartialRegion) {
+    // 2043 April 9: total, non-central (gamma 1.004 here); 2022 October 25: partial.
+    struct Case {
+        umbrix::PathRequest request;
+        const char* title;
+        const char* line;
+        const char* picture;
+    };
+    for (const Case& c : {Case{{2043, 4, 9, 18.9, 85},
+                               " Total (non-central) solar eclipse  9 April 2043",
+                               "no central line; the umbra only grazes it.",
+                               "map_2043_non_central"},
+                          Case{{2022, 10, 25, 11, 69},
+                               " Partial solar eclipse  25 October 2022",
+                               "partial eclipse only.",
+                               ""}}) {
+        ScratchDirectory dir;
+        prepareDirectory(c.request);
+        ASSERT_EQ(runEclipse(), EclipseOutcome::written);
+        const auto r = runMappa("Z");
+        EXPECT_EQ(screenLine(*r, 1).rfind(c.title, 0), 0u) << screenLine(*r, 1);
+        EXPECT_TRUE(screenHas(*r, "The shadow's axis misses the Earth:"));
+        EXPECT_TRUE(screenHas(*r, c.line));
+        EXPECT_FALSE(screenHas(*r, "Path width"));
+        if (*c.picture) {
+            writePicture(*r, c.picture);
+        }
+    }
+}
+
 TEST(Mappa, KeysZoomMovePrintHelpAndLeave) {
     ScratchDirectory dir;
     prepareDirectory(eclipse2024);
