@@ -35,10 +35,12 @@ PhaseEntry phaseOfLunation(double k) {
     const double t = k / 1236.85;
     const double t2 = t * t;
     const double t3 = t2 * t;
-    const double m = astro::reducedRadians(359.2242 + 29.10535608 * k - 0.0000333 * t2 - 0.00000347 * t3);
+    const double m =
+        astro::reducedRadians(359.2242 + 29.10535608 * k - 0.0000333 * t2 - 0.00000347 * t3);
     const double mp =
         astro::reducedRadians(306.0253 + 385.81691806 * k + 0.0107306 * t2 + 0.00001236 * t3);
-    const double f = astro::reducedRadians(21.2964 + 390.67050646 * k - 0.0016528 * t2 - 0.00000239 * t3);
+    const double f =
+        astro::reducedRadians(21.2964 + 390.67050646 * k - 0.0016528 * t2 - 0.00000239 * t3);
 
     double jd = 2415020.75933 + 29.53058868 * k + 0.0001178 * t2 - 0.000000155 * t3 +
                 0.00033 * std::sin(astro::degToRad(166.56 + 132.87 * t - 0.009173 * t2));

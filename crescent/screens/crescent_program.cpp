@@ -2,10 +2,10 @@
 
 #include "common/picture_menu.hpp"
 #include "common/startup.hpp"
-#include "crescent/screens/credits_background.hpp"
 #include "crescent/screens/crescent_menu.hpp"
 #include "crescent/screens/crescent_state.hpp"
 #include "crescent/screens/month_entry.hpp"
+#include "crescent/screens/text_form_windows.hpp"
 #include "platform/machine.hpp"
 
 namespace vesk::crescent {

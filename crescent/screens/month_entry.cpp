@@ -1,7 +1,6 @@
 #include "crescent/screens/month_entry.hpp"
 
 #include "common/field_editor.hpp"
-#include "platform/number_form.hpp"
 #include "common/page_viewer.hpp"
 #include "common/picture_menu.hpp"
 #include "common/templates.hpp"
@@ -9,7 +8,9 @@
 #include "crescent/core/month_calendar.hpp"
 #include "crescent/screens/crescent_state.hpp"
 #include "crescent/screens/result_screen.hpp"
+#include "crescent/screens/text_form_windows.hpp"
 #include "platform/machine.hpp"
+#include "platform/number_form.hpp"
 
 #include <cmath>
 #include <cstdio>
@@ -46,18 +47,7 @@ void drawEntryScreen(CrescentState& state) {
     if (state.vga()) {
         common::drawMenuBox(m, 1, 5, 1, 80, 0, 0);
     } else {
-        common::drawTextWindow(m, {.top = 1,
-                                   .left = 15,
-                                   .bottom = 7,
-                                   .right = 65,
-                                   .style = 2,
-                                   .borderFg = platform::Colour::lightMagenta,
-                                   .borderBg = platform::Colour::black,
-                                   .fillFg = platform::Colour::lightMagenta,
-                                   .fillBg = platform::Colour::black,
-                                   .fillChar = ' ',
-                                   .shadow = 1,
-                                   .title = "LUNAR PHASES"});
+        drawFramedWindow(m, 1, 15, 7, 65, Colour::lightMagenta, "LUNAR PHASES");
     }
     common::installHelpTrap(state.frame, kHelpEndRecord, kHelpFirstRecord);
     if (state.vga()) {
@@ -83,18 +73,7 @@ void showWaitNotice(CrescentState& state) {
         m.setForeground(Colour::white);
         m.locate(16, 19);
     } else {
-        common::drawTextWindow(m, {.top = 12,
-                                   .left = 27,
-                                   .bottom = 14,
-                                   .right = 53,
-                                   .style = 2,
-                                   .borderFg = platform::Colour::yellow,
-                                   .borderBg = platform::Colour::black,
-                                   .fillFg = platform::Colour::yellow,
-                                   .fillBg = platform::Colour::black,
-                                   .fillChar = ' ',
-                                   .shadow = 1,
-                                   .title = ""});
+        drawFramedWindow(m, 12, 27, 14, 53, Colour::yellow, "");
         m.setColour(Colour::white, Colour::black);
         m.locate(13, 29);
     }

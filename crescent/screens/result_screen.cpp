@@ -6,7 +6,7 @@
 #include "common/text_windows.hpp"
 #include "crescent/core/month_calendar.hpp"
 #include "crescent/screens/crescent_state.hpp"
-#include "crescent/screens/credits_background.hpp"
+#include "crescent/screens/text_form_windows.hpp"
 #include "platform/machine.hpp"
 
 namespace vesk::crescent {
@@ -37,18 +37,7 @@ int drawResultFrame(CrescentState& state) {
         return 5;
     }
     showTextFormBackground(state);
-    common::drawTextWindow(m, {.top = 2,
-                               .left = 4,
-                               .bottom = 11,
-                               .right = 76,
-                               .style = 2,
-                               .borderFg = platform::Colour::yellow,
-                               .borderBg = platform::Colour::black,
-                               .fillFg = platform::Colour::yellow,
-                               .fillBg = platform::Colour::black,
-                               .fillChar = ' ',
-                               .shadow = 1,
-                               .title = "TIMES ARE EXPRESSED IN U.T"});
+    drawFramedWindow(m, 2, 4, 11, 76, Colour::yellow, "TIMES ARE EXPRESSED IN U.T");
     return 3;
 }
 
@@ -70,8 +59,8 @@ std::string phaseName(Phase phase) {
 
 std::string instantText(double julianDay) {
     const CalendarInstant at = nearestMinuteInstant(julianDay);
-    return common::formatWithTemplate("##/##/####", {double(at.month), double(at.day),
-                                                     double(at.year)}) +
+    return common::formatWithTemplate("##/##/####",
+                                      {double(at.month), double(at.day), double(at.year)}) +
            "  at  " + common::formatWithTemplate("##h##m", {double(at.hour), at.minute});
 }
 

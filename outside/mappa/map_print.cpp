@@ -50,7 +50,7 @@ std::vector<std::string> pathTableLines(const MapPath& path) {
     if (path.central.empty()) {
         lines.push_back("The axis of the shadow misses the Earth: no central line.");
     } else {
-        lines.push_back("  U.T.     Central line       Northern limit     Southern limit     "
+        lines.push_back("  U.T.       Central line      Northern limit    Southern limit      "
                         "  km  Length");
         for (const PathRow& row : path.central) {
             lines.push_back(centralLine(row));

@@ -72,20 +72,20 @@ namespace {
 
 /// Delivers the pointer at window position (`x`, `y`) in picture pixels.
 void deliverMouse(SdlWindowState& s, InputSink& sink, int x, int y) {
-    if (s.texture == nullptr) {
+    if (s.picture.width <= 0) {
         return;
     }
     int windowWidth = 0, windowHeight = 0, outputWidth = 0, outputHeight = 0;
     SDL_GetWindowSize(s.window, &windowWidth, &windowHeight);
-    SDL_GetRendererOutputSize(s.renderer, &outputWidth, &outputHeight);
+    SDL_GetWindowSizeInPixels(s.window, &outputWidth, &outputHeight);
     if (windowWidth > 0 && windowHeight > 0) {
         // Window coordinates to drawable pixels (they differ on scaled displays).
         x = static_cast<int>(static_cast<long long>(x) * outputWidth / windowWidth);
         y = static_cast<int>(static_cast<long long>(y) * outputHeight / windowHeight);
     }
     int pictureX = 0, pictureY = 0;
-    pictureFromWindow(fitPictureRect(outputWidth, outputHeight), s.pictureWidth, s.pictureHeight, x,
-                      y, pictureX, pictureY);
+    pictureFromWindow(fitPictureRect(outputWidth, outputHeight), s.picture.width,
+                      s.picture.height, x, y, pictureX, pictureY);
     sink.mouseState(pictureX, pictureY, s.mouseButtons);
 }
 

@@ -326,6 +326,15 @@ void writeStrip(const std::string& name, const PixelBlock& block) {
     ASSERT_TRUE(vesk::platform::writeIndexedPng(name, block, rgb));
 }
 
+/// Writes the pattern strips of their exact sizes under the menu's names.
+void writePatternStrips(const PictureMenu& menu) {
+    for (int i = 0; i < 3; ++i) {
+        const auto& rect = kStripRects[i];
+        writeStrip(menu.stripFiles[i],
+                   patternBlock(i, rect.x2 - rect.x1 + 1, rect.y2 - rect.y1 + 1));
+    }
+}
+
 /// The pixel the pattern of `strip` has at screen (x, y).
 int expectedPixel(int strip, int x, int y) {
     const int top = kStripRects[strip].y1;
@@ -337,11 +346,7 @@ int expectedPixel(int strip, int x, int y) {
 TEST(PictureMenu, StripsAreDrawnFromTheirFiles) {
     ScratchDirectory dir;
     const PictureMenu menu = vesk::testing::phasesMenu();
-    for (int i = 0; i < 3; ++i) {
-        const auto& rect = kStripRects[i];
-        writeStrip(menu.stripFiles[i],
-                   patternBlock(i, rect.x2 - rect.x1 + 1, rect.y2 - rect.y1 + 1));
-    }
+    writePatternStrips(menu);
     // The names are found whatever their letter case on disk.
     std::filesystem::rename("Veskvga2.qim", "VESKVGA2.QIM");
     MenuRun run("");
@@ -463,11 +468,7 @@ TEST(PictureMenu, TheMenuRoutineRewritesOnlyTheEntriesNamed) {
 TEST(PictureMenu, SavingAndRestoringTheScreen) {
     ScratchDirectory dir;
     const PictureMenu data = vesk::testing::featuresMenu();
-    for (int i = 0; i < 3; ++i) {
-        const auto& rect = kStripRects[i];
-        writeStrip(data.stripFiles[i],
-                   patternBlock(i, rect.x2 - rect.x1 + 1, rect.y2 - rect.y1 + 1));
-    }
+    writePatternStrips(data);
     MenuRun run("", true, data);
     vesk::platform::Machine& m = run.r.machine;
     drawPictureMenuScreen(run.frame, run.menu, run.state);

@@ -1,34 +1,14 @@
-// Runs crescent headless through the vesk-script runner in a fresh directory
-// with a site file, the help file and the picture strips of this build, and
-// gives back what the run left: the outcome, the screen cells and colours,
-// the printer bytes and the events.
+// Runs crescent headless (tests/support/program_run.hpp) with a site file of
+// the text form or the VGA form, with or without the mouse.
 #pragma once
 
+#include "tests/support/program_run.hpp"
+
 #include <string>
-#include <vector>
 
 namespace vesk::crescent::testing {
 
-struct CrescentRun {
-    std::string status;              ///< "started: menu", "waiting", ...
-    std::vector<std::string> rows;   ///< screen rows as code page 437 bytes, 80 each
-    std::vector<std::string> attrs;  ///< per row, two hex digits per cell (fg, bg)
-    std::string printer;             ///< printer bytes
-    std::vector<std::string> events; ///< "beep", "delete temp.tmp", ...
-
-    /// `count` cells from (row, column), 1-based, as UTF-8.
-    std::string text(int row, int column, int count) const;
-    /// The cells from (row, column) that `expected` (UTF-8) would cover.
-    std::string cellsFor(int row, int column, const std::string& expected) const;
-    /// The whole row as UTF-8 with trailing blanks removed.
-    std::string line(int row) const;
-    int foreground(int row, int column) const;
-    int background(int row, int column) const;
-    int beeps() const;
-    bool hasEvent(const std::string& event) const;
-    /// How many events begin with `prefix`.
-    int countEvents(const std::string& prefix) const;
-};
+using CrescentRun = testsupport::ProgramRun;
 
 /// What a run starts from.
 struct RunSetup {

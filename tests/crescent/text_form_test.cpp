@@ -120,17 +120,16 @@ TEST(TextForm, TimesAreRoundedToTheMinuteWithTheCarry) {
 
 TEST(TextForm, PrintoutBytes) {
     const CrescentRun run = runText(typed("021992") + "P" + "p");
-    const std::string report =
-        "                      TIMES ARE EXPRESSED IN U.T.\r\n"
-        "\r\n"
-        "     Minimum distance = Km. 358094  on  2/17/1992  at  10h39m\r\n"
-        "     Maximum distance = Km. 406513  on  2/ 2/1992  at  11h55m\r\n"
-        "\r\n"
-        "New Moon      =  2/ 3/1992  at  19h 1m\r\n"
-        "First quarter =  2/11/1992  at  16h15m\r\n"
-        "Full Moon     =  2/18/1992  at   8h 4m\r\n"
-        "Last quarter  =  2/25/1992  at   7h57m\r\n" +
-        footerBytes();
+    const std::string report = "                      TIMES ARE EXPRESSED IN U.T.\r\n"
+                               "\r\n"
+                               "     Minimum distance = Km. 358094  on  2/17/1992  at  10h39m\r\n"
+                               "     Maximum distance = Km. 406513  on  2/ 2/1992  at  11h55m\r\n"
+                               "\r\n"
+                               "New Moon      =  2/ 3/1992  at  19h 1m\r\n"
+                               "First quarter =  2/11/1992  at  16h15m\r\n"
+                               "Full Moon     =  2/18/1992  at   8h 4m\r\n"
+                               "Last quarter  =  2/25/1992  at   7h57m\r\n" +
+                               footerBytes();
     EXPECT_EQ(run.printer, report + report);
     EXPECT_EQ(run.status, "waiting"); // still on the result screen
 }
@@ -163,7 +162,8 @@ TEST(TextForm, F1DuringTheComputationShowsTheHelp) {
     EXPECT_EQ(during.status, "waiting");
     EXPECT_EQ(during.text(3, 4, 20), " Type month and year");
     // The bottom of the wait notice (rows 12-14, columns 27-53) below the help.
-    EXPECT_EQ(during.cellsFor(14, 27, "╚═════════════════════════╝"), "╚═════════════════════════╝");
+    EXPECT_EQ(during.cellsFor(14, 27, "╚═════════════════════════╝"),
+              "╚═════════════════════════╝");
     EXPECT_EQ(during.foreground(14, 27), 14);
     const CrescentRun after = runText(typed("021992") + "{F1}{Esc}");
     EXPECT_EQ(after.status, "waiting");

@@ -67,8 +67,8 @@ TEST(NearestMinuteInstant, RoundsAndCarries) {
     };
     for (const auto& c : cases) {
         const CalendarInstant shown = nearestMinuteInstant(c.jd);
-        SCOPED_TRACE(testing::Message() << c.year << "-" << c.month << "-" << c.day << " "
-                                        << c.hour << ":" << c.minute);
+        SCOPED_TRACE(testing::Message() << c.year << "-" << c.month << "-" << c.day << " " << c.hour
+                                        << ":" << c.minute);
         EXPECT_EQ(shown.year, c.year);
         EXPECT_EQ(shown.month, c.month);
         EXPECT_EQ(shown.day, c.day);

@@ -151,8 +151,8 @@ TEST_F(WindowTest, OpensDrawsMapsInjectedKeysAndCloses) {
             }
         }
         EXPECT_EQ(litBars, 0);
-        EXPECT_NEAR(leastInk, 1.25, 0.1);
-        EXPECT_NEAR(mostInk, 1.25, 0.1);
+        EXPECT_NEAR(leastInk, 1.25, 0.02);
+        EXPECT_NEAR(mostInk, 1.25, 0.02);
     }
     window.present(picture);
 

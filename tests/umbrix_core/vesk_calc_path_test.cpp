@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -92,8 +92,7 @@ TEST(VeskCalcPath, KmlAndGeoJsonReadBack) {
     const std::string dir = std::filesystem::temp_directory_path() / "vesk_path_maps";
     std::filesystem::create_directories(dir);
     const std::string kml = dir + "/2017.kml", geojson = dir + "/2017.geojson";
-    const CommandRun r =
-        runCalc("path 2017 8 21 18.4 70 --kml " + kml + " --geojson " + geojson);
+    const CommandRun r = runCalc("path 2017 8 21 18.4 70 --kml " + kml + " --geojson " + geojson);
     ASSERT_EQ(r.status, 0);
     const auto rows = tableRows(r.output);
     std::size_t central = 0;

@@ -39,7 +39,7 @@ float coronaAt(float rho, float angle) {
     // Fine rays over everything: noise along the angle, stretched outwards.
     const float rays = valueNoise(angle * 60 / kPi, rho * 0.6f, 120, 9) * 0.6f +
                        valueNoise(angle * 160 / kPi, rho * 0.3f, 320, 3) * 0.4f;
-    const float fade = std::exp(-(rho / 4.5f) * (rho / 4.5f));
+    const float fade = std::exp(-(rho / 3.8f) * (rho / 3.8f));
     return light * (0.3f + 1.4f * rays * rays) * fade;
 }
 

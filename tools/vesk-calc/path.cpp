@@ -3,8 +3,8 @@
 #include "tools/vesk-calc/subcommand.hpp"
 
 #include "umbrix/core/eclipse_path.hpp"
-#include "umbrix/core/path_table.hpp"
 #include "umbrix/core/path_maps.hpp"
+#include "umbrix/core/path_table.hpp"
 
 #include <cstdio>
 #include <fstream>
@@ -64,8 +64,7 @@ int runPath(const Arguments& args) {
 }
 
 const Registration registration{Subcommand{
-    "path",
-    "path <year> <month> <day> <hoursUt> <deltaTSeconds> [--kml FILE] [--geojson FILE]",
+    "path", "path <year> <month> <day> <hoursUt> <deltaTSeconds> [--kml FILE] [--geojson FILE]",
     "central line, limits and greatest eclipse of a solar eclipse, as ECLIPSE writes them",
     &runPath}};
 

@@ -1,8 +1,8 @@
 // The headless run of vesk-script.
 #include "tools/vesk-script/runner.hpp"
 
-#include "platform/cp437.hpp"
 #include "common/launch_token.hpp"
+#include "platform/cp437.hpp"
 #include "platform/machine.hpp"
 #include "platform/picture_png.hpp"
 
