@@ -1,6 +1,6 @@
 #include "calendar/date_rules.hpp"
 
-#include "calendar/calendar_moment.hpp"
+#include "astro/dates.hpp"
 
 namespace vesk::calendar {
 
@@ -25,7 +25,11 @@ DateCheck checkDateRules(double day, double month, std::int32_t astronomical, bo
 }
 
 DateCheck isValidDate(double day, double month, std::int32_t year) {
-    return checkDateRules(day, month, astronomicalYear(year), year < earliestYear);
+    return checkDateRules(day, month, astro::astronomicalYear(year), year < earliestYear);
+}
+
+bool isAcceptedJulianDay(double julianDay) {
+    return julianDay > 0 && julianDay < 38245309.5;
 }
 
 } // namespace vesk::calendar

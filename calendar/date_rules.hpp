@@ -34,6 +34,10 @@ DateCheck checkDateRules(double day, double month, std::int32_t astronomical, bo
 /// 4713 BC (typed -4713).
 DateCheck isValidDate(double day, double month, std::int32_t year);
 
+/// Julian days accepted at the keyboard: 0 < julianDay < 38245309.5 (the
+/// last accepted instant falls on 31 December 99999).
+bool isAcceptedJulianDay(double julianDay);
+
 /// Typed year of the earliest accepted date.
 constexpr std::int32_t earliestYear = -4713;
 

@@ -1,6 +1,7 @@
 // VESK: the start program of the suite.
 #include "outside/menu.hpp"
 
+#include "common/key_pause.hpp"
 #include "common/site_file.hpp"
 #include "common/startup.hpp"
 #include "common/text_windows.hpp"
@@ -18,19 +19,7 @@ void showCreditsForAMoment(platform::Machine& m, const std::string& versionNumbe
     m.setScreenForm(platform::ScreenForm::Text);
     m.showCursor(false);
     common::showCreditsScreen(m, versionNumber);
-    const double start = m.secondsSinceMidnight();
-    while (true) {
-        if (!m.inkey().empty()) { // each empty poll waits one tick
-            return;
-        }
-        double elapsed = m.secondsSinceMidnight() - start;
-        if (elapsed < 0) {
-            elapsed += 86400.0; // past midnight
-        }
-        if (elapsed >= kCreditsSeconds) {
-            return;
-        }
-    }
+    common::pauseUnlessKey(m, kCreditsSeconds);
 }
 
 } // namespace

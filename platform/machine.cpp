@@ -126,6 +126,10 @@ std::string Machine::waitKey() {
     }
 }
 
+void Machine::pollTraps() {
+    state_->pollInput(*this, 0);
+}
+
 void Machine::flushKeys() {
     state_->keys.clear();
 }

@@ -167,6 +167,10 @@ class Machine {
     std::string inkey();
     /// Waits (without spinning) until a key arrives and returns it.
     std::string waitKey();
+    /// Polls the input once without taking a key and without waiting,
+    /// between two steps of a computation: an enabled trap runs its handler
+    /// here; other keys stay in the buffer for the next read.
+    void pollTraps();
     /// Empties the keyboard buffer.
     void flushKeys();
     void setTrap(TrapKey key, std::function<void()> handler);
@@ -178,6 +182,9 @@ class Machine {
     /// Vga16, the virtual 640x200 (multiples of 8) in Text and TwoColour.
     void mouseDriver(int& function, int& buttons, int& x, int& y);
     bool pointerShown() const;
+    /// The driver calls made so far with `function` (1-8; 0 counts the
+    /// calls of other numbers), or of every function when `function` is -1.
+    long mouseDriverCalls(int function = -1) const;
     /// Wheel notches turned since the last call, positive towards the user
     /// (0 when none); does not poll. The wheel is not a key: a loop that
     /// wants it reads it here.

@@ -61,6 +61,7 @@ void Machine::State::mouseInWindow(bool inside) {
 void Machine::mouseDriver(int& function, int& buttons, int& x, int& y) {
     State& s = *state_;
     MouseDriverState& m = s.mouse;
+    ++m.calls[function >= 1 && function < 9 ? static_cast<std::size_t>(function) : 0];
     switch (function) {
     case 1:
         if (m.hideCount < 0 && ++m.hideCount == 0) {
@@ -97,6 +98,18 @@ void Machine::mouseDriver(int& function, int& buttons, int& x, int& y) {
     default:
         break; // other driver functions are not provided
     }
+}
+
+long Machine::mouseDriverCalls(int function) const {
+    const auto& calls = state_->mouse.calls;
+    if (function < 0) {
+        long all = 0;
+        for (long n : calls) {
+            all += n;
+        }
+        return all;
+    }
+    return function < 9 ? calls[static_cast<std::size_t>(function)] : 0;
 }
 
 int Machine::takeWheelSteps() {

@@ -30,6 +30,7 @@ struct MouseDriverState {
     int buttons = 0;
     int hideCount = -1; ///< the pointer is shown when this is 0
     int minX = 0, maxX = 639, minY = 0, maxY = 199;
+    std::array<long, 9> calls{}; ///< driver calls made, by function number (0 for others)
     int wheel = 0; ///< wheel notches turned and not yet taken
     bool inWindow = true; ///< the host's pointer is over the window
 };

@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libbenchmark-dev
   libsdl2-dev libpng-dev zlib1g-dev
   console-setup-linux
+  kstars-data
+  libnetcdf-dev gmt-gshhg-low libxml2-dev nlohmann-json3-dev
 )
 
 missing=()

@@ -1,6 +1,6 @@
 #include "crescent/core/distance.hpp"
 
-#include "crescent/core/angles.hpp"
+#include "astro/angles.hpp"
 #include "crescent/core/month_calendar.hpp"
 
 #include <array>
@@ -125,24 +125,27 @@ double moonDistanceKm(double jd) {
     const double t = (jd - 2415020) / 36525;
     const double t2 = t * t;
     const double t3 = t2 * t;
-    const double omega = radians(259.183275 - 1934.142 * t + 0.002078 * t2 + 0.0000022 * t3);
+    const double omega =
+        astro::degToRad(259.183275 - 1934.142 * t + 0.002078 * t2 + 0.0000022 * t3);
     const double e = 1 - 0.002495 * t - 0.00000752 * t2;
-    const double a1 = radians(51.2 + 20.2 * t);
-    const double a2 = radians(346.56 + 132.87 * t - 0.0091731 * t2);
-    const double a3 = radians(275.05 - 2.3 * t) + omega;
+    const double a1 = astro::degToRad(51.2 + 20.2 * t);
+    const double a2 = astro::degToRad(346.56 + 132.87 * t - 0.0091731 * t2);
+    const double a3 = astro::degToRad(275.05 - 2.3 * t) + omega;
     const double sinA1 = std::sin(a1);
     const double sinA2 = std::sin(a2);
     const double sinOmega = std::sin(omega);
 
-    const double m = reducedRadians(358.475833 + 35999.0498 * t - 0.000150 * t2 - 0.0000033 * t3 -
-                                    0.001778 * sinA1);
-    const double mp = reducedRadians(296.104608 + 477198.8491 * t + 0.009192 * t2 + 0.0000144 * t3 +
-                                     0.000817 * sinA1 + 0.003964 * sinA2 + 0.002541 * sinOmega);
-    const double d = reducedRadians(350.737486 + 445267.1142 * t - 0.001436 * t2 + 0.0000019 * t3 +
-                                    0.002011 * sinA1 + 0.003964 * sinA2 + 0.001964 * sinOmega);
+    const double m = astro::reducedRadians(358.475833 + 35999.0498 * t - 0.000150 * t2 -
+                                           0.0000033 * t3 - 0.001778 * sinA1);
+    const double mp =
+        astro::reducedRadians(296.104608 + 477198.8491 * t + 0.009192 * t2 + 0.0000144 * t3 +
+                              0.000817 * sinA1 + 0.003964 * sinA2 + 0.002541 * sinOmega);
+    const double d =
+        astro::reducedRadians(350.737486 + 445267.1142 * t - 0.001436 * t2 + 0.0000019 * t3 +
+                              0.002011 * sinA1 + 0.003964 * sinA2 + 0.001964 * sinOmega);
     const double f =
-        reducedRadians(11.250889 + 483202.0251 * t - 0.003211 * t2 - 0.0000003 * t3 +
-                       0.003964 * sinA2 - 0.024691 * sinOmega - 0.004328 * std::sin(a3));
+        astro::reducedRadians(11.250889 + 483202.0251 * t - 0.003211 * t2 - 0.0000003 * t3 +
+                              0.003964 * sinA2 - 0.024691 * sinOmega - 0.004328 * std::sin(a3));
 
     // Each term's angle is a sum of multiples of D, M, M' and F; its cosine
     // is the real part of the product of the unit turns of those angles
@@ -192,7 +195,7 @@ double moonDistanceKm(double jd) {
     p += -0.000023 * (f2 / d2 * mp1).cos();         // 2F - 2D + M'
     p += 0.000019 * (d4 / mMp).cos();               // 4D - M - M'
 
-    return 6378.14 / std::sin(radians(p));
+    return 6378.14 / std::sin(astro::degToRad(p));
 }
 
 DistanceExtremes findDistanceExtremes(int month, std::int32_t year) {

@@ -6,6 +6,8 @@ namespace vesk::crescent {
 
 /// Earth-Moon distance (km, centre to centre) at Julian day `jd`, from the
 /// Moon's horizontal parallax of its mean elements (31 periodic terms).
+/// Source: Meeus, Astronomical Formulae for Calculators, "The Moon's position" (the horizontal
+/// parallax; distance = 6378.14 km / sin parallax).
 double moonDistanceKm(double jd);
 
 /// One extreme of the distance: the distance (km) and its instant (Julian day).

@@ -23,6 +23,12 @@ struct CalendarInstant {
 /// the next whole minute (and hour, and day).
 CalendarInstant calendarFromJd(double jd);
 
+/// The calendar instant of a Julian day rounded to the nearest whole minute
+/// (half a minute up), as the screens and the printout show it: the minute
+/// is whole, 0-59, and a rounding up carries into the hour, the day, the
+/// month and the year (23h 59.7m on 31 December is 0h 0m on 1 January).
+CalendarInstant nearestMinuteInstant(double jd);
+
 /// Days of a month (28-31) by the Gregorian leap-year rule.
 int daysInMonth(int month, std::int32_t year);
 

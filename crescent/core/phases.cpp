@@ -1,6 +1,6 @@
 #include "crescent/core/phases.hpp"
 
-#include "crescent/core/angles.hpp"
+#include "astro/angles.hpp"
 #include "crescent/core/month_calendar.hpp"
 
 #include <cmath>
@@ -12,6 +12,19 @@ namespace {
 constexpr int daysBefore[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
 } // namespace
 
+Phase phaseOfFraction(double fraction) {
+    if (fraction == 0.25) {
+        return Phase::firstQuarter;
+    }
+    if (fraction == 0.5) {
+        return Phase::fullMoon;
+    }
+    if (fraction == 0.75) {
+        return Phase::lastQuarter;
+    }
+    return Phase::newMoon;
+}
+
 float lunationNumber(int month, std::int32_t year) {
     const float yearWithDays =
         static_cast<float>(year) + static_cast<float>(daysBefore[month - 1] + 1) / 365.0f;
@@ -22,13 +35,15 @@ PhaseEntry phaseOfLunation(double k) {
     const double t = k / 1236.85;
     const double t2 = t * t;
     const double t3 = t2 * t;
-    const double m = reducedRadians(359.2242 + 29.10535608 * k - 0.0000333 * t2 - 0.00000347 * t3);
+    const double m =
+        astro::reducedRadians(359.2242 + 29.10535608 * k - 0.0000333 * t2 - 0.00000347 * t3);
     const double mp =
-        reducedRadians(306.0253 + 385.81691806 * k + 0.0107306 * t2 + 0.00001236 * t3);
-    const double f = reducedRadians(21.2964 + 390.67050646 * k - 0.0016528 * t2 - 0.00000239 * t3);
+        astro::reducedRadians(306.0253 + 385.81691806 * k + 0.0107306 * t2 + 0.00001236 * t3);
+    const double f =
+        astro::reducedRadians(21.2964 + 390.67050646 * k - 0.0016528 * t2 - 0.00000239 * t3);
 
     double jd = 2415020.75933 + 29.53058868 * k + 0.0001178 * t2 - 0.000000155 * t3 +
-                0.00033 * std::sin(radians(166.56 + 132.87 * t - 0.009173 * t2));
+                0.00033 * std::sin(astro::degToRad(166.56 + 132.87 * t - 0.009173 * t2));
 
     const double fraction = k - std::floor(k);
     if (fraction == 0 || fraction == 0.5) {
@@ -83,7 +98,7 @@ PhaseList computeMonthPhases(int month, std::int32_t year) {
 std::vector<PhaseEntry> phasesOfMonth(const PhaseList& list, int month) {
     std::vector<PhaseEntry> shown;
     for (const PhaseEntry& entry : list.entries) {
-        if (calendarFromJd(entry.julianDay).month == month) {
+        if (nearestMinuteInstant(entry.julianDay).month == month) {
             shown.push_back(entry);
         }
     }

@@ -56,7 +56,6 @@ void HeadlessBackend::present(const Picture& picture) {
 }
 
 void HeadlessBackend::pumpInput(InputSink& sink, double maxWaitSeconds) {
-    (void)maxWaitSeconds;
     bool bufferBusy = sink.pendingKeys() > 0;
     if (bufferBusy) {
         // The program takes a key from its buffer at this poll, so the next
@@ -94,6 +93,12 @@ void HeadlessBackend::pumpInput(InputSink& sink, double maxWaitSeconds) {
     }
     heldPolls_ = 0;
     if (next_ >= script_.size()) {
+        if (maxWaitSeconds <= 0) {
+            // A poll that may not wait (a program checking its traps between
+            // two steps of a computation) is not the program waiting for
+            // the user: the run ends at its next waiting poll.
+            return;
+        }
         scriptUsedUp_ = true;
         sink.quitRequested();
         return;
@@ -177,9 +182,13 @@ void HeadlessBackend::transferTo(const std::string& name, const SharedBlock& blo
     events_.push_back("start " + name);
 }
 
+void HeadlessBackend::setCommandRunner(std::function<int(const std::string&)> runner) {
+    commandRunner_ = std::move(runner);
+}
+
 int HeadlessBackend::runCommand(const std::string& name) {
     events_.push_back("command " + name);
-    return 0;
+    return commandRunner_ ? commandRunner_(name) : 0;
 }
 
 void HeadlessBackend::setTitle(const std::string& title) {

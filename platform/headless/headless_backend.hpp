@@ -50,6 +50,10 @@ class HeadlessBackend : public Backend {
     /// Decides which sibling programs exist (by default: none).
     void setProgramFinder(std::function<bool(const std::string&)> finder);
 
+    /// Runs the commands of runCommand (by default none runs: the command is
+    /// only recorded and its status is 0); the runner returns the exit status.
+    void setCommandRunner(std::function<int(const std::string&)> runner);
+
     /// The next `count` rewrites of a file are answered with `answer` (a
     /// write-protected disk, or a failing one); later ones are allowed.
     void refuseFileWrites(int count, FileWriteAnswer answer = FileWriteAnswer::NotPermitted);
@@ -100,6 +104,7 @@ class HeadlessBackend : public Backend {
     std::string printer_;
     std::string title_;
     std::function<bool(const std::string&)> finder_;
+    std::function<int(const std::string&)> commandRunner_;
     int refusedWrites_ = 0; ///< rewrites still to be refused
     FileWriteAnswer refusal_ = FileWriteAnswer::NotPermitted;
 };

@@ -1,14 +1,14 @@
 #include "skycalc/core/date_difference.hpp"
 
-#include "calendar/julian_day.hpp"
+#include "astro/julian_day.hpp"
 
 namespace vesk::skycalc {
 
-DateDifference dateDifference(const calendar::CalendarMoment& first,
-                              const calendar::CalendarMoment& second) {
+DateDifference dateDifference(const astro::CalendarMoment& first,
+                              const astro::CalendarMoment& second) {
     DateDifference difference;
-    difference.firstJulianDay = calendar::julianDayAtMidnight(first);
-    difference.secondJulianDay = calendar::julianDayAtMidnight(second);
+    difference.firstJulianDay = astro::julianDayAtMidnight(first);
+    difference.secondJulianDay = astro::julianDayAtMidnight(second);
     difference.days = difference.secondJulianDay - difference.firstJulianDay;
     return difference;
 }

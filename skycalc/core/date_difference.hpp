@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calendar/calendar_moment.hpp"
+#include "astro/dates.hpp"
 
 namespace vesk::skycalc {
 
@@ -15,7 +15,7 @@ struct DateDifference {
 
 /// Counts the days from `first` to `second` (their times of day are not
 /// used). 1 March 44 BC to 1 March AD 44 is 31777 days.
-DateDifference dateDifference(const calendar::CalendarMoment& first,
-                              const calendar::CalendarMoment& second);
+DateDifference dateDifference(const astro::CalendarMoment& first,
+                              const astro::CalendarMoment& second);
 
 } // namespace vesk::skycalc

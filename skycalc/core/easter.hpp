@@ -14,6 +14,7 @@ struct EasterDate {
 constexpr std::int32_t firstEasterYear = 1583;
 
 /// The date of Easter Sunday in the Gregorian calendar for `year` >= 1583.
+/// Source: Meeus, Astronomical Algorithms, 2nd ed., ch. 8 (Easter in the Gregorian calendar).
 EasterDate easterSunday(std::int32_t year);
 
 /// Where an Easter Sunday lies compared with today's date.

@@ -1,6 +1,6 @@
 #include "skycalc/core/horizontal.hpp"
 
-#include "skycalc/core/angles.hpp"
+#include "astro/angles.hpp"
 
 #include <cmath>
 
@@ -11,24 +11,12 @@ namespace {
 // from the sign of the numerator alone (0.00001 in single precision).
 constexpr double primeVerticalLimit = 9.999999747378752E-06;
 
-/// arcsin(s) written as arctan(s / sqrt(1 - s²)), with the poles (and values
-/// a rounding step beyond them) at exactly ±π/2.
-double arcsine(double s) {
-    if (s >= 1) {
-        return PI / 2;
-    }
-    if (s <= -1) {
-        return -PI / 2;
-    }
-    return std::atan(s / std::sqrt(1 - s * s));
-}
-
 /// Full-circle angle of the point (r, q) when r is taken as zero.
 double rightAngleOf(double q) {
     if (q < 0) {
-        return 3 * PI / 2;
+        return 3 * astro::kPi / 2;
     }
-    return q > 0 ? PI / 2 : PI;
+    return q > 0 ? astro::kPi / 2 : astro::kPi;
 }
 } // namespace
 
@@ -42,7 +30,7 @@ HorizontalPlace equatorialToHorizontal(double siderealTime, double rightAscensio
     // are both zero; there the azimuth from the south is taken as 0.
     double fromSouth = 0;
     if (r != 0) {
-        fromSouth = quadrantAngle(std::atan(q / r), q, r);
+        fromSouth = astro::quadrantAngle(std::atan(q / r), q, r);
     } else if (q != 0) {
         fromSouth = rightAngleOf(q);
     }
@@ -50,8 +38,8 @@ HorizontalPlace equatorialToHorizontal(double siderealTime, double rightAscensio
                      std::cos(latitude) * std::cos(declination) * std::cos(hourAngle);
 
     HorizontalPlace place;
-    place.azimuth = radToDeg(fromSouth + PI);
-    place.height = radToDeg(arcsine(s));
+    place.azimuth = astro::radToDeg(fromSouth + astro::kPi);
+    place.height = astro::radToDeg(astro::arcSine(s));
     while (place.azimuth > 360) {
         place.azimuth -= 360;
     }
@@ -71,24 +59,24 @@ RightAscensionParts splitRightAscension(double degrees) {
 
 EquatorialPlace horizontalToEquatorial(double siderealTime, double azimuth, double height,
                                        double latitude) {
-    double fromSouth = azimuth + PI;
-    while (fromSouth > 2 * PI) {
-        fromSouth -= 2 * PI;
+    double fromSouth = azimuth + astro::kPi;
+    while (fromSouth > 2 * astro::kPi) {
+        fromSouth -= 2 * astro::kPi;
     }
     while (fromSouth < 0) {
-        fromSouth += 2 * PI;
+        fromSouth += 2 * astro::kPi;
     }
     const double q = std::sin(fromSouth);
     const double r =
         std::cos(fromSouth) * std::sin(latitude) + std::tan(height) * std::cos(latitude);
     const double hourAngle =
-        std::fabs(r) < primeVerticalLimit ? rightAngleOf(q) : quadrantAngle(std::atan(q / r), q, r);
+        std::fabs(r) < primeVerticalLimit ? rightAngleOf(q) : astro::quadrantAngle(std::atan(q / r), q, r);
     const double s = std::sin(latitude) * std::sin(height) -
                      std::cos(latitude) * std::cos(height) * std::cos(fromSouth);
 
     EquatorialPlace place;
-    place.rightAscension = radToDeg(siderealTime - hourAngle);
-    place.declination = radToDeg(arcsine(s));
+    place.rightAscension = astro::radToDeg(siderealTime - hourAngle);
+    place.declination = astro::radToDeg(astro::arcSine(s));
     while (place.rightAscension > 360) {
         place.rightAscension -= 360;
     }

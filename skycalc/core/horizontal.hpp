@@ -14,6 +14,8 @@ struct HorizontalPlace {
 /// `latitude` (radians) at local sidereal time `siderealTime` (radians).
 /// An object in the zenith or the nadir has no azimuth of its own; it gets
 /// 180 degrees and a height of exactly ±90.
+/// Source: Meeus, Astronomical Algorithms, 2nd ed., ch. 13 (the azimuth counted from the south
+/// there).
 HorizontalPlace equatorialToHorizontal(double siderealTime, double rightAscension,
                                        double declination, double latitude);
 
@@ -38,6 +40,7 @@ struct EquatorialPlace {
 /// `latitude` (radians) at local sidereal time `siderealTime` (radians).
 /// On the prime vertical (due east or due west) the hour angle is taken as
 /// 3π/2 or π/2, where the general formula would divide by zero.
+/// Source: Meeus, Astronomical Algorithms, 2nd ed., ch. 13, the inverse transformation.
 EquatorialPlace horizontalToEquatorial(double siderealTime, double azimuth, double height,
                                        double latitude);
 

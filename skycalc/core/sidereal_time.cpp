@@ -1,7 +1,7 @@
 #include "skycalc/core/sidereal_time.hpp"
 
-#include "calendar/julian_day.hpp"
-#include "skycalc/core/angles.hpp"
+#include "astro/julian_day.hpp"
+#include "astro/angles.hpp"
 
 #include <cmath>
 
@@ -14,16 +14,16 @@ double zoneHours(double longitude) {
     return (a - whole < 0.5 ? whole : whole + 1) * sign;
 }
 
-double localSiderealTime(const calendar::CalendarMoment& date, double universalHours,
+double localSiderealTime(const astro::CalendarMoment& date, double universalHours,
                          double minutes, double seconds, double longitude) {
     // Sidereal hours elapsed since 0h.
     const double u = (universalHours + minutes / 60 + seconds / 3600) * 1.002737908;
     // Julian centuries from 1900 January 0.5.
-    const double t = (calendar::julianDayAtMidnight(date) - 2415020) / 36525;
+    const double t = (astro::julianDayAtMidnight(date) - 2415020) / 36525;
     // Sidereal time at 0h in revolutions.
     const double s = (0.000001075 * t + 100.0021359) * t + 0.276919398;
     const double theta = (s - std::trunc(s)) * 24 + u;
-    return reduceAngle(degToRad(theta * 15 + longitude));
+    return astro::reduceAngle(astro::degToRad(theta * 15 + longitude));
 }
 
 } // namespace vesk::skycalc

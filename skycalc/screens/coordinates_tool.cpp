@@ -3,7 +3,7 @@
 #include "common/templates.hpp"
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
-#include "skycalc/core/angles.hpp"
+#include "astro/angles.hpp"
 #include "skycalc/core/horizontal.hpp"
 #include "skycalc/core/sidereal_time.hpp"
 #include "skycalc/screens/input_fields.hpp"
@@ -66,7 +66,7 @@ void drawInputScreen(SkycalcState& state, CoordinatesDirection direction) {
 /// The fields in order; false when the user left the first one with Esc.
 bool readInputFields(SkycalcState& state, CoordinatesDirection direction, CoordinatesWork& work) {
     const bool toHorizontal = direction == CoordinatesDirection::equatorialToHorizontal;
-    calendar::CalendarMoment& moment = state.moment;
+    astro::CalendarMoment& moment = state.moment;
     int field = 0;
     while (field < 6) {
         FieldOutcome outcome = FieldOutcome::accepted;
@@ -123,17 +123,17 @@ void transformCoordinates(SkycalcState& state, CoordinatesDirection direction,
     const double siderealTime =
         localSiderealTime(state.moment, work.universalHours, work.localMinutes, work.localSeconds,
                           state.siteLongitude);
-    const double latitude = degToRad(state.siteLatitude);
+    const double latitude = astro::degToRad(state.siteLatitude);
     if (direction == CoordinatesDirection::equatorialToHorizontal) {
-        const double rightAscension = reduceAngle(
-            degToRad(work.raHours * 15 + work.raMinutes / 4 + work.raSeconds * 15 / 3600));
+        const double rightAscension = astro::reduceAngle(
+            astro::degToRad(work.raHours * 15 + work.raMinutes / 4 + work.raSeconds * 15 / 3600));
         const HorizontalPlace place = equatorialToHorizontal(siderealTime, rightAscension,
-                                                             degToRad(work.declination), latitude);
+                                                             astro::degToRad(work.declination), latitude);
         work.azimuth = place.azimuth;
         work.height = place.height;
     } else {
-        const EquatorialPlace place = horizontalToEquatorial(siderealTime, degToRad(work.azimuth),
-                                                             degToRad(work.height), latitude);
+        const EquatorialPlace place = horizontalToEquatorial(siderealTime, astro::degToRad(work.azimuth),
+                                                             astro::degToRad(work.height), latitude);
         work.raHours = place.parts.hours;
         work.raMinutes = place.parts.minutes;
         work.raSeconds = place.parts.seconds;
@@ -150,7 +150,7 @@ struct ResultLine {
 };
 
 std::vector<ResultLine> resultLines(const SkycalcState& state, const CoordinatesWork& work) {
-    const calendar::CalendarMoment& moment = state.moment;
+    const astro::CalendarMoment& moment = state.moment;
     const std::string date = plainDateText(moment.month, moment.day, moment.year);
     auto format = [](const std::string& t, double v) { return common::formatWithTemplate(t, {v}); };
     return {

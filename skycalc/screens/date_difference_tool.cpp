@@ -1,6 +1,6 @@
 #include "skycalc/screens/date_difference_tool.hpp"
 
-#include "calendar/calendar_moment.hpp"
+#include "astro/dates.hpp"
 #include "common/templates.hpp"
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
@@ -30,8 +30,8 @@ void drawInputScreen(SkycalcState& state) {
 
 /// The two dates; false when the first is left with Esc. A second date not
 /// later than the first beeps and is typed again.
-bool readTwoDates(SkycalcState& state, calendar::CalendarMoment& first,
-                  calendar::CalendarMoment& second, DateDifference& difference) {
+bool readTwoDates(SkycalcState& state, astro::CalendarMoment& first,
+                  astro::CalendarMoment& second, DateDifference& difference) {
     int field = 0;
     while (field < 2) {
         if (field == 0) {
@@ -62,8 +62,8 @@ bool readTwoDates(SkycalcState& state, calendar::CalendarMoment& first,
 void runDateDifferenceTool(SkycalcState& state) {
     platform::Machine& m = state.frame.machine;
     drawInputScreen(state);
-    calendar::CalendarMoment first;
-    calendar::CalendarMoment& second = state.moment;
+    astro::CalendarMoment first;
+    astro::CalendarMoment& second = state.moment;
     DateDifference difference;
     if (!readTwoDates(state, first, second, difference)) {
         return;

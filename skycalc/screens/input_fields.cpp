@@ -96,7 +96,7 @@ bool editToolField(SkycalcState& state, int row, int column, int width,
 std::string formatDate(double month, double day, int year) {
     return common::formatWithTemplate("##/##/#####",
                                       {month, day, std::fabs(static_cast<double>(year))}) +
-           " " + calendar::eraText(year);
+           " " + astro::eraText(year);
 }
 
 std::string todayDefaultText(SkycalcState& state) {

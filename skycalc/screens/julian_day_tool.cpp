@@ -1,6 +1,7 @@
 #include "skycalc/screens/julian_day_tool.hpp"
 
-#include "calendar/julian_day.hpp"
+#include "astro/julian_day.hpp"
+#include "calendar/date_rules.hpp"
 #include "common/templates.hpp"
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
@@ -35,7 +36,7 @@ void drawInputScreen(SkycalcState& state, JulianDayDirection direction) {
 
 /// Date and time of "J"; false when the date field is left with Esc.
 bool readDateAndTime(SkycalcState& state) {
-    calendar::CalendarMoment& moment = state.moment;
+    astro::CalendarMoment& moment = state.moment;
     int field = 0;
     while (field < 2) {
         FieldOutcome outcome =
@@ -69,16 +70,15 @@ double readJulianDay(SkycalcState& state) {
 } // namespace
 
 void runJulianDayTool(SkycalcState& state, JulianDayDirection direction) {
-    calendar::CalendarMoment& moment = state.moment;
+    astro::CalendarMoment& moment = state.moment;
     drawInputScreen(state, direction);
     if (direction == JulianDayDirection::dateToJulianDay) {
         if (!readDateAndTime(state)) {
             return;
         }
-        calendar::julianDayFromDate(moment);
+        moment.julianDay = astro::julianDayOf(moment);
     } else {
-        moment.julianDay = readJulianDay(state);
-        calendar::dateFromJulianDay(moment);
+        moment = astro::dateFromJulianDay(readJulianDay(state));
     }
 
     showResultFrame(state, 2, 2, 12, 78, "JULIAN DAY <--> CALENDAR DATE", false);

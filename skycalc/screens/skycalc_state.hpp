@@ -2,7 +2,7 @@
 // coordinates tool may retype it, and the calendar work area of the tools.
 #pragma once
 
-#include "calendar/calendar_moment.hpp"
+#include "astro/dates.hpp"
 #include "common/program_frame.hpp"
 
 namespace vesk::skycalc {
@@ -17,7 +17,7 @@ struct SkycalcState {
     /// Site latitude in degrees, north positive; as the longitude.
     double siteLatitude = 0;
     /// The calendar work area shared by the tools.
-    calendar::CalendarMoment moment;
+    astro::CalendarMoment moment;
 };
 
 } // namespace vesk::skycalc

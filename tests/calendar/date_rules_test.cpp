@@ -42,5 +42,13 @@ TEST(IsValidDate, FailedRulesInOrder) {
     }
 }
 
+TEST(JulianDayInput, AcceptedSpan) {
+    EXPECT_FALSE(isAcceptedJulianDay(0));
+    EXPECT_FALSE(isAcceptedJulianDay(-5));
+    EXPECT_FALSE(isAcceptedJulianDay(38245309.5));
+    EXPECT_TRUE(isAcceptedJulianDay(38245309.4));
+    EXPECT_TRUE(isAcceptedJulianDay(1e-9));
+}
+
 } // namespace
 } // namespace vesk::calendar

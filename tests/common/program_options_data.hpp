@@ -1,8 +1,13 @@
-// The start-up and leaving differences of the suite's programs, written out
-// as data for the tests of the common frame (each program builds its own).
+// The start-up and leaving differences of the suite's programs for the tests
+// of the common frame: each program's own options, and those of features
+// (not built yet) written out as data.
 #pragma once
 
 #include "common/program_frame.hpp"
+#include "crescent/screens/crescent_program.hpp"
+#include "setup/setup_options.hpp"
+#include "skycalc/screens/skycalc_options.hpp"
+#include "umbrix/screens/umbrix_options.hpp"
 
 #include <string>
 
@@ -15,52 +20,26 @@ inline common::ProgramOptions defaultOptions(const std::string& name) {
     return o;
 }
 
-/// skycalc's: the text form only, the short print hint.
 inline common::ProgramOptions skycalcOptions() {
-    common::ProgramOptions o = defaultOptions("skycalc");
-    o.textFormOnly = true;
-    o.helpViewer.shortPrintHint = true;
-    return o;
+    return skycalc::skycalcOptions();
 }
 
-/// crescent's: the pointer range set after the help screen is saved, and the
-/// right button waited for on leaving the help.
 inline common::ProgramOptions crescentOptions() {
-    common::ProgramOptions o = defaultOptions("crescent");
-    o.helpViewer.setPointerRangeAfterSave = true;
-    o.helpViewer.waitForRightButtonRelease = true;
-    return o;
+    return crescent::crescentOptions();
 }
 
-/// umbrix's: five site fields, the screen reset on leaving, a scratch file,
-/// the paged help and fields without line breaks.
 inline common::ProgramOptions umbrixOptions() {
-    common::ProgramOptions o = defaultOptions("umbrix");
-    o.siteReading.fieldCount = 5;
-    o.resetScreenOnLeaving = true;
-    o.scratchFiles = {"scr.tmp"};
-    o.helpViewer.layout = common::ViewerLayout::Paged9;
-    o.fieldLineBreaks = false;
-    return o;
+    return umbrix::umbrixProgramOptions();
+}
+
+inline common::ProgramOptions setupOptions() {
+    return setup::setupOptions();
 }
 
 /// features': single-precision site coordinates.
 inline common::ProgramOptions featuresOptions() {
     common::ProgramOptions o = defaultOptions("features");
     o.siteReading.coordinatePrecision = common::NumberPrecision::Single;
-    return o;
-}
-
-/// setup's: no token, no traps, a tolerant single-precision site reading,
-/// the text form only, VESK next.
-inline common::ProgramOptions setupOptions() {
-    common::ProgramOptions o = defaultOptions("setup");
-    o.checkLaunchToken = false;
-    o.functionKeyTraps = false;
-    o.siteReading.coordinatePrecision = common::NumberPrecision::Single;
-    o.siteReading.tolerant = true;
-    o.textFormOnly = true;
-    o.nextProgram = "VESK";
     return o;
 }
 

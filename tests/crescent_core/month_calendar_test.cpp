@@ -39,6 +39,44 @@ TEST(CalendarFromJd, MinutesAndTheCarry) {
     }
 }
 
+// Shown instants are rounded to the nearest minute, so that "##h##m" never
+// shows 60 minutes: from 59.5 minutes up the minute carries into the hour,
+// the day, the month and the year.
+TEST(NearestMinuteInstant, RoundsAndCarries) {
+    const auto at = [](std::int32_t year, int month, int day, int hour, double minute) {
+        return jdFromCalendar(year, month, day) + (hour + minute / 60) / 24;
+    };
+    const struct {
+        double jd;
+        int year, month, day, hour, minute;
+    } cases[] = {
+        {at(1992, 2, 29, 22, 30), 1992, 2, 29, 22, 30},
+        {at(2000, 1, 1, 12, 59.4), 2000, 1, 1, 12, 59},
+        {at(2000, 1, 1, 12, 59.5), 2000, 1, 1, 13, 0},
+        {at(2000, 1, 1, 12, 59.7), 2000, 1, 1, 13, 0},
+        {at(2000, 1, 1, 12, 59.97), 2000, 1, 1, 13, 0}, // past the carry rule's 59.95 too
+        {at(2000, 1, 1, 12, 0.49), 2000, 1, 1, 12, 0},
+        {at(2000, 1, 1, 12, 0.5), 2000, 1, 1, 12, 1},
+        {at(2000, 1, 1, 23, 59.7), 2000, 1, 2, 0, 0},
+        {at(1992, 2, 29, 23, 59.7), 1992, 3, 1, 0, 0},
+        {at(1900, 2, 28, 23, 59.7), 1900, 3, 1, 0, 0},
+        {at(2000, 12, 31, 23, 59.7), 2001, 1, 1, 0, 0},
+        {at(2200, 12, 31, 23, 59.5), 2201, 1, 1, 0, 0},
+        {at(1900, 1, 1, 0, 0), 1900, 1, 1, 0, 0},
+        {at(1900, 1, 1, 0, 0) - 0.2 / 1440, 1900, 1, 1, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const CalendarInstant shown = nearestMinuteInstant(c.jd);
+        SCOPED_TRACE(testing::Message() << c.year << "-" << c.month << "-" << c.day << " " << c.hour
+                                        << ":" << c.minute);
+        EXPECT_EQ(shown.year, c.year);
+        EXPECT_EQ(shown.month, c.month);
+        EXPECT_EQ(shown.day, c.day);
+        EXPECT_EQ(shown.hour, c.hour);
+        EXPECT_EQ(shown.minute, c.minute);
+    }
+}
+
 TEST(DaysInMonth, LengthsAndLeapYears) {
     const struct {
         int month, year, days;

@@ -67,5 +67,27 @@ TEST(ComputeMonthPhases, MonthsWhereFiveQuartersFromTheStartFallShort) {
     EXPECT_EQ(lunationNumber(6, 2000), std::floor(lunationNumber(6, 2000)));
 }
 
+// The month filter goes by the date as shown: a phase at 23h 59.7m on
+// 31 December is shown at 0h 0m on 1 January and listed in January.
+TEST(PhasesOfMonth, ListByTheShownDate) {
+    PhaseList list;
+    list.entries.fill({jdFromCalendar(2000, 12, 15), 0});
+    list.entries[0] = {jdFromCalendar(2000, 12, 31) + (23 + 59.7 / 60) / 24, 0.5};
+    list.entries[1] = {jdFromCalendar(2000, 12, 31) + (23 + 59.4 / 60) / 24, 0.75};
+    const std::vector<PhaseEntry> december = phasesOfMonth(list, 12);
+    ASSERT_EQ(december.size(), 7u);
+    EXPECT_EQ(december[0].phase(), Phase::lastQuarter);
+    const std::vector<PhaseEntry> january = phasesOfMonth(list, 1);
+    ASSERT_EQ(january.size(), 1u);
+    EXPECT_EQ(january[0].phase(), Phase::fullMoon);
+}
+
+TEST(PhaseOfFraction, TheFourPhases) {
+    EXPECT_EQ(phaseOfFraction(0), Phase::newMoon);
+    EXPECT_EQ(phaseOfFraction(0.25), Phase::firstQuarter);
+    EXPECT_EQ(phaseOfFraction(0.5), Phase::fullMoon);
+    EXPECT_EQ(phaseOfFraction(0.75), Phase::lastQuarter);
+}
+
 } // namespace
 } // namespace vesk::crescent

@@ -89,9 +89,19 @@ TEST(ReferencePhases, AgreeWithTheUsnoTable) {
     std::printf("phases: %zu compared, worst %.2f min, median %.2f min, mean signed %+.2f min\n",
                 sizes.size(), worst, typical, mean);
     // Measured: worst 4.10 min, median 1.24 min, the computed times later
-    // by 1.24 min on average.
+    // by 1.24 min on average. The pins sit just above the measured figures: a
+    // change that passes them is a regression, one far below them an
+    // improvement to be pinned anew.
     EXPECT_LT(worst, 4.2);
     EXPECT_LT(typical, 1.3);
+    // Physical bound, 8 min: what the series leaves out of the full theory
+    // of the phases (Meeus, Astronomical Algorithms, 2nd ed., ch. 49: its
+    // terms below 0.0004 day and the 14 planetary terms, together at most
+    // 0.0033 day = 4.8 min), the rounding of the kept coefficients to 0.0001
+    // day (13 terms, 0.9 min), ΔT not applied (at most 1.5 min in 1900-2100)
+    // and the minutes of the table (0.5 min). A worst beyond it is a fault,
+    // not the method.
+    EXPECT_LT(worst, 8.0);
 }
 
 // Every solar eclipse falls at a new moon and every lunar eclipse at a full
@@ -104,7 +114,13 @@ TEST(ReferencePhases, AgreeWithTheUsnoTable) {
 // Universal Time, so its differences carry ΔT as well.
 TEST(ReferenceEclipses, EveryEclipseFallsAtAListedNewOrFullMoon) {
     // Measured: solar 689 eclipses, worst 19.37 min, median 8.35 min; lunar
-    // 701 eclipses, worst 23.12 min, median 8.13 min.
+    // 701 eclipses, worst 23.12 min, median 8.13 min; the pins below sit just
+    // above. Physical bound, 28 min: greatest eclipse lies off the syzygy by
+    // the Moon's latitude at the syzygy (at most 1.6 degrees inside the
+    // eclipse limits) times the sine of the relative orbit's inclination
+    // (0.09), over the relative speed (0.5 degree an hour): up to 18 min; then
+    // the 8 min of the phase series (above) and ΔT for the lunar catalog (1.5
+    // min). A worst beyond 28 min is a fault.
     const struct {
         const char* table;
         double fraction;
@@ -144,6 +160,7 @@ TEST(ReferenceEclipses, EveryEclipseFallsAtAListedNewOrFullMoon) {
         EXPECT_EQ(sizes.size(), catalog.count);
         EXPECT_LT(worst, catalog.worstMinutes);
         EXPECT_LT(typical, catalog.medianMinutes);
+        EXPECT_LT(worst, 28.0); // the physical bound
     }
 }
 
@@ -189,12 +206,23 @@ TEST(ReferenceApsides, AgreeWithThePerigeeAndApogeeTable) {
                 "%.2f h median %.2f h\n",
                 atEdge, km.size(), 2 * months, worstKm, median(km), worstHours, median(hours));
     // Measured: 2259 of 2400 extremes are apsides inside their month;
-    // distance worst 35.9 km, median 8.3 km; time worst 0.85 h, median 0.13 h.
+    // distance worst 35.9 km, median 8.3 km; time worst 0.85 h, median 0.13 h;
+    // the pins sit just above.
+    // Physical bounds: distance 50 km, the terms the 30-term parallax series
+    // leaves out of the full distance series (Meeus, Astronomical Algorithms,
+    // 2nd ed., ch. 47: terms of 1 to 9 km each) with the table's whole
+    // kilometres (the SVS comparison of vesk-calc sky measures the same
+    // series to 35 km); time 1 h, as the distance is flat at an apsis: a
+    // slope error of 70 km a day (35 km over half a day) against the
+    // curvature there (about 2300 km a day squared) moves the extreme by
+    // 0.37 h, with the table's minutes on top.
     EXPECT_GE(km.size(), 2250u);
     EXPECT_LT(worstKm, 36.0);
     EXPECT_LT(median(km), 8.5);
     EXPECT_LT(worstHours, 0.9);
     EXPECT_LT(median(hours), 0.15);
+    EXPECT_LT(worstKm, 50.0);   // the physical bound
+    EXPECT_LT(worstHours, 1.0); // the physical bound
 }
 
 } // namespace

@@ -58,6 +58,23 @@ TEST(VeskCalcPhases, ExtremesThenEveryQuarterComputed) {
     EXPECT_EQ(newMoon[6], "12");
 }
 
+// The screens round a shown instant to the nearest minute; vesk-calc gives
+// the instant unrounded: the new moon of 21 December 1900 at 23h 59.79m.
+TEST(VeskCalcPhases, InstantsAreNotRounded) {
+    const ToolRun run = phases("12 1900");
+    ASSERT_EQ(run.status, 0);
+    bool found = false;
+    for (const std::string& line : run.lines) {
+        const std::vector<std::string> f = fields(line);
+        if (f[0] == "phase" && f[1] == "0" && f[5] == "21") {
+            found = true;
+            EXPECT_EQ(f[6], "23");
+            EXPECT_EQ(f[7].substr(0, 5), "59.79");
+        }
+    }
+    EXPECT_TRUE(found);
+}
+
 TEST(VeskCalcPhases, InvalidMonthOrYearExitsWithTwo) {
     for (const char* arguments : {"13 99", "12 1899", "1 2201", "0 2000", "6", "", "x 2000"}) {
         EXPECT_EQ(phases(arguments).status, 2) << arguments;

@@ -23,7 +23,7 @@ TEST(HeadlessBackend, DeliversOneItemPerPollWithAnEmptyPollBetween) {
     backend.present(text);
     std::vector<std::size_t> keysAfterPoll;
     for (int poll = 0; poll < 7 && !sink.quit; ++poll) {
-        backend.pumpInput(sink, 0);
+        backend.pumpInput(sink, kPollTickSeconds);
         keysAfterPoll.push_back(sink.keys.size() + sink.mouse.size());
     }
     EXPECT_EQ(keysAfterPoll, (std::vector<std::size_t>{0, 1, 1, 2, 2, 3, 3}));
@@ -32,7 +32,7 @@ TEST(HeadlessBackend, DeliversOneItemPerPollWithAnEmptyPollBetween) {
     ASSERT_EQ(sink.mouse.size(), 1u);
     EXPECT_EQ(sink.mouse[0], (std::array<int, 3>{8, 32, 1}));
     EXPECT_FALSE(sink.quit);
-    backend.pumpInput(sink, 0);
+    backend.pumpInput(sink, kPollTickSeconds);
     EXPECT_TRUE(sink.quit);
     EXPECT_TRUE(backend.scriptUsedUp());
 }
@@ -41,13 +41,13 @@ TEST(HeadlessBackend, VirtualClockAdvancesByPollsReadsPausesAndSounds) {
     HeadlessBackend backend(ClockStart{1999, 12, 31, 23, 59, 58}, parseKeyScript("{Wait 1}"));
     RecordingSink sink;
     EXPECT_NEAR(backend.secondsSinceMidnight(), 86398.001, 1e-6);
-    backend.pumpInput(sink, 0); // held-off poll: one tick
+    backend.pumpInput(sink, kPollTickSeconds); // held-off poll: one tick
     EXPECT_NEAR(backend.elapsedSeconds(), 0.002, 1e-9);
     // The wait: the program polls on through it, one tick a poll, and the
     // script is used up when the second has passed.
     int polls = 0;
     while (!sink.quit && polls < 5000) {
-        backend.pumpInput(sink, 0);
+        backend.pumpInput(sink, kPollTickSeconds);
         ++polls;
     }
     EXPECT_TRUE(sink.quit);
@@ -73,7 +73,7 @@ TEST(HeadlessBackend, ALongWaitPassesAfterAMinuteOfPolls) {
     RecordingSink sink;
     int polls = 0;
     while (!sink.quit && polls < 2 * HeadlessBackend::kMaxWaitPolls) {
-        backend.pumpInput(sink, 0);
+        backend.pumpInput(sink, kPollTickSeconds);
         ++polls;
     }
     EXPECT_TRUE(sink.quit);

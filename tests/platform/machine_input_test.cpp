@@ -113,6 +113,23 @@ TEST(MachineTraps, DisabledTrapLetsTheKeyThrough) {
     EXPECT_EQ(calls, 0);
 }
 
+// Between two steps of a computation: the trap runs, other keys wait for
+// the next read, and a script used up does not end the run until the
+// program waits for a key.
+TEST(MachineTraps, PollTrapsRunsTrapsAndLeavesKeysBuffered) {
+    HeadlessMachine h("{F1}x");
+    Machine& m = h.machine;
+    int calls = 0;
+    m.setTrap(TrapKey::F1, [&] { ++calls; });
+    m.enableTrap(TrapKey::F1, true);
+    for (int i = 0; i < 10; ++i) { // "x" arrives within these polls too
+        m.pollTraps();
+    }
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(m.waitKey(), "x");
+    EXPECT_THROW(m.waitKey(), ProgramExit);
+}
+
 TEST(MachineTraps, F2HandlerThatStartsAProgramNeverReturns) {
     HeadlessMachine h("1{F2}2");
     Machine& m = h.machine;

@@ -1,117 +1,19 @@
 #include "tests/skycalc/skycalc_run.hpp"
 
-#include "platform/cp437.hpp"
 #include "skycalc/screens/skycalc_program.hpp"
-#include "tools/vesk-script/runner.hpp"
-
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace vesk::skycalc::testing {
 
-namespace fs = std::filesystem;
-
-namespace {
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> result;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);) {
-        result.push_back(l);
-    }
-    return result;
-}
-
-int hexDigit(char c) {
-    return c <= '9' ? c - '0' : c - 'a' + 10;
-}
-
-/// A fresh run directory with the site file (site 12.5 E, 41.9 N, text
-/// screen, no mouse) and the help file of this build.
-fs::path makeRunDirectory() {
-    std::string pattern = (fs::temp_directory_path() / "skycalc-run-XXXXXX").string();
-    const char* made = ::mkdtemp(pattern.data());
-    EXPECT_NE(made, nullptr);
-    const fs::path directory = pattern;
-    std::ofstream(directory / "COORDGEO", std::ios::binary)
-        << "12.5,41.9,\"ROMA                \",\"Vers.2.03\",13,10,1,0,\"NOPATH\"\r\n";
-    fs::copy_file(fs::path(VESK_BINARY_DIR) / "delivered" / "VESK.HLP", directory / "VESK.HLP");
-    return directory;
-}
-
-} // namespace
-
-std::string SkycalcRun::text(int row, int column, int count) const {
-    return platform::utf8FromCp437(
-        rows.at(static_cast<std::size_t>(row - 1))
-            .substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(count)));
-}
-
-std::string SkycalcRun::cellsFor(int row, int column, const std::string& expected) const {
-    return text(row, column, static_cast<int>(platform::cp437FromUtf8(expected).size()));
-}
-
-std::string SkycalcRun::line(int row) const {
-    std::string l = text(row, 1, 80);
-    l.erase(l.find_last_not_of(' ') + 1);
-    return l;
-}
-
-int SkycalcRun::foreground(int row, int column) const {
-    return hexDigit(
-        attrs.at(static_cast<std::size_t>(row - 1)).at(static_cast<std::size_t>(2 * (column - 1))));
-}
-
-int SkycalcRun::background(int row, int column) const {
-    return hexDigit(attrs.at(static_cast<std::size_t>(row - 1))
-                        .at(static_cast<std::size_t>(2 * (column - 1) + 1)));
-}
-
-int SkycalcRun::beeps() const {
-    return static_cast<int>(std::count(events.begin(), events.end(), "beep"));
-}
-
-bool SkycalcRun::hasEvent(const std::string& event) const {
-    return std::find(events.begin(), events.end(), event) != events.end();
-}
-
 SkycalcRun runSkycalc(const RunSetup& setup) {
-    const fs::path directory = makeRunDirectory();
-    script::ScriptOptions options;
-    options.directory = directory.string();
-    options.clock = script::parseClock(setup.clock);
-    options.badToken = setup.badToken;
-    options.choiceLetter = setup.choiceLetter;
-    options.keys = setup.keys;
-    options.program = "skycalc";
-    options.textFile = (directory / "screen.txt").string();
-    options.attrsFile = (directory / "attrs.txt").string();
-    options.printerFile = (directory / "printer.bin").string();
-    options.eventsFile = (directory / "events.txt").string();
-    const std::vector<script::ProgramTableEntry> table = {{"skycalc", &skycalcMain}};
-
-    SkycalcRun run;
-    run.status = script::runScript(options, table).statusLine();
-    for (const std::string& row : lines(readFile(options.textFile))) {
-        run.rows.push_back(platform::cp437FromUtf8(row));
-    }
-    run.attrs = lines(readFile(options.attrsFile));
-    run.printer = readFile(options.printerFile);
-    run.events = lines(readFile(options.eventsFile));
-    fs::current_path(fs::temp_directory_path());
-    fs::remove_all(directory);
-    return run;
+    vesk::testsupport::ProgramRunSetup run;
+    run.program = "skycalc";
+    run.entry = &skycalcMain;
+    run.siteLine = vesk::testsupport::siteLineWithScreenMode(13);
+    run.choiceLetter = setup.choiceLetter;
+    run.keys = setup.keys;
+    run.clock = setup.clock;
+    run.badToken = setup.badToken;
+    return vesk::testsupport::runHeadless(run);
 }
 
 std::string typed(const std::string& text) {

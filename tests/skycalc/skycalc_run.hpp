@@ -3,30 +3,14 @@
 // outcome, the screen cells and colours, the printer bytes and the events.
 #pragma once
 
+#include "tests/support/program_run.hpp"
+
 #include <string>
-#include <vector>
 
 namespace vesk::skycalc::testing {
 
-struct SkycalcRun {
-    std::string status;              ///< "started: menu", "waiting", ...
-    std::vector<std::string> rows;   ///< screen rows as code page 437 bytes, 80 each
-    std::vector<std::string> attrs;  ///< per row, two hex digits per cell (fg, bg)
-    std::string printer;             ///< printer bytes
-    std::vector<std::string> events; ///< "beep", "delete temp.tmp", ...
-
-    /// `count` cells from (row, column), 1-based, as UTF-8.
-    std::string text(int row, int column, int count) const;
-    /// The cells from (row, column) that `expected` (UTF-8) would cover, so
-    /// that EXPECT_EQ(run.cellsFor(r, c, "+1.00°"), "+1.00°") reads well.
-    std::string cellsFor(int row, int column, const std::string& expected) const;
-    /// The whole row as UTF-8 with trailing blanks removed.
-    std::string line(int row) const;
-    int foreground(int row, int column) const;
-    int background(int row, int column) const;
-    int beeps() const;
-    bool hasEvent(const std::string& event) const;
-};
+/// What a skycalc run left behind.
+using SkycalcRun = vesk::testsupport::ProgramRun;
 
 /// What a run starts from.
 struct RunSetup {

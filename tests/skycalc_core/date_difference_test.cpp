@@ -5,8 +5,8 @@
 namespace vesk::skycalc {
 namespace {
 
-calendar::CalendarMoment date(double month, double day, std::int32_t year) {
-    calendar::CalendarMoment m;
+astro::CalendarMoment date(double month, double day, std::int32_t year) {
+    astro::CalendarMoment m;
     m.month = month;
     m.day = day;
     m.year = year;
@@ -16,7 +16,7 @@ calendar::CalendarMoment date(double month, double day, std::int32_t year) {
 
 TEST(DateDifference, Days) {
     const struct {
-        calendar::CalendarMoment first, second;
+        astro::CalendarMoment first, second;
         double days;
     } cases[] = {
         {date(1, 1, 2000), date(1, 2, 2000), 1},

@@ -1,14 +1,14 @@
 #include "skycalc/core/sidereal_time.hpp"
 
-#include "skycalc/core/angles.hpp"
+#include "astro/angles.hpp"
 
 #include <gtest/gtest.h>
 
 namespace vesk::skycalc {
 namespace {
 
-calendar::CalendarMoment date(double month, double day, std::int32_t year) {
-    calendar::CalendarMoment m;
+astro::CalendarMoment date(double month, double day, std::int32_t year) {
+    astro::CalendarMoment m;
     m.month = month;
     m.day = day;
     m.year = year;
@@ -16,7 +16,7 @@ calendar::CalendarMoment date(double month, double day, std::int32_t year) {
 }
 
 double hoursOf(double radians) {
-    return radians * 12 / PI;
+    return radians * 12 / astro::kPi;
 }
 
 TEST(ZoneHours, NearestFifteenDegreesHalvesAwayFromZero) {
@@ -37,7 +37,7 @@ TEST(LocalSiderealTime, GreenwichAtMidnight) {
 }
 
 TEST(LocalSiderealTime, LongitudeAndClockAdvanceIt) {
-    const calendar::CalendarMoment d = date(4, 10, 1987);
+    const astro::CalendarMoment d = date(4, 10, 1987);
     const double base = hoursOf(localSiderealTime(d, 0, 0, 0, 0));
     EXPECT_NEAR(hoursOf(localSiderealTime(d, 0, 0, 0, 15)), base + 1, 1e-9);
     // 6h 30m 36s of clock time are 1.002737908 times as many sidereal hours.
@@ -45,7 +45,7 @@ TEST(LocalSiderealTime, LongitudeAndClockAdvanceIt) {
     // The result stays within one turn.
     const double late = localSiderealTime(d, 20, 0, 0, 170);
     EXPECT_GE(late, 0);
-    EXPECT_LT(late, 2 * PI);
+    EXPECT_LT(late, 2 * astro::kPi);
 }
 
 // Universal hours below 0 or past 24 stand for the day before or after, so

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "astro/delta_t.hpp"
 #include "tests/support/reference_table.hpp"
-#include "umbrix/core/delta_t.hpp"
 #include "umbrix/core/eclipse_search.hpp"
 
 namespace vesk::umbrix {
@@ -60,7 +60,7 @@ std::vector<Eclipse> readCatalog(const std::string& file, bool lunar) {
         const std::string suffix = lunar ? f[5] : f[6];
         e.gamma = std::stod(lunar ? f[6] : f[7]);
         if (lunar) {
-            e.jde += deltaTForYear(static_cast<float>(year));
+            e.jde += astro::deltaTForYear(static_cast<float>(year));
             e.kind = type == "N" ? Kind::penumbral : type == "P" ? Kind::partial : Kind::total;
         } else {
             const bool nonCentral = suffix == "+" || suffix == "-";
@@ -222,6 +222,10 @@ TEST(EclipseCatalog, SolarEclipses1701To2200) {
     report(r);
     EXPECT_EQ(r.catalog, 1180);
     EXPECT_EQ(r.found, 1179);
+    // Physical bound of the misses and extras: only grazing eclipses, whose
+    // gamma lies within a few thousandths of the limit 1.5432 + u, can fall on
+    // the wrong side of it (the method's gamma differs from the catalog's by
+    // up to 0.005 here); any other miss is a fault.
     // Missed: the lunation of 1935 January 5 has gamma -1.5411 with u -0.0046,
     // just beyond the limit 1.5432 + u = 1.5386; the catalog's gamma is -1.5381,
     // a grazing partial eclipse.
@@ -267,12 +271,21 @@ TEST(EclipseCatalog, SolarEclipses1701To2200) {
                                         "2086-12-6", "2159-1-19", "2172-10-17"}));
 
     // Greatest eclipse: the truncated series of the method against the full
-    // theory, both in dynamical time.
+    // theory, both in dynamical time. The pins are the measured figures: a
+    // change that moves them is either a regression (toward the bound) or an
+    // improvement (away from it), to be judged and pinned anew.
     const TimeSpread t = timeSpread(r.minutes);
     EXPECT_NEAR(t.medianAbs, 1.99, 0.005);
     EXPECT_NEAR(t.p90Abs, 4.39, 0.005);
     EXPECT_NEAR(t.maxAbs, 7.03, 0.005);
     EXPECT_NEAR(t.meanSigned, 0.02, 0.005);
+    // Physical bound, 8 min: what the method's correction of the mean phase
+    // leaves out of the full theory of the phases (Meeus, Astronomical
+    // Algorithms, 2nd ed., ch. 49: the terms below 0.0004 day and the 14
+    // planetary terms, together at most 0.0033 day = 4.8 min), the rounding
+    // of its coefficients to 0.0001 day (0.9 min) and the step from the
+    // syzygy to greatest eclipse that the method models only in part.
+    EXPECT_LT(t.maxAbs, 8.0);
 }
 
 TEST(EclipseCatalog, LunarEclipses1701To2200) {
@@ -280,6 +293,9 @@ TEST(EclipseCatalog, LunarEclipses1701To2200) {
     report(r);
     EXPECT_EQ(r.catalog, 1210);
     EXPECT_EQ(r.found, 1186);
+    // Physical bound of the misses: only penumbral eclipses beyond the solar
+    // limit the search applies to the Moon (|gamma| above 1.5432 + u, a
+    // penumbral magnitude below 0.15) may be missed; an umbral one, never.
     // Missed: 24 faint penumbral eclipses (catalog |gamma| 1.533 to 1.592,
     // penumbral magnitude at most 0.12). The search drops a lunation when
     // |gamma| > 1.5432 + u, the limit of a solar eclipse, for the Moon too;
@@ -310,11 +326,17 @@ TEST(EclipseCatalog, LunarEclipses1701To2200) {
     // The catalog gives universal time to the minute; it was moved to
     // dynamical time with deltaTForYear, whose difference from the catalog's
     // own Delta T shows in the mean.
+    // The pins are the measured figures, as for the Sun.
     const TimeSpread t = timeSpread(r.minutes);
     EXPECT_NEAR(t.medianAbs, 1.50, 0.005);
     EXPECT_NEAR(t.p90Abs, 3.36, 0.005);
     EXPECT_NEAR(t.maxAbs, 6.17, 0.005);
     EXPECT_NEAR(t.meanSigned, -0.41, 0.005);
+    // Physical bound, 9.5 min: the 8 min of the solar case, the catalog's
+    // whole minutes (0.5 min) and the difference between deltaTForYear and
+    // the catalog's own ΔT (under 1 min in 1701-2200, which is what moves the
+    // mean).
+    EXPECT_LT(t.maxAbs, 9.5);
 }
 
 } // namespace

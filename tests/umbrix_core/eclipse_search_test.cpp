@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "umbrix/core/calendar_jde.hpp"
-#include "umbrix/core/delta_t.hpp"
+#include "astro/julian_day.hpp"
+#include "astro/delta_t.hpp"
 #include "umbrix/core/eclipse_search.hpp"
 
 namespace vesk::umbrix {
@@ -69,7 +69,7 @@ TEST(EclipseSearch, YearNumbering) {
         EXPECT_EQ(s.searchYear, c.search) << c.typed;
         EXPECT_EQ(s.displayYear, c.display) << c.typed;
         EXPECT_EQ(s.eraMark, c.era) << c.typed;
-        EXPECT_EQ(s.deltaTDays, deltaTForYear(c.search)) << c.typed;
+        EXPECT_EQ(s.deltaTDays, astro::deltaTForYear(c.search)) << c.typed;
     }
 }
 
@@ -168,7 +168,7 @@ TEST(EclipseSearch, FirstYearOfTheRange) {
     for (const EclipseSearchState* s : {&sun, &moon}) {
         ASSERT_GE(s->eclipseCount, 2);
         EXPECT_EQ(s->eclipseTable[0].year, -4712);
-        EXPECT_EQ(calendarFromJde(s->eclipseTable[0].jde).year, -4712);
+        EXPECT_EQ(astro::calendarFromJde(s->eclipseTable[0].jde).year, -4712);
     }
 }
 
@@ -204,7 +204,7 @@ TEST(EclipseSearch, EveryYearOfTheRangeHasTwoToFiveEclipsesAndNoneIsLost) {
             ++counts[s.eclipseCount];
             for (int i = 0; i < s.eclipseCount; ++i) {
                 const double jde = s.eclipseTable[i].jde;
-                ASSERT_EQ(calendarFromJde(jde).year, s.searchYear) << year;
+                ASSERT_EQ(astro::calendarFromJde(jde).year, s.searchYear) << year;
                 if (previousJde != 0) {
                     const double lunations = (jde - previousJde) / 29.530589;
                     ASSERT_GT(lunations, 0.9) << year;

@@ -1,4 +1,5 @@
-#include "umbrix/core/calendar_jde.hpp"
+#include "astro/angles.hpp"
+#include "astro/julian_day.hpp"
 #include "umbrix/core/circumstances.hpp"
 #include "umbrix/core/eclipse_search.hpp"
 #include "umbrix/core/sky_angles.hpp"
@@ -42,7 +43,7 @@ TEST(DeriveMoment, ZoneHalfwayEastGoesToThePreviousDay) {
     EXPECT_EQ(moment.zoneOffset, 1);
     EXPECT_DOUBLE_EQ(moment.universalHours, -0.5);
     EXPECT_DOUBLE_EQ(moment.momentJde, 2451544.5 - 0.5 / 24 + 0.0007);
-    const CalendarDate date = calendarFromJde(moment.momentJde);
+    const astro::CalendarDate date = astro::calendarFromJde(moment.momentJde);
     EXPECT_EQ(date.day, 31);
     EXPECT_EQ(date.month, 12);
     EXPECT_EQ(date.year, 1999);
@@ -67,7 +68,7 @@ TEST(TotalLunarPhaseTimes, SymmetricAboutGreatestEclipse) {
     EXPECT_NEAR(12.0 - t.totalBegin, 0.4579 / 0.5858, 1e-12);
     EXPECT_NEAR(t.totalEnd - 12.0, 0.4579 / 0.5858, 1e-12);
     // A phase that begins before 0h T.D.T. is shown on the previous day's clock.
-    const LunarPhaseTimes early = totalLunarPhaseTimes(0.5, 0.01, 0.2, skyPi);
+    const LunarPhaseTimes early = totalLunarPhaseTimes(0.5, 0.01, 0.2, astro::kPi);
     const double sp = std::sqrt(1.0029 * 1.0029 - 0.04) / 0.5058;
     EXPECT_NEAR(early.partialBegin, 24.5 - sp, 1e-12);
     EXPECT_NEAR(early.partialEnd, 0.5 + sp, 1e-12);
@@ -105,8 +106,8 @@ TEST(TotalLunarPhaseTimes, AgreeWithTheCatalogSemiDurations) {
         ASSERT_EQ(found->phaseClass, PhaseClass::total);
         const LunarPhaseTimes t =
             totalLunarPhaseTimes(found->hourTdt, found->u, found->gamma, found->moonMeanAnomaly);
-        const double partial = reduceHours(t.partialEnd - t.partialBegin) / 2 * 60;
-        const double total = reduceHours(t.totalEnd - t.totalBegin) / 2 * 60;
+        const double partial = astro::reduceHours(t.partialEnd - t.partialBegin) / 2 * 60;
+        const double total = astro::reduceHours(t.totalEnd - t.totalBegin) / 2 * 60;
         EXPECT_NEAR(partial, c.partialMinutes - 0.65, 0.7);
         EXPECT_NEAR(total, c.totalMinutes - 0.65, 0.7);
         EXPECT_LT(total, partial);

@@ -1,4 +1,4 @@
-#include "umbrix/core/angles.hpp"
+#include "astro/angles.hpp"
 #include "umbrix/core/site_view.hpp"
 #include "umbrix/core/sky_angles.hpp"
 #include "umbrix/core/sun_moon_geocentric.hpp"
@@ -10,7 +10,7 @@
 namespace vesk::umbrix {
 namespace {
 
-constexpr double degree = skyPi / 180;
+constexpr double degree = astro::kPi / 180;
 
 TEST(RefractedAltitude, BranchesAndTableBounds) {
     struct Case {
@@ -41,7 +41,7 @@ TEST(RefractedAltitude, BranchesAndTableBounds) {
 }
 
 TEST(SiteParallaxFactors, SeaLevelAndHeight) {
-    const double phi = degToRad(45.5);
+    const double phi = astro::degToRadShortPi(45.5);
     const double u = std::atan(0.99664719 * std::tan(phi));
     const SiteFactors sea = siteParallaxFactors(45.5, 0);
     EXPECT_DOUBLE_EQ(sea.rhoSin, 0.99664719 * std::sin(u));
@@ -67,11 +67,11 @@ TEST(ApparentSiderealTime, Greenwich1987April10) {
     EXPECT_NEAR((theta - expected) / degree * 240, -0.067, 0.005); // seconds of time
     // One hour later and 15 degrees east add the same: 15.04107 degrees and 15.
     const double later = apparentSiderealTime(t0, 1, 15, sky.nutationLongitude, sky.obliquity);
-    EXPECT_NEAR(reduceDegrees((later - theta) / degree), 15 * 1.002737908 + 15, 1e-9);
+    EXPECT_NEAR(astro::reduceDegrees((later - theta) / degree), 15 * 1.002737908 + 15, 1e-9);
     // Hours below 0 or above 24 are allowed and land in [0, 2pi).
     const double before = apparentSiderealTime(t0, -30, -170, sky.nutationLongitude, sky.obliquity);
     EXPECT_GE(before, 0);
-    EXPECT_LT(before, 2 * skyPi);
+    EXPECT_LT(before, 2 * astro::kPi);
 }
 
 struct Vector {
@@ -101,10 +101,10 @@ TEST(TopocentricPlace, AgreesWithVectorDifference) {
         const Vector seen{body.x - site.rhoCos * std::cos(c.siderealTime),
                           body.y - site.rhoCos * std::sin(c.siderealTime), body.z - site.rhoSin};
         const double distance = std::sqrt(seen.x * seen.x + seen.y * seen.y + seen.z * seen.z);
-        EXPECT_NEAR(std::remainder(topo.ra - std::atan2(seen.y, seen.x), 2 * skyPi), 0, 1e-12);
+        EXPECT_NEAR(std::remainder(topo.ra - std::atan2(seen.y, seen.x), 2 * astro::kPi), 0, 1e-12);
         EXPECT_NEAR(topo.dec, std::asin(seen.z / distance), 1e-12);
         EXPECT_GE(topo.ra, 0);
-        EXPECT_LT(topo.ra, 2 * skyPi);
+        EXPECT_LT(topo.ra, 2 * astro::kPi);
     }
 }
 
@@ -116,9 +116,9 @@ TEST(HorizontalPlace, CardinalPointsAndZenith) {
         {1.0, 0.0, 1.0, 0.0, 180, 90},          // on the zenith: s is exactly 1, azimuth arbitrary
         {1.0, 20 * degree, 1.0, 45.0, 180, 65}, // meridian, south of the zenith
         {1.0, 70 * degree, 1.0, 45.0, 0, 65},   // meridian, north of the zenith
-        {1.0, 0.0, 1.0 - skyPi / 2, 45.0, 90, 0},       // equator rising in the east
-        {1.0, 0.0, 1.0 + skyPi / 2, 45.0, 270, 0},      // and setting in the west
-        {1.0, -30 * degree, 1.0 + skyPi, 45.0, 0, -75}, // lower culmination
+        {1.0, 0.0, 1.0 - astro::kPi / 2, 45.0, 90, 0},       // equator rising in the east
+        {1.0, 0.0, 1.0 + astro::kPi / 2, 45.0, 270, 0},      // and setting in the west
+        {1.0, -30 * degree, 1.0 + astro::kPi, 45.0, 0, -75}, // lower culmination
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "dec=" << c.dec << " lat=" << c.latitude);

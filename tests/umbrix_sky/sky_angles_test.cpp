@@ -1,3 +1,4 @@
+#include "astro/angles.hpp"
 #include "umbrix/core/sky_angles.hpp"
 #include "umbrix/core/sun_moon_geocentric.hpp"
 
@@ -13,35 +14,41 @@ TEST(FullCircleAngle, QuadrantsAndAxes) {
         double y, x, expected;
     };
     const Case cases[] = {
-        {1, 0, skyPi / 2}, {-1, 0, 3 * skyPi / 2}, {0, -1, skyPi},          {-1, 1, 7 * skyPi / 4},
-        {1, 1, skyPi / 4}, {1, -1, 3 * skyPi / 4}, {-1, -1, 5 * skyPi / 4}, {0, 1, 0},
+        {1, 0, astro::kPi / 2},
+        {-1, 0, 3 * astro::kPi / 2},
+        {0, -1, astro::kPi},
+        {-1, 1, 7 * astro::kPi / 4},
+        {1, 1, astro::kPi / 4},
+        {1, -1, 3 * astro::kPi / 4},
+        {-1, -1, 5 * astro::kPi / 4},
+        {0, 1, 0},
         {0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "y=" << c.y << " x=" << c.x);
-        EXPECT_NEAR(fullCircleAngle(c.y, c.x), c.expected, 1e-15);
+        EXPECT_NEAR(astro::fullCircleAngle(c.y, c.x), c.expected, 1e-15);
     }
 }
 
 TEST(Reductions, DegreesAndHoursUseTheFloor) {
-    EXPECT_DOUBLE_EQ(reduceDegrees(-10), 350);
-    EXPECT_DOUBLE_EQ(reduceDegrees(720), 0);
-    EXPECT_DOUBLE_EQ(reduceDegrees(370.5), 10.5);
-    EXPECT_DOUBLE_EQ(reduceHours(-1.5), 22.5);
-    EXPECT_DOUBLE_EQ(reduceHours(24), 0);
-    EXPECT_DOUBLE_EQ(reduceHours(25.25), 1.25);
-    EXPECT_NEAR(radiansToDegrees(skyPi / 3), 60, 1e-13);
+    EXPECT_DOUBLE_EQ(astro::reduceDegrees(-10), 350);
+    EXPECT_DOUBLE_EQ(astro::reduceDegrees(720), 0);
+    EXPECT_DOUBLE_EQ(astro::reduceDegrees(370.5), 10.5);
+    EXPECT_DOUBLE_EQ(astro::reduceHours(-1.5), 22.5);
+    EXPECT_DOUBLE_EQ(astro::reduceHours(24), 0);
+    EXPECT_DOUBLE_EQ(astro::reduceHours(25.25), 1.25);
+    EXPECT_NEAR(astro::radToDeg(astro::kPi / 3), 60, 1e-13);
 }
 
 TEST(RadiansToHms, SplitsIntoTruncatedHoursAndMinutes) {
     // 13h 10m 46.3668s of sidereal time.
     const double hours = 13 + 10 / 60.0 + 46.3668 / 3600.0;
-    const HoursMinutesSeconds hms = radiansToHms(hours * 15 * skyPi / 180);
+    const HoursMinutesSeconds hms = radiansToHms(hours * 15 * astro::kPi / 180);
     EXPECT_EQ(hms.hours, 13);
     EXPECT_EQ(hms.minutes, 10);
     EXPECT_NEAR(hms.seconds, 46.3668, 1e-8);
     // Just below a whole hour stays in the hour before.
-    const HoursMinutesSeconds late = radiansToHms((6 - 1e-9) * 15 * skyPi / 180);
+    const HoursMinutesSeconds late = radiansToHms((6 - 1e-9) * 15 * astro::kPi / 180);
     EXPECT_EQ(late.hours, 5);
     EXPECT_EQ(late.minutes, 59);
 }
@@ -66,12 +73,12 @@ TEST(SolveKepler, TrueAnomalySatisfiesKeplersEquation) {
             const double v = solveKepler(m, e);
             const double k = 2 * std::atan(std::tan(v / 2) * std::sqrt((1 - e) / (1 + e)));
             double back = k - e * std::sin(k);
-            back -= 2 * skyPi * std::floor(back / (2 * skyPi));
-            EXPECT_NEAR(std::remainder(back - m, 2 * skyPi), 0, 1e-9);
+            back -= 2 * astro::kPi * std::floor(back / (2 * astro::kPi));
+            EXPECT_NEAR(std::remainder(back - m, 2 * astro::kPi), 0, 1e-9);
         }
     }
     // The equation of centre of the Sun's orbit is about 2e sin M.
-    EXPECT_NEAR(solveKepler(skyPi / 2, 0.0167) - skyPi / 2, 2 * 0.0167, 1e-3);
+    EXPECT_NEAR(solveKepler(astro::kPi / 2, 0.0167) - astro::kPi / 2, 2 * 0.0167, 1e-3);
 }
 
 } // namespace

@@ -137,17 +137,17 @@ std::vector<double> column(const std::vector<Sample>& samples, double Sample::*f
 // the Moon from the line Earth-Sun; the catalog's gamma is the distance of the
 // shadow axis (Sun through Moon) from the Earth's centre, larger by the factor
 // 1 + r/R (Moon's over Sun's distance, about 1/390). That factor makes the
-// computed values 0.24 % of |gamma| too small on average, up to -0.0053 for
+// computed values 0.23 % of |gamma| too small on average, up to -0.0047 for
 // the partial eclipses of |gamma| near 1.5; taken out, what remains is the
-// error of the series (sd 0.001).
+// error of the series (sd 0.0008).
 TEST_F(EclipseCatalogs, SolarGammaFromTheGeocentricSeparation) {
     const std::vector<Sample> samples = solarSamples(solarRows);
     ASSERT_EQ(samples.size(), 452u);
     const Summary d = summarize(column(samples, &Sample::difference));
-    EXPECT_NEAR(d.mean, -0.00175, 0.00005);
-    EXPECT_NEAR(d.deviation, 0.00141, 0.00005);
-    EXPECT_GE(d.lowest, -0.0054);
-    EXPECT_LE(d.highest, 0.0019);
+    EXPECT_NEAR(d.mean, -0.00180, 0.00005);
+    EXPECT_NEAR(d.deviation, 0.00122, 0.00005);
+    EXPECT_GE(d.lowest, -0.0048);
+    EXPECT_LE(d.highest, 0.0009);
 
     // Least squares: difference = a + b |gamma|.
     double sg = 0, sd = 0, sgg = 0, sgd = 0;
@@ -160,47 +160,48 @@ TEST_F(EclipseCatalogs, SolarGammaFromTheGeocentricSeparation) {
     const double n = static_cast<double>(samples.size());
     const double slope = (n * sgd - sg * sd) / (n * sgg - sg * sg);
     const double intercept = (sd - slope * sg) / n;
-    EXPECT_NEAR(slope, -0.00238, 0.0001);
-    EXPECT_NEAR(intercept, 0.00003, 0.0001);
+    EXPECT_NEAR(slope, -0.00231, 0.0001);
+    EXPECT_NEAR(intercept, -0.00007, 0.0001);
     std::vector<double> residuals;
     for (const Sample& s : samples) {
         residuals.push_back(s.difference - (intercept + slope * s.gamma));
     }
     const Summary r = summarize(residuals);
-    EXPECT_LT(r.deviation, 0.00105);
-    EXPECT_LT(std::max(-r.lowest, r.highest), 0.0025);
+    EXPECT_LT(r.deviation, 0.00080);
+    EXPECT_LT(std::max(-r.lowest, r.highest), 0.0019);
 }
 
 // Lunar eclipses: the shadow axis is the line Sun-Earth, so the angle
-// Moon-shadow centre over the parallax is gamma itself. The spread (sd 0.001,
-// extremes near 0.003) is the series' error plus the catalog's rounding of
+// Moon-shadow centre over the parallax is gamma itself. The spread (sd 0.0009,
+// extremes near 0.0025) is the series' error plus the catalog's rounding of
 // gamma to 0.001 and of the time to the minute.
 TEST_F(EclipseCatalogs, LunarGammaFromTheGeocentricSeparation) {
     const std::vector<Sample> samples = lunarSamples(lunarRows, solarRows);
     ASSERT_EQ(samples.size(), 460u);
     const Summary d = summarize(column(samples, &Sample::difference));
-    EXPECT_NEAR(d.mean, -0.00002, 0.00005);
-    EXPECT_NEAR(d.deviation, 0.00106, 0.00005);
-    EXPECT_GE(d.lowest, -0.0030);
-    EXPECT_LE(d.highest, 0.0031);
+    EXPECT_NEAR(d.mean, -0.00007, 0.00005);
+    EXPECT_NEAR(d.deviation, 0.00087, 0.00005);
+    EXPECT_GE(d.lowest, -0.0025);
+    EXPECT_LE(d.highest, 0.0026);
 }
 
 // Along the Moon's path the instant of least distance shows the longitudes.
-// The apparent place applies the annual aberration (20.49") to the Moon as to
-// the Sun, though the Moon travels with the Earth: the Moon is drawn 20" behind
-// its place, so it meets the Sun some 39 s late and the shadow centre (itself
-// 20" behind the point opposite the true Sun) some 33 s early.
+// The Moon, travelling with the Earth, gets no annual aberration; the Sun and
+// the shadow centre opposite it keep theirs. The instants then agree with the
+// catalogs on average (solar -0.7 s, lunar +6 s; with the Sun's aberration
+// given to the Moon too they came 39 s late and 33 s early); the spread is the
+// shortened lunar series.
 TEST_F(EclipseCatalogs, InstantOfLeastDistance) {
     const Summary solar = summarize(column(solarSamples(solarRows), &Sample::seconds));
-    EXPECT_NEAR(solar.mean, 38.6, 1.5);
-    EXPECT_LT(solar.deviation, 13.5); // T.D. to the second
-    EXPECT_GE(solar.lowest, 5.0);
-    EXPECT_LE(solar.highest, 76.0);
+    EXPECT_NEAR(solar.mean, -0.7, 1.5);
+    EXPECT_LT(solar.deviation, 12.5); // T.D. to the second
+    EXPECT_GE(solar.lowest, -35.0);
+    EXPECT_LE(solar.highest, 32.5);
     const Summary lunar = summarize(column(lunarSamples(lunarRows, solarRows), &Sample::seconds));
-    EXPECT_NEAR(lunar.mean, -33.2, 1.5);
-    EXPECT_LT(lunar.deviation, 25.0); // U.T. to the minute: 17 s of it is rounding
-    EXPECT_GE(lunar.lowest, -96.0);
-    EXPECT_LE(lunar.highest, 38.0);
+    EXPECT_NEAR(lunar.mean, 6.0, 1.5);
+    EXPECT_LT(lunar.deviation, 24.0); // U.T. to the minute: 17 s of it is rounding
+    EXPECT_GE(lunar.lowest, -58.5);
+    EXPECT_LE(lunar.highest, 71.0);
 }
 
 // Perigee and apogee distances 2001-2100 against the Moon's distance from its

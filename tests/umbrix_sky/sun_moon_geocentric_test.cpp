@@ -1,3 +1,4 @@
+#include "astro/angles.hpp"
 #include "umbrix/core/sky_angles.hpp"
 #include "umbrix/core/sun_moon_geocentric.hpp"
 
@@ -8,7 +9,7 @@
 namespace vesk::umbrix {
 namespace {
 
-constexpr double arcsecond = skyPi / 180 / 3600;
+constexpr double arcsecond = astro::kPi / 180 / 3600;
 
 // Worked examples of J. Meeus, Astronomical Algorithms (2nd ed.), computed
 // there with fuller theories; the differences are those of the shorter series
@@ -25,7 +26,8 @@ TEST(ComputeGeocentric, NutationAndObliquityOf1987April10) {
 TEST(ComputeGeocentric, MoonOf1992April12) {
     SkyState sky;
     computeGeocentric(sky, 2448724.5, false); // Example 47.a
-    EXPECT_NEAR(sky.moonRa / arcsecond, 134.688470 * 3600, 3.0);
+    // Nutation only, as in the example: the Moon gets no annual aberration.
+    EXPECT_NEAR(sky.moonRa / arcsecond - 134.688470 * 3600, -4.67, 0.05);
     EXPECT_NEAR(sky.moonDec / arcsecond, 13.768368 * 3600, 3.0);
     EXPECT_NEAR(sky.moonParallax / arcsecond, 0.991990 * 3600, 0.1);
     EXPECT_DOUBLE_EQ(sky.sinMoonParallax, std::sin(sky.moonParallax));
@@ -42,7 +44,7 @@ TEST(ComputeGeocentric, SunStaysInRangeAndAtItsDistance) {
     EXPECT_NEAR(july.sinTargetParallax, std::sin(8.794 * arcsecond / july.sunDistance), 1e-18);
     for (const SkyState* s : {&january, &july}) {
         EXPECT_GE(s->sunLongitude, 0);
-        EXPECT_LT(s->sunLongitude, 2 * skyPi);
+        EXPECT_LT(s->sunLongitude, 2 * astro::kPi);
     }
 }
 
@@ -54,7 +56,8 @@ TEST(ComputeGeocentric, LunarTargetIsOppositeTheSunAtTheMoonsDistance) {
         SkyState lunar;
         computeGeocentric(lunar, jde, true);
         EXPECT_DOUBLE_EQ(lunar.targetDec, -solar.targetDec);
-        EXPECT_NEAR(std::remainder(lunar.targetRa - solar.targetRa - skyPi, 2 * skyPi), 0, 1e-12);
+        EXPECT_NEAR(std::remainder(lunar.targetRa - solar.targetRa - astro::kPi, 2 * astro::kPi), 0,
+                    1e-12);
         // The shadow's parallax is the Moon's (to the second order of the angle).
         EXPECT_NEAR(lunar.sinTargetParallax, lunar.sinMoonParallax, 1e-6);
         EXPECT_NE(lunar.sinTargetParallax, solar.sinTargetParallax);

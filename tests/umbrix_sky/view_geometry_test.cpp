@@ -1,5 +1,6 @@
+#include "astro/angles.hpp"
+#include "astro/delta_t.hpp"
 #include "umbrix/core/circumstances.hpp"
-#include "umbrix/core/delta_t.hpp"
 #include "umbrix/core/eclipse_search.hpp"
 #include "umbrix/core/sky_angles.hpp"
 #include "umbrix/core/view_geometry.hpp"
@@ -11,7 +12,7 @@
 namespace vesk::umbrix {
 namespace {
 
-constexpr double degree = skyPi / 180;
+constexpr double degree = astro::kPi / 180;
 
 /// A sky with the two bodies placed by hand.
 SkyState skyAt(double targetAzimuth, double targetAltitude, double moonAzimuth,
@@ -97,7 +98,7 @@ TEST(ComputeViewGeometry, WindowGrowsWithTheDistanceOfTheMoon) {
         EXPECT_NEAR(view.viewRight, 150 + c.viewHeight * 1.51 / 2, 1e-12);
         EXPECT_NEAR(view.viewBottom, 30 - c.viewHeight / 2, 1e-12);
         EXPECT_NEAR(view.viewTop, 30 + c.viewHeight / 2, 1e-12);
-        EXPECT_NEAR(view.directionAngle, skyPi / 2, 1e-15); // straight up
+        EXPECT_NEAR(view.directionAngle, astro::kPi / 2, 1e-15); // straight up
     }
     const ViewConstants text = viewConstantsFor(13);
     const ViewGeometry wide = computeViewGeometry(skyAt(150, 30, 150, 33), false, 0, text);
@@ -194,8 +195,11 @@ double arcBetween(double ra1, double dec1, double ra2, double dec2) {
 /// The total solar eclipse of 2017 August 21 seen from Casper, Wyoming
 /// (42.8666 N, 106.3131 W, 1560 m). First contact there is at 16:22:17 U.T.;
 /// the program's delta T for 2017 (150 s against 69 s) moves it 81 s earlier,
-/// to 16:20:56, that is 09:20:56 in the program's zone -7. Placed by the bare
-/// azimuth difference the Moon would touch the Sun only at 09:29.
+/// to 16:20:56, that is 09:20:56 in the program's zone -7. The program's
+/// topocentric discs touch at 09:20:26 (at 09:21:17 while the Moon was given
+/// the Sun's aberration); the sky view's discs, the Sun's drawn one pixel
+/// larger, meet at 09:19:53 (then 09:20:44). Placed by the bare azimuth
+/// difference the Moon would touch the Sun only at 09:29.
 class Casper2017 : public testing::Test {
   protected:
     void SetUp() override {
@@ -239,6 +243,9 @@ TEST_F(Casper2017, VisibleFromFirstContact) {
     EXPECT_EQ(moment.zoneOffset, -7);
     EXPECT_FALSE(isEclipseVisible(sky, view, false, moment.horizonDip));
     EXPECT_FALSE(discsOverlap(view));
+
+    computeAt(9, 20); // the drawn discs meet at 09:19:53
+    EXPECT_TRUE(discsOverlap(view));
 
     computeAt(9, 22); // 16:22 U.T., the Sun 42.6 degrees high
     EXPECT_NEAR(sky.targetAltitude, 42.6, 0.1);

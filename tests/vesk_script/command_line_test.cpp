@@ -101,7 +101,6 @@ TEST_F(CommandLine, BadUsageIsExitTwoWithOneLine) {
     const char* bad[] = {
         "",
         "nosuchprogram",
-        "umbrix",
         "--keys '{Bad}' vesk-demo",
         "--dir /no/such/dir vesk-demo",
         "--clock '2001-02-29 00:00:00' vesk-demo",

@@ -2,7 +2,7 @@
 // Years are typed as on the screens: a negative year is a year BC (-44 is
 // 44 BC), and there is no year 0.
 #include "calendar/date_rules.hpp"
-#include "calendar/julian_day.hpp"
+#include "astro/julian_day.hpp"
 #include "skycalc/core/easter.hpp"
 #include "skycalc/core/sidereal_time.hpp"
 #include "tools/vesk-calc/subcommand.hpp"
@@ -14,7 +14,7 @@
 namespace vesk::calc {
 namespace {
 
-using calendar::CalendarMoment;
+using astro::CalendarMoment;
 using calendar::DateRule;
 
 std::string describe(DateRule rule) {
@@ -89,7 +89,7 @@ int runJulianDay(const Arguments& args) {
         moment.minutes = readClockPart(args[4], "minutes", 59);
         moment.seconds = readClockPart(args[5], "seconds", 59);
     }
-    calendar::julianDayFromDate(moment);
+    moment.julianDay = astro::julianDayOf(moment);
     writeRow({"julianDay"});
     writeRow({shortest(moment.julianDay)});
     return 0;
@@ -99,12 +99,11 @@ int runCalendarDate(const Arguments& args) {
     if (args.size() != 1) {
         throw UsageError{"expected one Julian day"};
     }
-    CalendarMoment moment;
-    moment.julianDay = parseNumber(args[0], "julianDay");
-    if (!calendar::isAcceptedJulianDay(moment.julianDay)) {
+    const double julianDay = parseNumber(args[0], "julianDay");
+    if (!calendar::isAcceptedJulianDay(julianDay)) {
         throw UsageError{"the Julian day must be above 0 and below 38245309.5"};
     }
-    calendar::dateFromJulianDay(moment);
+    const CalendarMoment moment = astro::dateFromJulianDay(julianDay);
     writeRow({"month", "day", "year", "hours", "minutes", "seconds"});
     writeRow({shortest(moment.month), shortest(moment.day), std::to_string(moment.year),
               shortest(moment.hours), shortest(moment.minutes), shortest(moment.seconds)});

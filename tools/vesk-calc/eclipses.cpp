@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tools/vesk-calc/subcommand.hpp"
-#include "umbrix/core/delta_t.hpp"
+#include "astro/delta_t.hpp"
 #include "umbrix/core/eclipse_search.hpp"
 
 namespace vesk::calc {
@@ -90,7 +90,7 @@ int runDeltaT(const Arguments& args) {
         throw UsageError{"the year must be a single-precision number, not '" + args[0] + "'"};
     }
     writeRow({"deltaTDays"});
-    writeRow({shortest(umbrix::deltaTForYear(static_cast<float>(year)))});
+    writeRow({shortest(astro::deltaTForYear(static_cast<float>(year)))});
     return 0;
 }
 

@@ -54,6 +54,15 @@ double parseNumber(const std::string& text, const std::string& what) {
     return value;
 }
 
+double parseInRange(const std::string& text, const std::string& what, double low, double high) {
+    const double value = parseNumber(text, what);
+    if (value < low || value > high) {
+        throw UsageError{what + " must be from " + shortest(low) + " to " + shortest(high) +
+                         ", not '" + text + "'"};
+    }
+    return value;
+}
+
 long long parseInteger(const std::string& text, const std::string& what) {
     long long value = 0;
     if (!readsWhole(text, value)) {

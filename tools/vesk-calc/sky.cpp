@@ -18,16 +18,6 @@ namespace {
 
 using namespace vesk::umbrix;
 
-/// A number within [low, high], as the circumstances form accepts it.
-double parseInRange(const std::string& text, const std::string& what, double low, double high) {
-    const double value = parseNumber(text, what);
-    if (value < low || value > high) {
-        throw UsageError{what + " must be from " + shortest(low) + " to " + shortest(high) +
-                         ", not '" + text + "'"};
-    }
-    return value;
-}
-
 int runSky(const Arguments& args) {
     if (args.size() < 9 || args.size() > 10) {
         throw UsageError{"expected 9 or 10 arguments"};

@@ -40,6 +40,8 @@ const std::vector<Subcommand>& subcommands();
 
 /// Parses a whole argument as a finite double; UsageError naming `what` otherwise.
 double parseNumber(const std::string& text, const std::string& what);
+/// Parses a whole argument as a number within [low, high]; UsageError otherwise.
+double parseInRange(const std::string& text, const std::string& what, double low, double high);
 /// Parses a whole argument as an integer; UsageError otherwise.
 long long parseInteger(const std::string& text, const std::string& what);
 /// Shortest text that reads back as the same double ("2451545", "0.5", "-1e-07").

@@ -1,8 +1,8 @@
 // The headless run of vesk-script.
 #include "tools/vesk-script/runner.hpp"
 
-#include "platform/cp437.hpp"
 #include "common/launch_token.hpp"
+#include "platform/cp437.hpp"
 #include "platform/machine.hpp"
 #include "platform/picture_png.hpp"
 
@@ -138,6 +138,25 @@ RunOutcome runScript(const ScriptOptions& options, const std::vector<ProgramTabl
     backend.setProgramFinder([&table](const std::string& name) {
         return isSuiteName(name) || findProgram(table, name);
     });
+
+    if (options.follow) {
+        // A command of the suite runs in turn on the same screen and clock.
+        backend.setCommandRunner([&backend, &table](const std::string& name) {
+            const ProgramTableEntry* command = findProgram(table, name);
+            if (command == nullptr) {
+                return 127;
+            }
+            Machine commandMachine(backend, {});
+            try {
+                command->entry(commandMachine);
+            } catch (const platform::ProgramExit& exit) {
+                return exit.status;
+            } catch (const platform::ProgramTransfer&) {
+                // A command that starts another program has ended all the same.
+            }
+            return 0;
+        });
+    }
 
     platform::SharedBlock block{
         options.badToken ? badLaunchToken() : common::kLaunchToken, options.choiceLetter, {}};

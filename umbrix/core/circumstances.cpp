@@ -1,5 +1,6 @@
 #include "umbrix/core/circumstances.hpp"
 
+#include "astro/angles.hpp"
 #include "umbrix/core/sky_angles.hpp"
 
 #include <algorithm>
@@ -58,10 +59,10 @@ LunarPhaseTimes totalLunarPhaseTimes(double hourTdt, double u, double gamma,
     const double partial = semiDuration(1.0129);
     const double total = semiDuration(0.4679);
     LunarPhaseTimes times;
-    times.partialBegin = reduceHours(hourTdt - partial);
-    times.partialEnd = reduceHours(hourTdt + partial);
-    times.totalBegin = reduceHours(hourTdt - total);
-    times.totalEnd = reduceHours(hourTdt + total);
+    times.partialBegin = astro::reduceHours(hourTdt - partial);
+    times.partialEnd = astro::reduceHours(hourTdt + partial);
+    times.totalBegin = astro::reduceHours(hourTdt - total);
+    times.totalEnd = astro::reduceHours(hourTdt + total);
     return times;
 }
 

@@ -42,10 +42,13 @@ double universalHours(double localHour, double localMinutes, double zoneHours);
 
 /// Julian Ephemeris Day of universalHours after midnight, with T.D.T. - U.T.
 /// deltaTDays in days.
+/// Source: Meeus, Astronomical Algorithms, 2nd ed., ch. 10 (T.D.T. = U.T. + Delta T).
 double momentJde(double midnight, double universalHours, double deltaTDays);
 
 /// Dip of the sea horizon in degrees seen from heightMetres: -sqrt(h/100) x
 /// 19.3/60, and 0 at sea level.
+/// Source: the geometric dip of the horizon, sqrt(2 h / R) for a height h above an Earth of radius
+/// R.
 double horizonDip(double heightMetres);
 
 /// Every derived value of a visit of the form for the eclipse at jde.

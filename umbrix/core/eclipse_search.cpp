@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "umbrix/core/angles.hpp"
-#include "umbrix/core/delta_t.hpp"
+#include "astro/angles.hpp"
+#include "astro/delta_t.hpp"
 
 namespace vesk::umbrix {
 
@@ -35,7 +35,7 @@ std::int16_t nearestInteger(double x) {
 /// Time of greatest eclipse (JDE, dynamical time) of lunation k, from the mean
 /// phase and the periodic terms in the anomalies and latitude argument (radians).
 double greatestEclipseJde(double k, double t, double m, double mPrime, double f) {
-    const double a = degToRad(166.56 + 132.87 * t - 0.009173 * t * t);
+    const double a = astro::degToRadShortPi(166.56 + 132.87 * t - 0.009173 * t * t);
     double j = 0.75933 + 29.53058868 * k + 0.0001178 * t * t - 0.000000155 * t * t * t +
                0.00033 * std::sin(a);
     j = j + (0.1734 - 0.000393 * t) * std::sin(m) + 0.0021 * std::sin(2 * m) -
@@ -74,12 +74,12 @@ LunationCircumstances lunationCircumstances(double k) {
     const double t2 = t * t;
     const double t3 = t2 * t;
     LunationCircumstances l;
-    l.m = reduceAngle(degToRad(359.2242 + 29.10535608 * k - 0.0000333 * t2 - 0.00000347 * t3));
+    l.m = astro::reduceAngleShortPi(astro::degToRadShortPi(359.2242 + 29.10535608 * k - 0.0000333 * t2 - 0.00000347 * t3));
     l.mPrime =
-        reduceAngle(degToRad(306.0253 + 385.81691806 * k + 0.0107306 * t2 + 0.00001236 * t3));
-    l.f = reduceAngle(degToRad(21.2964 + 390.67050646 * k - 0.0016528 * t2 - 0.00000239 * t3));
+        astro::reduceAngleShortPi(astro::degToRadShortPi(306.0253 + 385.81691806 * k + 0.0107306 * t2 + 0.00001236 * t3));
+    l.f = astro::reduceAngleShortPi(astro::degToRadShortPi(21.2964 + 390.67050646 * k - 0.0016528 * t2 - 0.00000239 * t3));
     l.jde = greatestEclipseJde(k, t, l.m, l.mPrime, l.f);
-    l.date = calendarFromJde(l.jde);
+    l.date = astro::calendarFromJde(l.jde);
 
     const double m = l.m;
     const double mp = l.mPrime;
@@ -115,7 +115,7 @@ void classifySolar(double gamma, double u, EclipseClass& c) {
         } else if (u > hybridUpperU) {
             c.typeText = padded("ANNULAR CENTRAL ", typeTextLength);
         } else {
-            const double omega = 0.00464 * std::cos(arcSine(gamma));
+            const double omega = 0.00464 * std::cos(astro::arcSineShortPi(gamma));
             c.typeText = padded(u < omega ? "ANNULAR TOTAL " : "ANNULAR", typeTextLength);
         }
     }
@@ -147,7 +147,7 @@ void setSearchYear(EclipseSearchState& state, float typedYear) {
     state.searchYear = typedYear < 0 ? typedYear + 1 : typedYear;
     state.displayYear = state.searchYear <= 0 ? state.searchYear - 1 : state.searchYear;
     state.eraMark = state.displayYear < 0 ? "BC" : "  ";
-    state.deltaTDays = deltaTForYear(state.searchYear);
+    state.deltaTDays = astro::deltaTForYear(state.searchYear);
 }
 
 double firstLunation(float searchYear, bool lunar) {

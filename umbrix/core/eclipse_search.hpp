@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <string>
 
-#include "umbrix/core/calendar_jde.hpp"
+#include "astro/julian_day.hpp"
 
 namespace vesk::umbrix {
 
@@ -79,18 +79,19 @@ void setSearchYear(EclipseSearchState& state, float typedYear);
 /// Circumstances of one lunation k (whole for a new moon, half-integer for a
 /// full moon) from its mean elements: all angles in radians.
 struct LunationCircumstances {
-    double m = 0;      ///< Sun's mean anomaly, reduced to [0, 2pi)
-    double mPrime = 0; ///< Moon's mean anomaly, reduced to [0, 2pi)
-    double f = 0;      ///< Moon's argument of latitude, reduced to [0, 2pi)
-    double jde = 0;    ///< time of greatest eclipse, Julian Ephemeris Day
-    CalendarDate date; ///< calendar date and hour of jde (single precision)
-    double gamma = 0;  ///< least distance of the shadow axis from the Earth's centre, Earth radii
-    double u = 0;      ///< shadow-cone quantity, Earth radii
+    double m = 0;             ///< Sun's mean anomaly, reduced to [0, 2pi)
+    double mPrime = 0;        ///< Moon's mean anomaly, reduced to [0, 2pi)
+    double f = 0;             ///< Moon's argument of latitude, reduced to [0, 2pi)
+    double jde = 0;           ///< time of greatest eclipse, Julian Ephemeris Day
+    astro::CalendarDate date; ///< calendar date and hour of jde (single precision)
+    double gamma = 0; ///< least distance of the shadow axis from the Earth's centre, Earth radii
+    double u = 0;     ///< shadow-cone quantity, Earth radii
 };
 
 /// Computes the circumstances of lunation k: T = k / 1236.85 centuries from
 /// 1900, the mean anomalies and latitude argument, the time of greatest
 /// eclipse with its periodic terms, its calendar date, gamma and u.
+/// Source: Meeus, Astronomical Formulae for Calculators, "Eclipses".
 LunationCircumstances lunationCircumstances(double k);
 
 /// What the classification sets in a record: type, visibility and magnitude.
@@ -103,16 +104,19 @@ struct EclipseClass {
 /// Classifies a solar eclipse from gamma and u (Earth radii). The tests run in
 /// order and a later one overwrites an earlier one's type or magnitude; a text
 /// no test sets (visibility for gamma exactly 0) keeps its value in `c`.
+/// Source: Meeus, Astronomical Formulae for Calculators, "Eclipses" (the classes by gamma and u).
 void classifySolar(double gamma, double u, EclipseClass& c);
 
 /// Classifies a lunar eclipse from gamma and u: total, umbral partial or
 /// penumbral, with the umbral or penumbral magnitude, and sets
 /// lastPhaseClass to its class (total or partial).
+/// Source: Meeus, Astronomical Formulae for Calculators, "Eclipses" (the lunar magnitudes).
 void classifyLunar(double gamma, double u, EclipseClass& c, PhaseClass& lastPhaseClass);
 
 /// Lunation number of the first mean new moon (solar) or mean full moon
 /// (lunar, a half-integer) the search of `searchYear` examines. It lies just
 /// before the year, so the year's first new or full moon is always examined.
+/// Source: Meeus, Astronomical Formulae for Calculators, "Phases of the Moon" (k from the year).
 double firstLunation(float searchYear, bool lunar);
 
 /// Searches the eclipses of the body chosen in `state.body` for the

@@ -1,6 +1,6 @@
 #include "umbrix/core/site_view.hpp"
 
-#include "umbrix/core/angles.hpp"
+#include "astro/angles.hpp"
 #include "umbrix/core/refraction_table.hpp"
 #include "umbrix/core/sky_angles.hpp"
 
@@ -21,12 +21,12 @@ double apparentSiderealTime(double midnightCenturies, double universalHours, dou
     const double revolutions = 0.276919398 + 100.0021359 * t0 + 0.000001075 * t0 * t0;
     const double greenwichHours =
         24.0 * (revolutions - std::trunc(revolutions)) + 1.002737908 * universalHours;
-    const double localMean = reduceAngle(degToRad(15.0 * greenwichHours + longitude));
-    return reduceAngle(localMean + nutationLongitude * std::cos(obliquity));
+    const double localMean = astro::reduceAngleShortPi(astro::degToRadShortPi(15.0 * greenwichHours + longitude));
+    return astro::reduceAngleShortPi(localMean + nutationLongitude * std::cos(obliquity));
 }
 
 SiteFactors siteParallaxFactors(double latitude, double heightMetres) {
-    const double phi = degToRad(latitude);
+    const double phi = astro::degToRadShortPi(latitude);
     const double u = std::atan(axisRatio * std::tan(phi));
     const double heightRatio = heightMetres / equatorialRadiusMetres;
     SiteFactors site;
@@ -37,32 +37,32 @@ SiteFactors siteParallaxFactors(double latitude, double heightMetres) {
 
 EquatorialPlace topocentricPlace(EquatorialPlace place, double sinParallax, double siderealTime,
                                  const SiteFactors& site) {
-    const double hourAngle = reduceAngle(siderealTime - place.ra);
+    const double hourAngle = astro::reduceAngleShortPi(siderealTime - place.ra);
     const double cosDec = std::cos(place.dec);
     const double denominator = cosDec - site.rhoCos * sinParallax * std::cos(hourAngle);
     const double dRa = std::atan(-site.rhoCos * sinParallax * std::sin(hourAngle) / denominator);
     EquatorialPlace topo;
-    topo.ra = reduceAngle(place.ra + dRa);
+    topo.ra = astro::reduceAngleShortPi(place.ra + dRa);
     topo.dec =
         std::atan((std::sin(place.dec) - site.rhoSin * sinParallax) * std::cos(dRa) / denominator);
     return topo;
 }
 
 HorizontalPosition horizontalPlace(EquatorialPlace place, double siderealTime, double latitude) {
-    const double phi = degToRad(latitude);
+    const double phi = astro::degToRadShortPi(latitude);
     const double sinPhi = std::sin(phi);
     const double cosPhi = std::cos(phi);
-    const double hourAngle = reduceAngle(siderealTime - place.ra);
+    const double hourAngle = astro::reduceAngleShortPi(siderealTime - place.ra);
     const double sinH = std::sin(hourAngle);
     const double cosH = std::cos(hourAngle);
     HorizontalPosition position;
-    position.azimuth = radiansToDegrees(
-        reduceAngle(fullCircleAngle(sinH, cosH * sinPhi - std::tan(place.dec) * cosPhi) + skyPi));
+    position.azimuth = astro::radToDeg(
+        astro::reduceAngleShortPi(astro::fullCircleAngle(sinH, cosH * sinPhi - std::tan(place.dec) * cosPhi) + astro::kPi));
     const double s = sinPhi * std::sin(place.dec) + cosPhi * std::cos(place.dec) * cosH;
     if (1.0 - s * s == 0.0) {
         position.altitude = s > 0.0 ? 90.0 : -90.0;
     } else {
-        position.altitude = radiansToDegrees(arcSine(s));
+        position.altitude = astro::radToDeg(astro::arcSineShortPi(s));
     }
     return position;
 }
@@ -70,7 +70,7 @@ HorizontalPosition horizontalPlace(EquatorialPlace place, double siderealTime, d
 double refractedAltitude(double trueAltitude, double temperature, double pressure) {
     double refraction = 0.0;
     if (trueAltitude >= 5.853) {
-        const double t = std::tan(degToRad(90.0 - trueAltitude));
+        const double t = std::tan(astro::degToRadShortPi(90.0 - trueAltitude));
         refraction = 0.0167 * t - 0.000002 * t * t * t;
     } else {
         refraction = lowAltitudeRefraction.front().refraction;
@@ -116,7 +116,7 @@ void computeSiteView(SkyState& state, double midnightCenturies, double universal
 
     const double moonDistance = 1.0 / state.sinMoonParallax; // Earth radii
     state.moonSemidiameter = (15.612477777777778 / moonDistance) *
-                             (1.0 + std::sin(degToRad(state.moonAltitude)) / moonDistance);
+                             (1.0 + std::sin(astro::degToRadShortPi(state.moonAltitude)) / moonDistance);
     state.sunSemidiameter = 959.63 / (3600.0 * state.sunDistance);
 }
 

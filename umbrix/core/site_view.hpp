@@ -13,6 +13,8 @@ namespace vesk::umbrix {
 /// universalHours: U.T. in hours from that midnight (may be below 0 or above
 /// 24); longitude in degrees, east positive; nutationLongitude and obliquity
 /// in radians (the equation of the equinoxes).
+/// Source: Meeus, Astronomical Formulae for Calculators, "Sidereal time at Greenwich", with the
+/// equation of the equinoxes.
 double apparentSiderealTime(double midnightCenturies, double universalHours, double longitude,
                             double nutationLongitude, double obliquity);
 
@@ -24,11 +26,13 @@ struct SiteFactors {
 
 /// Parallax factors of a site at latitude degrees (north positive) and
 /// heightMetres above sea level.
+/// Source: Meeus, Astronomical Algorithms, 2nd ed., ch. 11 (rho sin phi', rho cos phi').
 SiteFactors siteParallaxFactors(double latitude, double heightMetres);
 
 /// The topocentric place of a body at geocentric (ra, dec) radians whose
 /// parallax has the sine sinParallax, seen from a site with `site` factors at
 /// local sidereal time siderealTime (radians).
+/// Source: Meeus, Astronomical Algorithms, 2nd ed., ch. 40 (the rigorous parallax correction).
 EquatorialPlace topocentricPlace(EquatorialPlace place, double sinParallax, double siderealTime,
                                  const SiteFactors& site);
 
@@ -40,11 +44,14 @@ struct HorizontalPosition {
 
 /// Azimuth and altitude of a topocentric place (radians) at local sidereal
 /// time siderealTime (radians) from latitude degrees.
+/// Source: Meeus, Astronomical Algorithms, 2nd ed., ch. 13.
 HorizontalPosition horizontalPlace(EquatorialPlace place, double siderealTime, double latitude);
 
 /// A true altitude in degrees raised by the refraction for the temperature
 /// (degrees C) and pressure (millibar): the tangent formula from 5.853 degrees
 /// up, the table below, scaled by (pressure/1013) x (273/(273 + temperature)).
+/// Source: the tan z form of Meeus, Astronomical Algorithms, 2nd ed., ch. 16, with the program's
+/// coefficients; its own table below 5.853 degrees.
 double refractedAltitude(double trueAltitude, double temperature, double pressure);
 
 /// Fills the site-dependent fields of `state` (siteRhoSin ... sunSemidiameter)

@@ -1,42 +1,13 @@
 #include "umbrix/core/sky_angles.hpp"
 
+#include "astro/angles.hpp"
+
 #include <cmath>
 
 namespace vesk::umbrix {
 
-double fullCircleAngle(double y, double x) {
-    if (x == 0.0) {
-        if (y > 0.0) {
-            return skyPi / 2.0;
-        }
-        if (y < 0.0) {
-            return 3.0 * skyPi / 2.0;
-        }
-        return 0.0;
-    }
-    double angle = std::atan(y / x);
-    if (x < 0.0) {
-        angle += skyPi;
-    } else if (y < 0.0) {
-        angle += 2.0 * skyPi;
-    }
-    return angle;
-}
-
-double radiansToDegrees(double a) {
-    return a * 180.0 / skyPi;
-}
-
-double reduceDegrees(double a) {
-    return a - 360.0 * std::floor(a / 360.0);
-}
-
-double reduceHours(double h) {
-    return h - 24.0 * std::floor(h / 24.0);
-}
-
 HoursMinutesSeconds radiansToHms(double a) {
-    const double d = radiansToDegrees(a);
+    const double d = astro::radToDeg(a);
     HoursMinutesSeconds hms;
     hms.hours = std::trunc(d / 15.0);
     const double minutes = (d / 15.0 - hms.hours) * 60.0;

@@ -1,6 +1,6 @@
 #include "umbrix/core/sun_moon_geocentric.hpp"
 
-#include "umbrix/core/angles.hpp"
+#include "astro/angles.hpp"
 #include "umbrix/core/lunar_series.hpp"
 #include "umbrix/core/sky_angles.hpp"
 
@@ -14,12 +14,12 @@ namespace {
 /// Degrees to radians reduced to one turn: the form of every mean element and
 /// perturbation argument.
 double elementRadians(double degrees) {
-    return reduceAngle(degToRad(degrees));
+    return astro::reduceAngleShortPi(astro::degToRadShortPi(degrees));
 }
 
 /// Arcseconds to radians.
 double arcsecondsToRadians(double arcseconds) {
-    return degToRad(arcseconds / 3600.0);
+    return astro::degToRadShortPi(arcseconds / 3600.0);
 }
 
 /// The mean elements of the instant, radians in [0, 2pi).
@@ -91,20 +91,20 @@ double sumSeries(const std::array<LunarSeriesTerm, N>& terms, double d, double m
 } // namespace
 
 double solveKepler(double meanAnomaly, double eccentricity) {
-    const double tolerance = degToRad(1e-8);
+    const double tolerance = astro::degToRadShortPi(1e-8);
     double k = meanAnomaly;
     double step = 0.0;
     do {
         step = (meanAnomaly + eccentricity * std::sin(k) - k) / (1.0 - eccentricity * std::cos(k));
-        k = reduceAngle(k + step);
+        k = astro::reduceAngleShortPi(k + step);
     } while (std::fabs(step) > tolerance);
     return 2.0 *
            std::atan(std::tan(k / 2.0) * std::sqrt((1.0 + eccentricity) / (1.0 - eccentricity)));
 }
 
 EquatorialPlace apparentPlace(EquatorialPlace place, double obliquity, double nutationLongitude,
-                              double nutationObliquity, double sunLongitude) {
-    const double kappa = degToRad(-0.005691666666666666);
+                              double nutationObliquity, double sunLongitude, bool aberration) {
+    const double kappa = aberration ? astro::degToRadShortPi(-0.005691666666666666) : 0.0;
     const double sinA = std::sin(place.ra);
     const double cosA = std::cos(place.ra);
     const double sinD = std::sin(place.dec);
@@ -124,7 +124,7 @@ EquatorialPlace apparentPlace(EquatorialPlace place, double obliquity, double nu
         kappa * ((tanE * cosD - sinA * sinD) * cosSun * cosE + cosA * sinD * sinSun);
 
     EquatorialPlace result;
-    result.ra = reduceAngle(place.ra + dRa1 + dRa2);
+    result.ra = astro::reduceAngleShortPi(place.ra + dRa1 + dRa2);
     result.dec = place.dec + dDec1 + dDec2;
     return result;
 }
@@ -152,7 +152,7 @@ void computeGeocentric(SkyState& state, double jde, bool lunarMode) {
                                        0.00200 * std::cos(c) + 0.00179 * std::sin(dp) +
                                        0.00178 * std::sin(ep);
     const double sunLongitude =
-        reduceAngle(mean.sunLongitude + v - mean.sunAnomaly + degToRad(longitudeCorrection));
+        astro::reduceAngleShortPi(mean.sunLongitude + v - mean.sunAnomaly + astro::degToRadShortPi(longitudeCorrection));
     radius += 0.00000543 * std::sin(a) + 0.00001575 * std::sin(b) + 0.00001627 * std::sin(c) +
               0.00003076 * std::cos(dp) + 0.00000927 * std::sin(h);
     state.sunLongitude = sunLongitude;
@@ -165,10 +165,10 @@ void computeGeocentric(SkyState& state, double jde, bool lunarMode) {
     const double cosE = std::cos(obliquity);
 
     EquatorialPlace sun;
-    sun.dec = arcSine(std::sin(sunLongitude) * sinE);
-    sun.ra = fullCircleAngle(std::sin(sunLongitude) * cosE, std::cos(sunLongitude));
+    sun.dec = astro::arcSineShortPi(std::sin(sunLongitude) * sinE);
+    sun.ra = astro::fullCircleAngle(std::sin(sunLongitude) * cosE, std::cos(sunLongitude));
     sun = apparentPlace(sun, obliquity, state.nutationLongitude, state.nutationObliquity,
-                        sunLongitude);
+                        sunLongitude, true);
 
     // The Moon: elements with their long-period corrections (degrees), then
     // the three series.
@@ -177,32 +177,32 @@ void computeGeocentric(SkyState& state, double jde, bool lunarMode) {
     const double sOmega = std::sin(mean.node);
     const double nodeTerm = elementRadians(nodeDegrees(t) + 275.05 - 2.30 * t);
     const double moonLongitude =
-        reduceAngle(mean.moonLongitude + degToRad(0.000233 * s1 + s2 + 0.001964 * sOmega));
-    const double m = reduceAngle(mean.sunAnomaly - degToRad(0.001778 * s1));
+        astro::reduceAngleShortPi(mean.moonLongitude + astro::degToRadShortPi(0.000233 * s1 + s2 + 0.001964 * sOmega));
+    const double m = astro::reduceAngleShortPi(mean.sunAnomaly - astro::degToRadShortPi(0.001778 * s1));
     const double mp =
-        reduceAngle(mean.moonAnomaly + degToRad(0.000817 * s1 + s2 + 0.002541 * sOmega));
+        astro::reduceAngleShortPi(mean.moonAnomaly + astro::degToRadShortPi(0.000817 * s1 + s2 + 0.002541 * sOmega));
     const double d =
-        reduceAngle(elementRadians(350.737486 + 445267.1142 * t - 0.001436 * t2 + 0.0000019 * t3) +
-                    degToRad(0.002011 * s1 + s2 + 0.001964 * sOmega));
+        astro::reduceAngleShortPi(elementRadians(350.737486 + 445267.1142 * t - 0.001436 * t2 + 0.0000019 * t3) +
+                    astro::degToRadShortPi(0.002011 * s1 + s2 + 0.001964 * sOmega));
     const double f =
-        reduceAngle(elementRadians(11.250889 + 483202.0251 * t - 0.003211 * t2 - 0.0000003 * t3) +
-                    degToRad(s2 - 0.024691 * sOmega - 0.004328 * std::sin(nodeTerm)));
+        astro::reduceAngleShortPi(elementRadians(11.250889 + 483202.0251 * t - 0.003211 * t2 - 0.0000003 * t3) +
+                    astro::degToRadShortPi(s2 - 0.024691 * sOmega - 0.004328 * std::sin(nodeTerm)));
     const double eFactor = 1.0 - 0.002495 * t - 0.00000752 * t2;
 
     const double lambda =
-        moonLongitude + degToRad(sumSeries(lunarLongitudeTerms, d, m, mp, f, eFactor, false));
+        moonLongitude + astro::degToRadShortPi(sumSeries(lunarLongitudeTerms, d, m, mp, f, eFactor, false));
     const double latitudeFactor = sumSeries(lunarLatitudeTerms, d, m, mp, f, eFactor, false);
     const double omega1 = 0.0004664 * std::cos(mean.node);
     const double omega2 = 0.0000754 * std::cos(nodeTerm);
-    const double beta = degToRad(latitudeFactor * (1.0 - omega1 - omega2));
+    const double beta = astro::degToRadShortPi(latitudeFactor * (1.0 - omega1 - omega2));
     const double parallax =
-        degToRad(0.950724 + sumSeries(lunarParallaxTerms, d, m, mp, f, eFactor, true));
+        astro::degToRadShortPi(0.950724 + sumSeries(lunarParallaxTerms, d, m, mp, f, eFactor, true));
 
     EquatorialPlace moon;
-    moon.ra = fullCircleAngle(std::sin(lambda) * cosE - std::tan(beta) * sinE, std::cos(lambda));
-    moon.dec = arcSine(std::sin(beta) * cosE + std::cos(beta) * sinE * std::sin(lambda));
+    moon.ra = astro::fullCircleAngle(std::sin(lambda) * cosE - std::tan(beta) * sinE, std::cos(lambda));
+    moon.dec = astro::arcSineShortPi(std::sin(beta) * cosE + std::cos(beta) * sinE * std::sin(lambda));
     moon = apparentPlace(moon, obliquity, state.nutationLongitude, state.nutationObliquity,
-                         sunLongitude);
+                         sunLongitude, false);
     state.moonRa = moon.ra;
     state.moonDec = moon.dec;
     state.moonParallax = parallax;
@@ -212,7 +212,7 @@ void computeGeocentric(SkyState& state, double jde, bool lunarMode) {
         // The shadow centre: opposite the Sun, at the Moon's distance, so its
         // parallax is the Moon's.
         const double moonDistance = 0.0000426346256684492 / std::sin(parallax);
-        state.targetRa = reduceAngle(sun.ra + skyPi);
+        state.targetRa = astro::reduceAngleShortPi(sun.ra + astro::kPi);
         state.targetDec = -sun.dec;
         state.sinTargetParallax = std::sin(arcsecondsToRadians(8.794 / moonDistance));
     } else {

@@ -12,6 +12,7 @@ namespace vesk::umbrix {
 /// True anomaly in radians for a mean anomaly (radians) and an eccentricity:
 /// Newton's iteration on Kepler's equation from K = M, each step reduced to
 /// [0, 2pi), until a step is no more than 1e-8 degree.
+/// Source: Meeus, Astronomical Formulae for Calculators, "Equation of Kepler" (iterated).
 double solveKepler(double meanAnomaly, double eccentricity);
 
 /// An equatorial place, radians.
@@ -21,18 +22,21 @@ struct EquatorialPlace {
 };
 
 /// The place (ra, dec) in radians moved to its apparent place: nutation
-/// (nutationLongitude, nutationObliquity) and annual aberration of 20.49"
-/// for the Sun's longitude sunLongitude, all in radians; obliquity is the mean
-/// obliquity in radians. The Moon gets the same aberration as the Sun, which
-/// leaves it about 20" behind its place along its path (some 40 s in the
-/// instants of contact; measured in the eclipse catalog tests).
+/// (nutationLongitude, nutationObliquity, radians) and, when `aberration`,
+/// the annual aberration of 20.49" for the Sun's longitude sunLongitude
+/// (radians); obliquity is the mean obliquity in radians. The Sun gets the
+/// aberration; the Moon, which travels with the Earth, does not.
+/// Source: Meeus, Astronomical Formulae for Calculators, "Nutation" and "Aberration" (the
+/// corrections in right ascension and declination).
 EquatorialPlace apparentPlace(EquatorialPlace place, double obliquity, double nutationLongitude,
-                              double nutationObliquity, double sunLongitude);
+                              double nutationObliquity, double sunLongitude, bool aberration);
 
 /// Fills the instant-dependent fields of `state` (centuries ... moonParallax,
 /// sinTargetParallax, sinMoonParallax) for the Julian Ephemeris Day jde.
 /// lunarMode true makes the target the shadow centre: the point opposite the
 /// Sun, at the Moon's distance.
+/// Source: Meeus, Astronomical Formulae for Calculators, "Solar coordinates", "Nutation" and "The
+/// Moon's position".
 void computeGeocentric(SkyState& state, double jde, bool lunarMode);
 
 } // namespace vesk::umbrix

@@ -1,6 +1,6 @@
 #include "umbrix/core/view_geometry.hpp"
 
-#include "umbrix/core/angles.hpp"
+#include "astro/angles.hpp"
 #include "umbrix/core/site_view.hpp"
 #include "umbrix/core/sky_angles.hpp"
 #include "umbrix/core/sun_moon_geocentric.hpp"
@@ -42,10 +42,10 @@ ViewGeometry computeViewGeometry(const SkyState& sky, bool lunar, double u,
     const bool nearZenith = sky.targetAltitude - sky.sunSemidiameter > 45.0 &&
                             sky.moonAltitude - sky.moonSemidiameter > 45.0;
     if (nearZenith) {
-        view.azimuthOffset = (90.0 - sky.moonAltitude) * std::sin(degToRad(azimuthDifference));
+        view.azimuthOffset = (90.0 - sky.moonAltitude) * std::sin(astro::degToRadShortPi(azimuthDifference));
     } else {
         // A difference of azimuth spans only cos(altitude) of its size on the sky.
-        view.azimuthOffset = azimuthDifference * std::cos(degToRad(sky.targetAltitude));
+        view.azimuthOffset = azimuthDifference * std::cos(astro::degToRadShortPi(sky.targetAltitude));
     }
     view.moonPlotAzimuth = view.targetPlotAzimuth + view.azimuthOffset;
 
@@ -54,7 +54,7 @@ ViewGeometry computeViewGeometry(const SkyState& sky, bool lunar, double u,
 
     view.separation = std::sqrt(view.azimuthOffset * view.azimuthOffset +
                                 view.altitudeOffset * view.altitudeOffset);
-    view.directionAngle = fullCircleAngle(view.altitudeOffset, view.azimuthOffset);
+    view.directionAngle = astro::fullCircleAngle(view.altitudeOffset, view.azimuthOffset);
 
     const double largest = std::max(std::fabs(view.altitudeOffset), std::fabs(view.azimuthOffset));
     view.viewHeight = 2.25 * (largest + (lunar ? view.penumbraRadius : sky.moonSemidiameter));

@@ -7,6 +7,7 @@
 // returns.
 #pragma once
 
+#include "common/picture_menu.hpp"
 #include "common/program_frame.hpp"
 #include "umbrix/core/eclipse_search.hpp"
 #include "umbrix/screens/sky_session.hpp"
@@ -33,6 +34,8 @@ struct UmbrixState {
     EclipseSearchState search; ///< the eclipse table and the search state
     SkySession sky;            ///< the circumstances and the sky view of one eclipse
     FormOpening formOpening = FormOpening::fromList;
+    /// The picture buffers of the VGA start screen, kept from start to exit.
+    common::PictureMenuState pictureMenu;
 
     /// True in the VGA form (screenMode 12); every other value is the text form.
     bool vgaForm() const { return frame.site.screenMode == 12; }

@@ -1,0 +1,9 @@
+#include "astro/dates.hpp"
+
+namespace vesk::astro {
+
+std::string eraText(std::int32_t year) {
+    return year < 0 ? "BC" : "  ";
+}
+
+} // namespace vesk::astro

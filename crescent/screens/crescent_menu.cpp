@@ -1,0 +1,69 @@
+#include "crescent/screens/crescent_menu.hpp"
+
+#include "common/page_viewer.hpp"
+#include "crescent/screens/crescent_state.hpp"
+#include "crescent/screens/month_entry.hpp"
+#include "platform/colour.hpp"
+
+namespace vesk::crescent {
+
+namespace {
+
+using platform::Colour;
+using platform::indexOf;
+
+// The help of the menu: records 411-417, and 418 that the window shows too.
+constexpr double kHelpEndRecord = 418;
+constexpr double kHelpFirstRecord = 411;
+
+} // namespace
+
+common::PictureMenu crescentPictureMenu() {
+    common::PictureMenu menu;
+    menu.stripFiles = {"veskvga1.qim", "Veskvga2.qim", "Veskvga3.qim"};
+    menu.palette = common::MenuPalette::ElevenGreys;
+    const int cyan = indexOf(Colour::cyan);
+    const int lightRed = indexOf(Colour::lightRed);
+    menu.texts = {
+        {2, 62, indexOf(Colour::white), "  LUNAR PHASES  "},
+        {5, 62, cyan, "To calculate"},
+        {6, 62, cyan, "the lunar phases"},
+        {7, 62, cyan, "and the minimum"},
+        {8, 62, cyan, "and maximum"},
+        {9, 62, cyan, "distance"},
+        {19, 62, cyan, "Help on line"},
+        {21, 62, lightRed, "F2"},
+        {22, 62, cyan, "Main menu"},
+        {25, 62, cyan, "<"},
+        {25, 63, lightRed, "ESC"},
+        {25, 66, cyan, ">"},
+        {26, 62, cyan, "Previous menu"},
+    };
+    menu.entries = {
+        {common::menuCode::mainEntry, 4, 62, "P", "hases"},
+        {common::menuCode::help, 18, 62, "F1", " - Help"},
+    };
+    return menu;
+}
+
+void runMenuLoop(CrescentState& state) {
+    common::ProgramFrame& frame = state.frame;
+    const common::PictureMenu menu = crescentPictureMenu();
+    common::drawPictureMenuScreen(frame, menu, state.menu);
+    for (;;) {
+        const int code = common::pickFromPictureMenu(frame, menu, state.menu);
+        if (code == common::menuCode::mainEntry) {
+            common::savePictureMenuScreen(frame, state.menu);
+            enterMonthYear(state);
+            common::restorePictureMenuScreen(frame, menu, state.menu);
+        } else if (code == common::menuCode::help) {
+            common::viewRecords(frame, kHelpEndRecord, kHelpFirstRecord, common::kHelpFileName);
+            common::redrawPictureMenu(frame, menu);
+        } else if (code == common::menuCode::leave) {
+            return;
+        }
+        // A click over the pictures chooses nothing: the loop starts again.
+    }
+}
+
+} // namespace vesk::crescent

@@ -1,0 +1,34 @@
+#include "crescent/screens/text_form_windows.hpp"
+
+#include "common/text_windows.hpp"
+#include "crescent/screens/crescent_state.hpp"
+#include "platform/machine.hpp"
+
+namespace vesk::crescent {
+
+void showTextFormBackground(CrescentState& state) {
+    platform::Machine& m = state.frame.machine;
+    common::showCreditsScreen(m, state.frame.versionNumber());
+    m.setColour(platform::Colour::black, platform::Colour::lightMagenta);
+    m.locate(25, 4);
+    m.print("F2 = Main menu");
+    m.setBackground(platform::Colour::black);
+}
+
+void drawFramedWindow(platform::Machine& machine, int top, int left, int bottom, int right,
+                      platform::Colour colour, const std::string& title) {
+    common::drawTextWindow(machine, {.top = top,
+                                     .left = left,
+                                     .bottom = bottom,
+                                     .right = right,
+                                     .style = 2,
+                                     .borderFg = colour,
+                                     .borderBg = platform::Colour::black,
+                                     .fillFg = colour,
+                                     .fillBg = platform::Colour::black,
+                                     .fillChar = ' ',
+                                     .shadow = 1,
+                                     .title = title});
+}
+
+} // namespace vesk::crescent

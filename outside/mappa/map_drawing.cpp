@@ -1,0 +1,326 @@
+// The screens of MAPPA; see map_drawing.hpp.
+#include "outside/mappa/map_drawing.hpp"
+
+#include "outside/mappa/map_text.hpp"
+#include "outside/mappa/site_panel.hpp"
+#include "platform/colour.hpp"
+#include "platform/cp437.hpp"
+#include "platform/machine.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace vesk::outside {
+
+namespace {
+
+using platform::Colour;
+using umbrix::GeoPoint;
+using umbrix::PathRow;
+
+constexpr int graticuleStep = 30; ///< degrees between graticule lines
+
+void printAt(platform::Machine& m, int row, int column, const std::string& utf8, Colour fg,
+             Colour bg) {
+    m.locate(row, std::max(1, column));
+    m.setColour(fg, bg);
+    m.print(platform::cp437FromUtf8(utf8));
+}
+
+/// Land and sea, pixel by pixel: each row of pixels finds the shoreline
+/// crossings of each bin once and fills between them.
+void drawLandAndSea(MappaState& state) {
+    const MapView& view = state.view;
+    platform::PixelBlock block;
+    block.width = mapWidth;
+    block.height = mapHeight;
+    block.pixels.assign(static_cast<std::size_t>(mapWidth * mapHeight), mapColour::sea);
+    for (int py = 0; py < mapHeight; ++py) {
+        const double latitude = view.latitudeAt(mapTop + py);
+        std::uint8_t* row = &block.pixels[static_cast<std::size_t>(py * mapWidth)];
+        if (std::fabs(latitude) >= 90.0) {
+            std::fill(row, row + mapWidth, static_cast<std::uint8_t>(mapColour::polar));
+            continue;
+        }
+        if (!state.coast) {
+            continue;
+        }
+        const CoastData& coast = *state.coast;
+        const int binRow =
+            std::min(coast.down - 1, static_cast<int>((90.0 - latitude) / coast.binDegrees));
+        std::vector<std::optional<CoastRowCrossings>> crossings(
+            static_cast<std::size_t>(coast.across));
+        for (int px = 0; px < mapWidth; ++px) {
+            double longitude = std::fmod(view.longitudeAt(mapLeft + px) + 360.0, 360.0);
+            const int column =
+                std::min(coast.across - 1, static_cast<int>(longitude / coast.binDegrees));
+            std::optional<CoastRowCrossings>& c = crossings[static_cast<std::size_t>(column)];
+            if (!c) {
+                c = crossingsAlong(coast, binRow, column, latitude);
+            }
+            const double x = longitude - column * coast.binDegrees;
+            const auto before = std::lower_bound(c->longitudes.begin(), c->longitudes.end(), x);
+            if (c->westIsLand != ((before - c->longitudes.begin()) % 2 == 1)) {
+                row[px] = mapColour::land;
+            }
+        }
+    }
+    state.frame.machine.drawBlock(mapLeft, mapTop, block);
+}
+
+/// A polyline through the places, broken where it crosses the map's edge
+/// (a step of more than half the world's width).
+void drawPolyline(platform::Machine& m, const MapView& view, const std::vector<GeoPoint>& places,
+                  int colour, bool thick = false) {
+    for (std::size_t i = 1; i < places.size(); ++i) {
+        const double x1 = view.xOf(places[i - 1].longitude), y1 = view.yOf(places[i - 1].latitude);
+        const double x2 = view.xOf(places[i].longitude), y2 = view.yOf(places[i].latitude);
+        if (std::fabs(x2 - x1) > 180.0 * view.scale()) {
+            continue; // the two ends lie on either side of the map's edge
+        }
+        m.line(x1, y1, x2, y2, colour);
+        if (thick) {
+            m.line(x1, y1 + 1, x2, y2 + 1, colour);
+        }
+    }
+}
+
+void drawCoastOutlines(MappaState& state) {
+    if (!state.coast) {
+        return;
+    }
+    platform::Machine& m = state.frame.machine;
+    for (const CoastBin& bin : state.coast->bins) {
+        for (const std::vector<CoastPoint>& segment : bin.segments) {
+            std::vector<GeoPoint> places;
+            places.reserve(segment.size());
+            for (const CoastPoint& p : segment) {
+                places.push_back({p.latitude, p.longitude});
+            }
+            drawPolyline(m, state.view, places, mapColour::coast);
+        }
+    }
+}
+
+/// Dotted lines every 30 degrees, labelled under the map and at its left edge.
+void drawGraticule(MappaState& state) {
+    platform::Machine& m = state.frame.machine;
+    const MapView& view = state.view;
+    for (int lon = -180; lon < 180; lon += graticuleStep) {
+        const double x = view.xOf(lon);
+        for (int y = mapTop; y < mapTop + mapHeight; y += 2) {
+            m.point(x, y, mapColour::grid);
+        }
+    }
+    for (int lat = -60; lat <= 60; lat += graticuleStep) {
+        const double y = view.yOf(lat);
+        for (int x = mapLeft; x < mapLeft + mapWidth; x += 2) {
+            m.point(x, y, mapColour::grid);
+        }
+    }
+}
+
+void drawGraticuleLabels(MappaState& state) {
+    platform::Machine& m = state.frame.machine;
+    const MapView& view = state.view;
+    // Labels from west to east, each only where it leaves a blank after the last.
+    int freeColumn = 1;
+    const int westmost =
+        static_cast<int>(std::floor((view.longitudeAt(mapLeft) + 180.0) / graticuleStep)) *
+            graticuleStep -
+        180 + graticuleStep;
+    for (int step = 0; step < 360 / graticuleStep; ++step) {
+        const int lon = static_cast<int>(longitudeStep(westmost + step * graticuleStep));
+        const double x = view.xOf(lon);
+        if (x < mapLeft || x >= mapLeft + mapWidth) {
+            continue;
+        }
+        const std::string text = lon == 0 || lon == -180 ? std::to_string(std::abs(lon)) + "\u00b0"
+                                                         : std::to_string(std::abs(lon)) +
+                                                               "\u00b0" + (lon < 0 ? "W" : "E");
+        const int width = static_cast<int>(text.size()) - 1; // "°" is two bytes of UTF-8
+        const int column = std::min(static_cast<int>(x / 8) + 1 - width / 2, 81 - width);
+        if (column < freeColumn) {
+            continue;
+        }
+        printAt(m, 22, column, text, Colour::lightCyan, Colour::black);
+        freeColumn = column + width + 1;
+    }
+    for (int lat = -60; lat <= 60; lat += graticuleStep) {
+        const double y = view.yOf(lat);
+        if (y < mapTop + 8 || y >= mapTop + mapHeight - 8) {
+            continue;
+        }
+        const std::string text = std::to_string(std::abs(lat)) + "\u00b0" +
+                                 (lat == 0  ? ""
+                                  : lat < 0 ? "S"
+                                            : "N");
+        printAt(m, static_cast<int>(y / 16) + 1, 1, text, Colour::lightCyan, Colour::black);
+    }
+}
+
+std::vector<GeoPoint> placesOf(const std::vector<PathRow>& rows,
+                               std::optional<GeoPoint> PathRow::*member) {
+    std::vector<GeoPoint> places;
+    for (const PathRow& row : rows) {
+        if (row.*member) {
+            places.push_back(*(row.*member));
+        }
+    }
+    return places;
+}
+
+/// The band between the umbral limits, filled by lines across it from one
+/// minute to the next, close enough to leave no gap at the zoom shown.
+void drawUmbralBand(platform::Machine& m, const MapView& view, const std::vector<PathRow>& rows) {
+    const auto northOf = [](const PathRow& r) { return r.north.value_or(*r.point); };
+    const auto southOf = [](const PathRow& r) { return r.south.value_or(*r.point); };
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        const GeoPoint n1 = northOf(rows[i - 1]), n2 = northOf(rows[i]);
+        const GeoPoint s1 = southOf(rows[i - 1]), s2 = southOf(rows[i]);
+        const double step = std::max(std::hypot(view.xOf(n2.longitude) - view.xOf(n1.longitude),
+                                                view.yOf(n2.latitude) - view.yOf(n1.latitude)),
+                                     std::hypot(view.xOf(s2.longitude) - view.xOf(s1.longitude),
+                                                view.yOf(s2.latitude) - view.yOf(s1.latitude)));
+        if (step > 180.0 * view.scale()) {
+            continue; // across the map's edge
+        }
+        const int parts = std::max(1, static_cast<int>(std::ceil(step * 1.5)));
+        for (int k = 0; k <= parts; ++k) {
+            const double f = static_cast<double>(k) / parts;
+            const auto mix = [f](GeoPoint a, GeoPoint b) {
+                return GeoPoint{a.latitude + f * (b.latitude - a.latitude),
+                                a.longitude + f * longitudeStep(b.longitude - a.longitude)};
+            };
+            const GeoPoint n = mix(n1, n2), s = mix(s1, s2);
+            drawPolyline(m, view, {n, s}, mapColour::umbralBand);
+        }
+    }
+}
+
+void drawPath(MappaState& state) {
+    platform::Machine& m = state.frame.machine;
+    const MapView& view = state.view;
+    const MapPath& path = *state.path;
+    drawPolyline(m, view, placesOf(path.penumbraNorth, &PathRow::point), mapColour::penumbralLimit,
+                 true);
+    drawPolyline(m, view, placesOf(path.penumbraSouth, &PathRow::point), mapColour::penumbralLimit,
+                 true);
+    drawUmbralBand(m, view, path.central);
+    drawPolyline(m, view, placesOf(path.central, &PathRow::north), mapColour::umbralLimit);
+    drawPolyline(m, view, placesOf(path.central, &PathRow::south), mapColour::umbralLimit);
+    drawPolyline(m, view, placesOf(path.central, &PathRow::point), mapColour::centralLine);
+}
+
+void drawMarkers(MappaState& state) {
+    platform::Machine& m = state.frame.machine;
+    const MapView& view = state.view;
+    if (const std::optional<GeoPoint>& g = state.path->greatest.point) {
+        const double x = view.xOf(g->longitude), y = view.yOf(g->latitude);
+        m.circle(x, y, 5, mapColour::greatest, 1.0);
+        m.line(x - 3, y - 3, x + 3, y + 3, mapColour::greatest);
+        m.line(x - 3, y + 3, x + 3, y - 3, mapColour::greatest);
+    }
+    const double x = view.xOf(state.frame.site.longitude);
+    const double y = view.yOf(state.frame.site.latitude);
+    m.line(x - 5, y, x + 5, y, mapColour::site);
+    m.line(x, y - 5, x, y + 5, mapColour::site);
+}
+
+void drawTitle(MappaState& state) {
+    platform::Machine& m = state.frame.machine;
+    const MapPath& path = *state.path;
+    std::string title(1, ' ');
+    title.append(titleText(path.file.kindText, path.file.request, path.greatest));
+    title.resize(80, ' ');
+    printAt(m, 1, 1, title, Colour::yellow, Colour::black);
+}
+
+/// The left half of the panel: the greatest eclipse and what the map shows.
+void drawEclipsePanel(MappaState& state) {
+    platform::Machine& m = state.frame.machine;
+    const MapPath& path = *state.path;
+    const PathRow& g = path.greatest;
+    printAt(m, 23, 2, "Greatest eclipse (x)  " + clockText(g.hourUt) + " U.T.", Colour::white,
+            Colour::black);
+    if (g.point) {
+        printAt(m, 24, 2,
+                latitudeText(g.point->latitude) + "  " + longitudeText(g.point->longitude),
+                Colour::lightGrey, Colour::black);
+    }
+    char line[80];
+    if (g.widthKm && g.durationSeconds) {
+        std::snprintf(line, sizeof line, "Path width %.0f km   Duration %s", *g.widthKm,
+                      durationText(*g.durationSeconds).c_str());
+        printAt(m, 25, 2, line, Colour::lightGrey, Colour::black);
+    }
+    std::snprintf(line, sizeof line, "Gamma %.4f", path.file.gamma);
+    printAt(m, 26, 2, line, Colour::lightGrey, Colour::black);
+    if (path.central.empty()) {
+        printAt(m, 27, 2, "The shadow's axis misses the Earth:", Colour::lightRed, Colour::black);
+        printAt(m, 28, 2, "no central line, partial eclipse only.", Colour::lightRed,
+                Colour::black);
+    } else {
+        printAt(m, 27, 2, "\u2588 umbral path  \u2500 central line", Colour::lightRed,
+                Colour::black);
+        printAt(m, 28, 2, "\u2500 limits of the partial eclipse", Colour::yellow, Colour::black);
+    }
+    std::snprintf(line, sizeof line, "Zoom x%d", state.view.zoom);
+    printAt(m, 29, 2, line, Colour::darkGrey, Colour::black);
+}
+
+void drawPanelFrames(platform::Machine& m) {
+    m.box(2, 354, 325, 470, static_cast<int>(Colour::darkGrey), false);
+    m.box(330, 354, 637, 470, static_cast<int>(Colour::darkGrey), false);
+}
+
+void drawKeyLine(platform::Machine& m) {
+    printAt(m, 30, 1,
+            " Z zoom on path  +/- zoom  \u2190\u2191\u2192\u2193 move  W whole world  P print  F1 "
+            "help  Esc menu ",
+            Colour::black, Colour::lightGrey);
+}
+
+} // namespace
+
+void drawMapScreen(MappaState& state) {
+    platform::Machine& m = state.frame.machine;
+    m.setColour(Colour::white, Colour::black);
+    m.clearScreen();
+    drawLandAndSea(state);
+    m.setViewport(mapLeft, mapTop, mapLeft + mapWidth - 1, mapTop + mapHeight - 1);
+    if (state.view.zoom >= 8) {
+        drawCoastOutlines(state);
+    }
+    drawGraticule(state);
+    drawPath(state);
+    drawMarkers(state);
+    m.resetViewport();
+    drawGraticuleLabels(state);
+    drawTitle(state);
+    drawPanelFrames(m);
+    drawEclipsePanel(state);
+    drawSitePanel(state, SitePanelArea{});
+    drawKeyLine(m);
+}
+
+void drawFailureScreen(MappaState& state) {
+    platform::Machine& m = state.frame.machine;
+    m.setColour(Colour::white, Colour::black);
+    m.clearScreen();
+    std::string title = " The map of the eclipse";
+    title.resize(80, ' ');
+    printAt(m, 1, 1, title, Colour::yellow, Colour::black);
+    m.box(60, 150, 580, 300, static_cast<int>(Colour::lightRed), false);
+    int row = 12;
+    printAt(m, 11, 10, "The map cannot be drawn.", Colour::lightRed, Colour::black);
+    for (const std::string& line : state.failure) {
+        printAt(m, ++row, 10, line.substr(0, 66), Colour::white, Colour::black);
+    }
+    printAt(m, 30, 1,
+            " F1 help  Esc menu                                                              ",
+            Colour::black, Colour::lightGrey);
+}
+
+} // namespace vesk::outside

@@ -1,0 +1,24 @@
+// The screens of MAPPA in the 640x480 16-colour form: the map (title line,
+// land and sea, graticule, the path, the greatest eclipse and the site, the
+// panel under the map and the key line) and the screen saying why there is
+// no map.
+#pragma once
+
+#include "outside/mappa/mappa_state.hpp"
+
+namespace vesk::outside {
+
+/// Colours of the map, 0-15.
+namespace mapColour {
+inline constexpr int sea = 1, land = 2, coast = 10, grid = 11;
+inline constexpr int umbralBand = 4, umbralLimit = 12, centralLine = 15, penumbralLimit = 14;
+inline constexpr int greatest = 15, site = 13, polar = 0;
+} // namespace mapColour
+
+/// Draws the whole map screen for `state.view`.
+void drawMapScreen(MappaState& state);
+
+/// Draws the screen that says why there is no map (`state.failure`).
+void drawFailureScreen(MappaState& state);
+
+} // namespace vesk::outside

@@ -1,0 +1,81 @@
+// The printed path table; see map_print.hpp.
+#include "outside/mappa/map_print.hpp"
+
+#include "common/page_viewer.hpp"
+#include "outside/mappa/map_text.hpp"
+#include "platform/cp437.hpp"
+#include "platform/machine.hpp"
+
+#include <cstdio>
+
+namespace vesk::outside {
+
+namespace {
+
+using umbrix::GeoPoint;
+using umbrix::PathRow;
+
+/// "37°03'N  87°47'W", or blanks of the same width.
+std::string placeColumn(const std::optional<GeoPoint>& place) {
+    if (!place) {
+        return std::string(17, ' ');
+    }
+    return latitudeText(place->latitude) + " " + longitudeText(place->longitude);
+}
+
+std::string centralLine(const PathRow& row) {
+    std::string line = clockText(row.hourUt) + "  " + placeColumn(row.point) + "  " +
+                       placeColumn(row.north) + "  " + placeColumn(row.south);
+    char tail[40] = "";
+    if (row.widthKm && row.durationSeconds) {
+        std::snprintf(tail, sizeof tail, " %4.0f %6s", *row.widthKm,
+                      durationText(*row.durationSeconds).c_str());
+    }
+    return line + tail;
+}
+
+} // namespace
+
+std::vector<std::string> pathTableLines(const MapPath& path) {
+    const umbrix::PathRequest& r = path.file.request;
+    std::vector<std::string> lines = {
+        path.file.kindText + " eclipse of the Sun, " + dateText(r.year, r.month, r.day),
+        "Times in U.T. (T.D.T. - U.T. = " + umbrix::shortestNumber(r.deltaTSeconds) + " s)",
+        "",
+    };
+    lines.push_back("Greatest eclipse");
+    lines.push_back(centralLine(path.greatest));
+    lines.push_back("");
+    if (path.central.empty()) {
+        lines.push_back("The axis of the shadow misses the Earth: no central line.");
+    } else {
+        lines.push_back("  U.T.       Central line      Northern limit    Southern limit      "
+                        "  km  Length");
+        for (const PathRow& row : path.central) {
+            lines.push_back(centralLine(row));
+        }
+    }
+    for (const auto& [title, rows] :
+         {std::pair{"Northern limit of the partial eclipse", &path.penumbraNorth},
+          std::pair{"Southern limit of the partial eclipse", &path.penumbraSouth}}) {
+        if (rows->empty()) {
+            continue;
+        }
+        lines.push_back("");
+        lines.push_back(title);
+        for (const PathRow& row : *rows) {
+            lines.push_back(clockText(row.hourUt) + "  " + placeColumn(row.point));
+        }
+    }
+    return lines;
+}
+
+void printPathTable(MappaState& state) {
+    platform::Machine& m = state.frame.machine;
+    for (const std::string& line : pathTableLines(*state.path)) {
+        m.printerWrite(platform::cp437FromUtf8(line) + "\r\n");
+    }
+    common::printFooter(m, state.frame.versionNumber());
+}
+
+} // namespace vesk::outside

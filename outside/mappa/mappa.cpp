@@ -1,0 +1,136 @@
+// MAPPA: the map of a central solar eclipse, from the path ECLIPSE computed
+// for DATI.DAT. It shows the map in the 640x480 16-colour form whatever the
+// site file's screen mode, and answers the keys until Esc or F2 go back to
+// the menu.
+#include "outside/mappa/mappa_state.hpp"
+
+#include "common/page_viewer.hpp"
+#include "common/startup.hpp"
+#include "outside/mappa/map_drawing.hpp"
+#include "outside/mappa/map_print.hpp"
+#include "platform/machine.hpp"
+
+namespace vesk::outside {
+
+namespace {
+
+/// The help pages of MAPPA: records 901 to 940 of the help file.
+constexpr double helpFirstRecord = 901;
+constexpr double helpEndRecord = 941;
+
+common::ProgramOptions mappaOptions() {
+    common::ProgramOptions options;
+    options.name = "MAPPA";
+    options.checkLaunchToken = false; // umbrix starts it without the menu's token
+    return options;
+}
+
+/// Every place of the path worth seeing when zoomed on it: the central line
+/// with its limits, or the partial region when there is no central line.
+std::vector<umbrix::GeoPoint> placesToShow(const MapPath& path) {
+    std::vector<umbrix::GeoPoint> places;
+    for (const umbrix::PathRow& row : path.central) {
+        for (const auto& p : {row.point, row.north, row.south}) {
+            if (p) {
+                places.push_back(*p);
+            }
+        }
+    }
+    if (places.empty()) {
+        for (const auto* rows : {&path.penumbraNorth, &path.penumbraSouth}) {
+            for (const umbrix::PathRow& row : *rows) {
+                places.push_back(*row.point);
+            }
+        }
+        if (path.greatest.point) {
+            places.push_back(*path.greatest.point);
+        }
+    }
+    return places;
+}
+
+/// The view of the path: the whole of it when it fits at a zoom of 2 or
+/// more, else (a path over a pole, a partial eclipse over a hemisphere) the
+/// part around greatest eclipse at a zoom of 2.
+MapView pathView(const MapPath& path) {
+    const umbrix::GeoPoint greatest = path.greatest.point.value_or(umbrix::GeoPoint{});
+    MapView view = viewAround(placesToShow(path), greatest.longitude);
+    if (view.zoom == 1) {
+        view = clampedView(MapView{greatest.longitude, greatest.latitude, 2});
+    }
+    return view;
+}
+
+/// Moves the view by a quarter of its size: dx, dy in quarters (east, north).
+void moveView(MapView& view, int dx, int dy) {
+    view.centreLongitude += dx * mapWidth / 4.0 / view.scale();
+    view.centreLatitude += dy * mapHeight / 4.0 / view.scale();
+    view = clampedView(view);
+}
+
+/// Answers one key on the map; false when the view did not change.
+bool answerMapKey(MappaState& state, const std::string& key) {
+    MapView& view = state.view;
+    const double greatestLongitude =
+        state.path->greatest.point ? state.path->greatest.point->longitude : 0.0;
+    const int scanCode = platform::scanCodeOf(key);
+    if (key == "Z") {
+        state.zoomedOnPath = !state.zoomedOnPath;
+        view = state.zoomedOnPath ? pathView(*state.path) : wholeWorld(greatestLongitude);
+    } else if (key == "W" || scanCode == platform::scan::Home) {
+        state.zoomedOnPath = false;
+        view = wholeWorld(greatestLongitude);
+    } else if ((key == "+" || scanCode == platform::scan::PgUp) && view.zoom < largestZoom) {
+        view.zoom *= 2;
+        view = clampedView(view);
+    } else if ((key == "-" || scanCode == platform::scan::PgDn) && view.zoom > 1) {
+        view.zoom /= 2;
+        view = clampedView(view);
+    } else if (scanCode == platform::scan::Left) {
+        moveView(view, -1, 0);
+    } else if (scanCode == platform::scan::Right) {
+        moveView(view, 1, 0);
+    } else if (scanCode == platform::scan::Up) {
+        moveView(view, 0, 1);
+    } else if (scanCode == platform::scan::Down) {
+        moveView(view, 0, -1);
+    } else if (key == "P") {
+        printPathTable(state);
+        return false;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void runMappa(common::ProgramFrame& frame) {
+    platform::Machine& m = frame.machine;
+    m.setScreenForm(platform::ScreenForm::Vga16);
+    m.showCursor(false);
+    MappaState state(frame);
+    loadMapInputs(state);
+    common::installHelpTrap(frame, helpEndRecord, helpFirstRecord);
+    m.enableTrap(platform::TrapKey::F1, true);
+    if (state.path) {
+        drawMapScreen(state);
+    } else {
+        drawFailureScreen(state);
+    }
+    for (;;) {
+        const std::string key = platform::upperKey(m.waitKey());
+        if (key == "\x1b") {
+            return; // back to the menu
+        }
+        if (state.path && answerMapKey(state, key)) {
+            drawMapScreen(state);
+        }
+    }
+}
+
+} // namespace
+
+void mappaMain(platform::Machine& machine) {
+    common::runProgram(machine, mappaOptions(), runMappa);
+}
+
+} // namespace vesk::outside

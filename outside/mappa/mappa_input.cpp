@@ -1,0 +1,98 @@
+// What MAPPA reads: DATI.DAT, the path ECLIPSE wrote for it, the coastlines.
+#include "outside/mappa/mappa_state.hpp"
+
+#include "outside/mappa/map_text.hpp"
+#include "platform/files.hpp"
+#include "tools/build-coast/coast_format.hpp"
+#include "umbrix/core/dati_file.hpp"
+
+namespace vesk::outside {
+
+namespace {
+
+std::optional<std::string> contentOf(const std::string& name) {
+    try {
+        return platform::readWholeFile(name);
+    } catch (const platform::FileError&) {
+        return std::nullopt;
+    }
+}
+
+MapPath splitPath(const umbrix::PathFile& file) {
+    MapPath path;
+    path.file = file;
+    for (const umbrix::PathRow& row : file.rows) {
+        switch (row.kind) {
+        case umbrix::PathRowKind::central:
+            path.central.push_back(row);
+            break;
+        case umbrix::PathRowKind::greatest:
+            path.greatest = row;
+            break;
+        case umbrix::PathRowKind::penumbraNorth:
+            path.penumbraNorth.push_back(row);
+            break;
+        case umbrix::PathRowKind::penumbraSouth:
+            path.penumbraSouth.push_back(row);
+            break;
+        }
+    }
+    return path;
+}
+
+/// The path for `dati`, or the lines saying why there is none.
+std::optional<MapPath> readPath(const umbrix::PathRequest& dati,
+                                std::vector<std::string>& failure) {
+    const std::optional<std::string> text = contentOf(umbrix::pathFileName);
+    if (!text) {
+        failure = {"The path of the eclipse (TRACCIA.DAT) is missing:",
+                   "the command ECLIPSE did not compute it."};
+        return std::nullopt;
+    }
+    const std::optional<umbrix::PathFile> file = umbrix::readPathFile(*text);
+    if (!file) {
+        failure = {"The path of the eclipse (TRACCIA.DAT) is damaged:",
+                   "it is not a path table written by ECLIPSE."};
+        return std::nullopt;
+    }
+    if (!umbrix::sameRequest(file->request, dati)) {
+        failure = {"The path of the eclipse (TRACCIA.DAT) is for another moment:",
+                   "it was computed for " + requestText(file->request) + ",",
+                   "DATI.DAT asks for " + requestText(dati) + "."};
+        return std::nullopt;
+    }
+    if (file->rows.empty()) {
+        failure = {"There is no solar eclipse within six hours of", requestText(dati) + "."};
+        return std::nullopt;
+    }
+    return splitPath(*file);
+}
+
+} // namespace
+
+void loadMapInputs(MappaState& state) {
+    state.path.reset();
+    state.failure.clear();
+    if (const std::optional<std::string> coast = contentOf(coastFileName)) {
+        state.coast = parseCoastData(*coast);
+    }
+    const std::optional<std::string> datiText = contentOf(umbrix::datiFileName);
+    if (!datiText) {
+        state.failure = {"The date of the eclipse (DATI.DAT) is missing:",
+                         "ask for the map with \"T\" in umbrix."};
+        return;
+    }
+    const std::optional<umbrix::PathRequest> dati = umbrix::readDatiText(*datiText);
+    if (!dati) {
+        state.failure = {"The date of the eclipse (DATI.DAT) is damaged:",
+                         "it does not hold five numbers."};
+        return;
+    }
+    state.path = readPath(*dati, state.failure);
+    if (state.path) {
+        state.view =
+            wholeWorld(state.path->greatest.point ? state.path->greatest.point->longitude : 0.0);
+    }
+}
+
+} // namespace vesk::outside

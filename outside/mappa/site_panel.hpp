@@ -1,0 +1,20 @@
+// The site panel of MAPPA: the right half of the panel under the map, where
+// the site of the site file is described (and where its local circumstances
+// of the eclipse belong).
+#pragma once
+
+#include "outside/mappa/mappa_state.hpp"
+
+namespace vesk::outside {
+
+/// The text cells of the site panel: rows 23-29, columns 42-79 (inside the
+/// panel's frame).
+struct SitePanelArea {
+    int top = 23, bottom = 29;
+    int left = 42, right = 79;
+};
+
+/// Draws the site panel: the site's name and place, within `area`.
+void drawSitePanel(MappaState& state, const SitePanelArea& area);
+
+} // namespace vesk::outside

@@ -1,0 +1,150 @@
+// vesk-calc path run as a user runs it: the table, the refusal, and the KML
+// and GeoJSON files read back with an XML and a JSON parser.
+#include "tests/support/command_run.hpp"
+
+#include <gtest/gtest.h>
+#include <libxml/parser.h>
+#include <libxml/xpath.h>
+#include <libxml/xpathInternals.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace vesk {
+namespace {
+
+using commandline::CommandRun;
+
+CommandRun runCalc(const std::string& arguments) {
+    return commandline::runCommand(commandline::veskCalcCommand(arguments) + " 2>&1");
+}
+
+std::string fileText(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::vector<std::vector<std::string>> tableRows(const std::string& text) {
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        std::vector<std::string> fields;
+        std::istringstream split(line);
+        for (std::string f; std::getline(split, f, '\t');) {
+            fields.push_back(f);
+        }
+        if (!line.empty() && line.back() == '\t') {
+            fields.emplace_back();
+        }
+        rows.push_back(fields);
+    }
+    return rows;
+}
+
+TEST(VeskCalcPath, TableOfThe2024Eclipse) {
+    const CommandRun r = runCalc("path 2024 4 8 18.3 74");
+    ASSERT_EQ(r.status, 0);
+    const auto rows = tableRows(r.output);
+    ASSERT_GT(rows.size(), 100u);
+    EXPECT_EQ(r.output.substr(0, r.output.find('\n')),
+              "kind\thourUt\tlatitude\tlongitude\tnorthLatitude\tnorthLongitude\tsouthLatitude\t"
+              "southLongitude\twidthKm\tdurationSeconds");
+    // central rows, one greatest row, then penumbraNorth and penumbraSouth rows.
+    std::string order;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        ASSERT_EQ(rows[i].size(), 10u) << i;
+        const char k = rows[i][0] == "central"         ? 'c'
+                       : rows[i][0] == "greatest"      ? 'g'
+                       : rows[i][0] == "penumbraNorth" ? 'n'
+                       : rows[i][0] == "penumbraSouth" ? 's'
+                                                       : '?';
+        if (order.empty() || order.back() != k) {
+            order.push_back(k);
+        }
+        if (k == 'n' || k == 's') {
+            EXPECT_TRUE(rows[i][4].empty() && rows[i][8].empty() && rows[i][9].empty());
+        }
+    }
+    EXPECT_EQ(order, "cgns");
+}
+
+TEST(VeskCalcPath, RefusesAMomentWithoutEclipseAndBadArguments) {
+    const CommandRun none = runCalc("path 2024 4 20 12 74");
+    EXPECT_EQ(none.status, 2);
+    EXPECT_NE(none.output.find("vesk-calc: no solar eclipse within six hours"), std::string::npos);
+    EXPECT_EQ(std::count(none.output.begin(), none.output.end(), '\n'), 1);
+    for (const char* bad : {"path 2024 4 8 18.3", "path 2024 13 8 18.3 74", "path 2024 4 8 x 74",
+                            "path 2024 4 8 18.3 74 --kml"}) {
+        EXPECT_EQ(runCalc(bad).status, 2) << bad;
+    }
+}
+
+TEST(VeskCalcPath, KmlAndGeoJsonReadBack) {
+    const std::string dir = std::filesystem::temp_directory_path() / "vesk_path_maps";
+    std::filesystem::create_directories(dir);
+    const std::string kml = dir + "/2017.kml", geojson = dir + "/2017.geojson";
+    const CommandRun r = runCalc("path 2017 8 21 18.4 70 --kml " + kml + " --geojson " + geojson);
+    ASSERT_EQ(r.status, 0);
+    const auto rows = tableRows(r.output);
+    std::size_t central = 0;
+    for (const auto& row : rows) {
+        central += row[0] == "central";
+    }
+
+    // GeoJSON: a FeatureCollection of four lines and areas and one point.
+    const nlohmann::json json = nlohmann::json::parse(fileText(geojson));
+    ASSERT_EQ(json["type"], "FeatureCollection");
+    std::map<std::string, nlohmann::json> byName;
+    for (const auto& f : json["features"]) {
+        byName[f["properties"]["name"]] = f["geometry"];
+    }
+    ASSERT_EQ(byName.size(), 5u);
+    EXPECT_EQ(byName["Central line"]["type"], "LineString");
+    EXPECT_EQ(byName["Central line"]["coordinates"].size(), central);
+    const auto& ring = byName["Umbral path"]["coordinates"][0];
+    EXPECT_EQ(byName["Umbral path"]["type"], "Polygon");
+    EXPECT_EQ(ring.front(), ring.back()); // closed
+    const auto& g = byName["Greatest eclipse"]["coordinates"];
+    EXPECT_NEAR(g[0].get<double>(), -87.64, 0.05); // longitude first
+    EXPECT_NEAR(g[1].get<double>(), 37.02, 0.05);
+    EXPECT_EQ(byName["Northern limit of the penumbra"]["type"], "LineString");
+    EXPECT_EQ(byName["Southern limit of the penumbra"]["type"], "LineString");
+
+    // KML: the same placemarks, coordinates "longitude,latitude".
+    xmlDocPtr doc = xmlReadFile(kml.c_str(), nullptr, XML_PARSE_NONET);
+    ASSERT_NE(doc, nullptr);
+    xmlXPathContextPtr xpath = xmlXPathNewContext(doc);
+    xmlXPathRegisterNs(xpath, BAD_CAST "k", BAD_CAST "http://www.opengis.net/kml/2.2");
+    const auto count = [&](const char* expression) {
+        xmlXPathObjectPtr result = xmlXPathEvalExpression(BAD_CAST expression, xpath);
+        const int n = result && result->nodesetval ? result->nodesetval->nodeNr : -1;
+        xmlXPathFreeObject(result);
+        return n;
+    };
+    EXPECT_EQ(count("//k:Placemark"), 5);
+    EXPECT_EQ(count("//k:Placemark[k:name='Central line']/k:LineString"), 1);
+    EXPECT_EQ(count("//k:Placemark[k:name='Umbral path']/k:Polygon//k:LinearRing"), 1);
+    EXPECT_EQ(count("//k:Placemark[k:name='Greatest eclipse']/k:Point"), 1);
+    xmlXPathObjectPtr point = xmlXPathEvalExpression(
+        BAD_CAST "string(//k:Placemark[k:name='Greatest eclipse']//k:coordinates)", xpath);
+    double lon = 0, lat = 0;
+    ASSERT_EQ(std::sscanf(reinterpret_cast<const char*>(point->stringval), "%lf,%lf", &lon, &lat),
+              2);
+    EXPECT_NEAR(lon, g[0].get<double>(), 1e-12);
+    EXPECT_NEAR(lat, g[1].get<double>(), 1e-12);
+    xmlXPathFreeObject(point);
+    xmlXPathFreeContext(xpath);
+    xmlFreeDoc(doc);
+}
+
+} // namespace
+} // namespace vesk

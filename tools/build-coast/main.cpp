@@ -1,0 +1,115 @@
+// build-coast: converts the binned GSHHG shorelines of gmt-gshhg-low (a
+// netCDF file of the Generic Mapping Tools' data, Wessel and Smith, LGPL) into
+// COSTE.DAT (coast_format.hpp). Antarctica is kept with its ice front; the
+// grounding-line segments (level 6) are left out.
+//
+//     build-coast OUTPUT binned_GSHHS_l.nc
+#include "tools/build-coast/coast_format.hpp"
+#include "tools/builder_io.hpp"
+
+#include <netcdf.h>
+
+#include <cstdint>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+/// The netCDF file, closed at the end.
+struct NetcdfFile {
+    int id = -1;
+    ~NetcdfFile() {
+        if (id >= 0) {
+            nc_close(id);
+        }
+    }
+};
+
+template <typename T>
+bool readVariable(int file, const char* name, std::vector<T>& values, std::size_t count) {
+    int var = 0;
+    if (nc_inq_varid(file, name, &var) != NC_NOERR) {
+        return false;
+    }
+    values.resize(count);
+    if constexpr (sizeof(T) == 2) {
+        return nc_get_var_short(file, var, reinterpret_cast<short*>(values.data())) == NC_NOERR;
+    } else {
+        return nc_get_var_int(file, var, reinterpret_cast<int*>(values.data())) == NC_NOERR;
+    }
+}
+
+bool readScalar(int file, const char* name, int& value) {
+    std::vector<int> v;
+    if (!readVariable(file, name, v, 1)) {
+        return false;
+    }
+    value = v[0];
+    return true;
+}
+
+void put16(std::string& out, unsigned value) {
+    out.push_back(static_cast<char>(value & 0xff));
+    out.push_back(static_cast<char>((value >> 8) & 0xff));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "usage: build-coast OUTPUT binned_GSHHS_l.nc\n";
+        return 2;
+    }
+    NetcdfFile nc;
+    if (nc_open(argv[2], NC_NOWRITE, &nc.id) != NC_NOERR) {
+        std::cerr << "build-coast: cannot open " << argv[2] << "\n";
+        return 1;
+    }
+    int binSize = 0, across = 0, down = 0, bins = 0, segments = 0, points = 0;
+    std::vector<int> firstSegment, segmentInfo, firstPoint;
+    std::vector<std::int16_t> nodeLevels, segmentCounts, dx, dy;
+    bool ok = readScalar(nc.id, "Bin_size_in_minutes", binSize) &&
+              readScalar(nc.id, "N_bins_in_360_longitude_range", across) &&
+              readScalar(nc.id, "N_bins_in_180_degree_latitude_range", down) &&
+              readScalar(nc.id, "N_bins_in_file", bins) &&
+              readScalar(nc.id, "N_segments_in_file", segments) &&
+              readScalar(nc.id, "N_points_in_file", points);
+    ok = ok && bins == across * down &&
+         readVariable(nc.id, "Id_of_first_segment_in_a_bin", firstSegment, bins) &&
+         readVariable(nc.id, "Embedded_node_levels_in_a_bin", nodeLevels, bins) &&
+         readVariable(nc.id, "N_segments_in_a_bin", segmentCounts, bins) &&
+         readVariable(nc.id, "Embedded_npts_levels_exit_entry_for_a_segment", segmentInfo,
+                      segments) &&
+         readVariable(nc.id, "Id_of_first_point_in_a_segment", firstPoint, segments) &&
+         readVariable(nc.id, "Relative_longitude_from_SW_corner_of_bin", dx, points) &&
+         readVariable(nc.id, "Relative_latitude_from_SW_corner_of_bin", dy, points);
+    if (!ok) {
+        std::cerr << "build-coast: " << argv[2] << " is not a binned GSHHG file\n";
+        return 1;
+    }
+    std::string out(coastFileMagic);
+    put16(out, static_cast<unsigned>(across));
+    put16(out, static_cast<unsigned>(down));
+    put16(out, static_cast<unsigned>(binSize));
+    for (int b = 0; b < bins; ++b) {
+        // The corner levels are packed three bits each, south-west first.
+        out.push_back(static_cast<char>((static_cast<std::uint16_t>(nodeLevels[b]) >> 9) & 7));
+        std::vector<int> kept;
+        for (int s = firstSegment[b]; s < firstSegment[b] + segmentCounts[b]; ++s) {
+            if (((segmentInfo[s] >> 6) & 7) != 6) {
+                kept.push_back(s);
+            }
+        }
+        put16(out, static_cast<unsigned>(kept.size()));
+        for (int s : kept) {
+            const int n = segmentInfo[s] >> 9;
+            put16(out, static_cast<unsigned>(n));
+            for (int p = firstPoint[s]; p < firstPoint[s] + n; ++p) {
+                put16(out, static_cast<std::uint16_t>(dx[p]));
+                put16(out, static_cast<std::uint16_t>(dy[p]));
+            }
+        }
+    }
+    return vesk::tools::writeDeliveredFile("build-coast", argv[1], out);
+}

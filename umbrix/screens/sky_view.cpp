@@ -1,0 +1,324 @@
+// The sky view: three header lines, the plot of the sky around the Sun (or
+// the centre of the Earth's shadow) with its frame and scales, the discs or
+// the shadow circles, the sea horizon, the verdict and the key line.
+#include "astro/angles.hpp"
+#include "astro/julian_day.hpp"
+#include "common/templates.hpp"
+#include "platform/cp437.hpp"
+#include "platform/machine.hpp"
+#include "umbrix/core/sky_angles.hpp"
+#include "umbrix/screens/sky_screens.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace vesk::umbrix {
+
+namespace {
+
+using platform::Colour;
+using platform::indexOf;
+
+constexpr int kWhite = indexOf(Colour::white);
+
+std::string format(const std::string& templateText, const std::vector<common::TemplateValue>& v) {
+    return common::formatWithTemplate(templateText, v);
+}
+
+/// Writes `text` at (row, column): in `vgaColour` in VGA, in white in the
+/// two-colour form.
+void writeViewText(UmbrixState& state, int row, int column, Colour vgaColour,
+                   const std::string& text) {
+    writeAt(state.frame.machine, row, column, state.vgaForm() ? indexOf(vgaColour) : kWhite, text);
+}
+
+/// An azimuth label's value brought into 0-360.
+double labelAzimuth(double azimuth) {
+    if (azimuth < 0) {
+        return azimuth + 360;
+    }
+    if (azimuth > 360) {
+        return azimuth - 360;
+    }
+    return azimuth;
+}
+
+/// Rows 1 to 3: date, local time, U.T., local sidereal time and site; T.D.T.
+/// - U.T.; the Moon's azimuth and altitude.
+void writeHeaderLines(UmbrixState& state) {
+    platform::Machine& m = state.frame.machine;
+    const SkySession& s = state.sky;
+    const astro::CalendarDate date = astro::calendarFromJde(s.moment.midnightJd);
+    const double ut = astro::reduceHours(s.moment.universalHours);
+    const double utHours = std::trunc(ut);
+    const HoursMinutesSeconds lst = radiansToHms(s.sky.siderealTime);
+    writeViewText(state, 1, 1, Colour::yellow,
+                  format(platform::cp437FromUtf8("D.:##/##/#### & L.T.:##h##.#m U.T.:##h##.#m "
+                                                 "L.S.T.:##h##.##m L:+###.## φ:+##.##"),
+                         {static_cast<double>(date.month), static_cast<double>(date.day),
+                          shownYear(date.year), eraMarkOf(state), s.input.localHour,
+                          shownMinutes(s.input.localMinutes, 1), utHours,
+                          shownMinutes((ut - utHours) * 60, 1), lst.hours,
+                          shownMinutes(lst.minutes + lst.seconds / 60, 2), s.input.longitude,
+                          s.input.latitude}));
+    m.locate(2, 1);
+    m.print(std::string(17, ' '));
+    m.locate(2, 27);
+    m.print(format("T.D.T. - U.T.=+####.#####m", {state.search.deltaTDays * 1440}));
+    const std::string gap(38, ' ');
+    const std::string line3 = state.vgaForm()
+                                  ? "Moon Azimuth: ###.##" + gap + "Moon Height : +##.##"
+                                  : "Azimuth Moon: ###.##" + gap + "Height Moon : +##.##";
+    writeViewText(state, 3, 1, Colour::lightRed,
+                  format(line3, {s.sky.moonAzimuth, s.sky.moonAltitude}));
+}
+
+/// The frame of the plot and the four marks pointing at the target.
+void drawFrameAndCentreMarks(UmbrixState& state) {
+    platform::Machine& m = state.frame.machine;
+    const ViewGeometry& v = state.sky.view;
+    const double mark = 7 * v.tickUnit;
+    const double altitude = state.sky.sky.targetAltitude;
+    m.box(v.viewRight, v.viewTop, v.viewLeft, v.viewBottom, kWhite, false);
+    m.line(v.viewRight, altitude, v.viewRight - mark, altitude, kWhite);
+    m.line(v.viewLeft, altitude, v.viewLeft + mark, altitude, kWhite);
+    m.line(v.targetPlotAzimuth, v.viewTop, v.targetPlotAzimuth, v.viewTop - mark, kWhite);
+    m.line(v.targetPlotAzimuth, v.viewBottom, v.targetPlotAzimuth, v.viewBottom + mark, kWhite);
+}
+
+/// The altitude marks down the left edge with their labels (VGA: 23 marks
+/// at 1/24 of the height, labels on rows 5-27; two-colour: 17 marks at 1/17,
+/// rows 6-22). Labels outside -90..90 are left out.
+void drawAltitudeScale(UmbrixState& state) {
+    platform::Machine& m = state.frame.machine;
+    const ViewGeometry& v = state.sky.view;
+    const bool vga = state.vgaForm();
+    const int marks = vga ? 23 : 17;
+    const double spacing = v.viewHeight / (vga ? 24 : 17);
+    const int firstRow = vga ? 5 : 6;
+    for (int k = 1; k <= marks; ++k) {
+        const double a = v.viewTop - k * spacing;
+        m.line(v.viewLeft, a, v.viewLeft + 5 * v.tickUnit, a, kWhite);
+        if (a > -90 && a < 90) {
+            writeViewText(state, firstRow + k - 1, 1, Colour::cyan, format("+##.##", {a}));
+        }
+    }
+}
+
+/// The azimuth marks along the bottom edge (short, short, long eleven
+/// times, then short, short) and the twelve labels under them: the left
+/// edge and the eleven long marks, each brought into 0-360.
+void drawAzimuthScale(UmbrixState& state) {
+    platform::Machine& m = state.frame.machine;
+    const ViewGeometry& v = state.sky.view;
+    constexpr std::array<int, 12> labelColumns = {4, 10, 16, 22, 28, 34, 41, 47, 53, 59, 65, 72};
+    const int labelRow = state.vgaForm() ? 29 : 24;
+    const double spacing = v.viewWidth / 36;
+    writeViewText(state, labelRow, labelColumns[0], Colour::white,
+                  format("###.#", {labelAzimuth(v.viewLeft)}));
+    int label = 1;
+    for (int j = 1; j <= 35; ++j) {
+        const double x = v.viewLeft + j * spacing;
+        const bool longMark = j % 3 == 0 && j <= 33;
+        m.line(x, v.viewBottom, x, v.viewBottom + (longMark ? 5 : 3) * v.tickUnit, kWhite);
+        if (longMark) {
+            writeViewText(state, labelRow, labelColumns[static_cast<std::size_t>(label)],
+                          Colour::white, format("###.#", {labelAzimuth(x)}));
+            ++label;
+        }
+    }
+}
+
+/// The centres of the target (Sun or shadow) and of the Moon in the plot,
+/// degrees of azimuth and altitude.
+struct BodyCentres {
+    double targetX, targetY, moonX, moonY;
+};
+
+BodyCentres bodyCentres(const SkySession& s) {
+    return {s.view.targetPlotAzimuth, s.sky.targetAltitude, s.view.moonPlotAzimuth,
+            s.sky.moonAltitude};
+}
+
+/// The Sun's disc and the Moon's: the Moon darkens what it covers.
+void drawSolarBodies(UmbrixState& state) {
+    platform::Machine& m = state.frame.machine;
+    const SkySession& s = state.sky;
+    const ViewGeometry& v = s.view;
+    const double aspect = s.constants.circleAspect;
+    const auto [sunX, sunY, moonX, moonY] = bodyCentres(s);
+    const bool overlap = discsOverlap(v);
+    const bool total = isTotal(s.sky, v, false);
+    if (state.vgaForm()) {
+        const int yellow = indexOf(Colour::yellow), darkGrey = indexOf(Colour::darkGrey);
+        m.circle(sunX, sunY, v.targetDiscRadius, yellow, aspect);
+        m.paint(sunX, sunY, yellow, yellow);
+        m.circle(moonX, moonY, v.moonDiscRadius, overlap ? darkGrey : indexOf(Colour::lightGrey),
+                 aspect);
+        if (overlap) {
+            m.paint(moonX, moonY, darkGrey, darkGrey);
+            m.circle(moonX, moonY, v.moonDiscRadius, indexOf(Colour::black), aspect);
+        }
+        if (total) {
+            m.circle(moonX, moonY, v.moonDiscRadius, indexOf(Colour::lightRed), aspect);
+        }
+        return;
+    }
+    // Two colours: a white Sun; the covered part turns black from a point
+    // halfway between the Sun's limb and the Moon's near limb.
+    m.circle(sunX, sunY, v.targetDiscRadius, kWhite, aspect);
+    m.paint(sunX, sunY, 1, kWhite);
+    m.circle(moonX, moonY, v.moonDiscRadius, overlap ? 0 : 1, aspect);
+    if (overlap) {
+        const double d = (v.targetDiscRadius + (v.separation - v.moonDiscRadius)) / 2;
+        m.paint(sunX + d * std::cos(v.directionAngle), sunY + d * std::sin(v.directionAngle), 0, 0);
+    }
+    if (total) {
+        m.circle(moonX, moonY, v.moonDiscRadius, kWhite, aspect);
+    }
+}
+
+/// Two-colour shading of the Moon's disc: the part in the umbra is a sparse
+/// dot pattern (one pixel in four lit), the part in the penumbra only a
+/// checkerboard (one in two), the rest stays white. Pixels are tested
+/// against the same ellipses the circles are drawn with.
+void shadeMoonInTwoColours(UmbrixState& state) {
+    platform::Machine& m = state.frame.machine;
+    const SkySession& s = state.sky;
+    const ViewGeometry& v = s.view;
+    const ViewConstants& c = s.constants;
+    const double sx = (c.viewportRight - c.viewportLeft) / (v.viewRight - v.viewLeft);
+    const double sy = (c.viewportBottom - c.viewportTop) / (v.viewTop - v.viewBottom);
+    const auto pixelX = [&](double x) { return c.viewportLeft + (x - v.viewLeft) * sx; };
+    const auto pixelY = [&](double y) { return c.viewportBottom - (y - v.viewBottom) * sy; };
+    const double moonX = pixelX(v.moonPlotAzimuth), moonY = pixelY(s.sky.moonAltitude);
+    const double shadowX = pixelX(v.targetPlotAzimuth), shadowY = pixelY(s.sky.targetAltitude);
+    // Inside the ellipse of a circle of horizontal radius rx pixels.
+    const auto inside = [&](double x, double y, double cx, double cy, double rx) {
+        const double ry = rx * c.circleAspect;
+        if (rx <= 0 || ry <= 0) {
+            return false;
+        }
+        const double dx = (x - cx) / rx, dy = (y - cy) / ry;
+        return dx * dx + dy * dy <= 1;
+    };
+    const double moonRadius = v.moonDiscRadius * sx;
+    const double umbraRadius = v.umbraRadius * sx, penumbraRadius = v.penumbraRadius * sx;
+    const int left = std::max(c.viewportLeft, static_cast<int>(std::floor(moonX - moonRadius)));
+    const int right = std::min(c.viewportRight, static_cast<int>(std::ceil(moonX + moonRadius)));
+    const double moonHeight = moonRadius * c.circleAspect;
+    const int top = std::max(c.viewportTop, static_cast<int>(std::floor(moonY - moonHeight)));
+    const int bottom = std::min(c.viewportBottom, static_cast<int>(std::ceil(moonY + moonHeight)));
+    m.resetWorldWindow();
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = left; x <= right; ++x) {
+            // Keep the outline: only pixels a pixel inside the limb.
+            if (!inside(x, y, moonX, moonY, moonRadius - 1) || m.pixelAt(x, y) == 0) {
+                continue;
+            }
+            bool lit = true;
+            if (inside(x, y, shadowX, shadowY, umbraRadius)) {
+                lit = x % 2 == 0 && y % 2 == 0;
+            } else if (inside(x, y, shadowX, shadowY, penumbraRadius)) {
+                lit = (x + y) % 2 == 0;
+            }
+            if (!lit) {
+                m.point(x, y, 0);
+            }
+        }
+    }
+    setPlotWindow(state);
+}
+
+/// The Moon and the two shadow circles of a lunar eclipse; the part of the
+/// Moon in the umbra is filled light red.
+void drawLunarBodies(UmbrixState& state) {
+    platform::Machine& m = state.frame.machine;
+    const SkySession& s = state.sky;
+    const ViewGeometry& v = s.view;
+    const double aspect = s.constants.circleAspect;
+    const auto [shadowX, shadowY, moonX, moonY] = bodyCentres(s);
+    const bool total = isTotal(s.sky, v, true);
+    const int lightCyan = indexOf(Colour::lightCyan), lightRed = indexOf(Colour::lightRed);
+    m.circle(moonX, moonY, v.moonDiscRadius, kWhite, aspect);
+    m.paint(moonX, moonY, kWhite, kWhite);
+    m.circle(shadowX, shadowY, v.umbraRadius, total ? lightCyan : 0, aspect);
+    const double nearLimb = v.separation - v.moonDiscRadius;
+    if (nearLimb < 0.985 * v.umbraRadius) {
+        // Halfway along the part of the line of centres that lies in both
+        // the Moon and the umbra.
+        const double d = (nearLimb + std::min(v.umbraRadius, v.separation + v.moonDiscRadius)) / 2;
+        m.paint(shadowX + d * std::cos(v.directionAngle), shadowY + d * std::sin(v.directionAngle),
+                lightRed, 0);
+    }
+    if (!state.vgaForm()) {
+        shadeMoonInTwoColours(state);
+    }
+    if (total) {
+        m.circle(moonX, moonY, v.moonDiscRadius, indexOf(Colour::lightGrey), aspect);
+    }
+    m.circle(shadowX, shadowY, v.umbraRadius, lightCyan, aspect);
+    m.circle(shadowX, shadowY, v.penumbraRadius, lightRed, aspect);
+}
+
+/// The sea horizon, when its dip lies in the inner part of the plot.
+void drawSeaHorizon(UmbrixState& state) {
+    const ViewGeometry& v = state.sky.view;
+    const double dip = state.sky.moment.horizonDip;
+    const double margin = 12 * v.tickUnit;
+    if (v.viewBottom + margin < dip && dip < v.viewTop - margin) {
+        state.frame.machine.line(v.viewLeft + margin, dip, v.viewRight - margin, dip,
+                                 indexOf(Colour::lightGrey));
+    }
+}
+
+/// The bottom row: the verdict and the keys.
+void writeBottomLine(UmbrixState& state) {
+    const SkySession& s = state.sky;
+    const bool lunar = lunarEclipses(state);
+    const int row = bottomRow(state);
+    writeViewText(state, row, 1, Colour::yellow,
+                  visibilityVerdict(isEclipseVisible(s.sky, s.view, lunar, s.moment.horizonDip)));
+    writeViewText(state, row, 17, Colour::lightRed,
+                  std::string("<F1>=Information ,[<Ctrl>+][<Alt>+]<F3>...") +
+                      (lunar ? "<F8>" : "<F9>") + ", <Esc>=Exit     ");
+}
+
+} // namespace
+
+void computeSkyCircumstances(UmbrixState& state, bool fullRecompute) {
+    SkySession& s = state.sky;
+    computeCircumstances(s.sky, s.view, fullRecompute, s.input, s.moment, lunarEclipses(state),
+                         selectedRecord(state).u, s.constants);
+}
+
+void setPlotWindow(UmbrixState& state) {
+    platform::Machine& m = state.frame.machine;
+    const ViewConstants& c = state.sky.constants;
+    const ViewGeometry& v = state.sky.view;
+    m.setViewport(c.viewportLeft, c.viewportTop, c.viewportRight, c.viewportBottom);
+    m.setWorldWindow(v.viewLeft, v.viewBottom, v.viewRight, v.viewTop);
+}
+
+void drawSkyView(UmbrixState& state) {
+    platform::Machine& m = state.frame.machine;
+    m.setScreenForm(state.vgaForm() ? platform::ScreenForm::Vga16
+                                    : platform::ScreenForm::TwoColour);
+    m.clearScreen();
+    setPlotWindow(state);
+    m.locate(1, 1);
+    writeHeaderLines(state);
+    drawFrameAndCentreMarks(state);
+    drawAltitudeScale(state);
+    drawAzimuthScale(state);
+    if (lunarEclipses(state)) {
+        drawLunarBodies(state);
+    } else {
+        drawSolarBodies(state);
+    }
+    drawSeaHorizon(state);
+    writeBottomLine(state);
+}
+
+} // namespace vesk::umbrix

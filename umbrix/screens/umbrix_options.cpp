@@ -1,0 +1,16 @@
+#include "umbrix/screens/umbrix_options.hpp"
+
+namespace vesk::umbrix {
+
+common::ProgramOptions umbrixProgramOptions() {
+    common::ProgramOptions o;
+    o.name = "umbrix";
+    o.siteReading.fieldCount = 5;
+    o.resetScreenOnLeaving = true;
+    o.scratchFiles = {"scr.tmp"};
+    o.helpViewer.layout = common::ViewerLayout::Paged9;
+    o.fieldLineBreaks = false;
+    return o;
+}
+
+} // namespace vesk::umbrix

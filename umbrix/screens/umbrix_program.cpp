@@ -1,0 +1,39 @@
+#include "umbrix/screens/umbrix_program.hpp"
+
+#include "common/startup.hpp"
+#include "umbrix/screens/circumstances.hpp"
+#include "umbrix/screens/eclipse_list.hpp"
+#include "umbrix/screens/search_screen.hpp"
+#include "umbrix/screens/start_screen.hpp"
+#include "umbrix/screens/umbrix_options.hpp"
+
+namespace vesk::umbrix {
+
+void runUmbrixScreens(UmbrixState& state) {
+    UmbrixScreen next = UmbrixScreen::startScreen;
+    while (true) {
+        switch (next) {
+        case UmbrixScreen::startScreen:
+            next = showStartScreen(state);
+            break;
+        case UmbrixScreen::searchScreen:
+            next = runSearchScreen(state);
+            break;
+        case UmbrixScreen::eclipseList:
+            next = runEclipseList(state);
+            break;
+        case UmbrixScreen::circumstancesForm:
+            next = openCircumstancesForm(state);
+            break;
+        }
+    }
+}
+
+void umbrixMain(platform::Machine& machine) {
+    common::runProgram(machine, umbrixProgramOptions(), [](common::ProgramFrame& frame) {
+        UmbrixState state(frame);
+        runUmbrixScreens(state);
+    });
+}
+
+} // namespace vesk::umbrix
