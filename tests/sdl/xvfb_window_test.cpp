@@ -5,9 +5,9 @@
 
 #include "platform/sdl/picture_fit.hpp"
 
+#include "tests/sdl/x_window_geometry.hpp"
+
 #include <SDL.h>
-#include <SDL_syswm.h>
-#include <X11/Xlib.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -29,25 +29,6 @@ void pushAltEnter() {
     e.key.keysym.sym = SDLK_RETURN;
     e.key.keysym.mod = KMOD_LALT;
     ASSERT_EQ(SDL_PushEvent(&e), 1);
-}
-
-/// Where the X server has the program's window: its place on the screen
-/// and its size (not what SDL believes).
-ScreenRect xWindowGeometry() {
-    SDL_Window* window = SDL_GetWindowFromID(1);
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (window == nullptr || SDL_GetWindowWMInfo(window, &info) != SDL_TRUE) {
-        return {};
-    }
-    Display* display = info.info.x11.display;
-    XWindowAttributes attributes{};
-    XGetWindowAttributes(display, info.info.x11.window, &attributes);
-    int x = 0, y = 0;
-    ::Window child = 0;
-    XTranslateCoordinates(display, info.info.x11.window, DefaultRootWindow(display), 0, 0, &x, &y,
-                          &child);
-    return {x, y, attributes.width, attributes.height};
 }
 
 /// A 640x480 picture of distinct pixels.
