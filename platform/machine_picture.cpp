@@ -44,7 +44,7 @@ Picture Machine::composePicture() const {
         picture.pixels.assign(640 * 400, 0);
         const FontSet& fontSet = fonts();
         int pointerRow = s.mouse.y / 8 + 1, pointerColumn = s.mouse.x / 8 + 1;
-        bool pointer = s.mouse.hideCount == 0;
+        bool pointer = s.mouse.hideCount == 0 && s.mouse.inWindow;
         for (int row = 1; row <= s.rows; ++row) {
             for (int column = 1; column <= 80; ++column) {
                 const TextCell& c = s.cell(row, column);
@@ -81,7 +81,7 @@ Picture Machine::composePicture() const {
             picture.pixels[i] = rgb[pixels[i] & 15];
         }
     }
-    if (s.mouse.hideCount == 0) {
+    if (s.mouse.hideCount == 0 && s.mouse.inWindow) {
         drawArrow(picture, s.mouse.x, s.mouse.y);
     }
     return picture;

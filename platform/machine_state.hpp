@@ -33,6 +33,7 @@ struct MouseDriverState {
     int minX = 0, maxX = 639, minY = 0, maxY = 199;
     std::array<long, 9> calls{}; ///< driver calls made, by function number (0 for others)
     int wheel = 0;               ///< wheel notches turned and not yet taken
+    bool inWindow = true;        ///< the host's pointer is over the window
 };
 
 struct Machine::State : InputSink {
@@ -77,6 +78,7 @@ struct Machine::State : InputSink {
     void keyPressed(const std::string& key) override;
     void mouseState(int pictureX, int pictureY, int buttons) override;
     void mouseWheel(int steps) override { mouse.wheel += steps; }
+    void mouseInWindow(bool inside) override;
     void quitRequested() override { quit = true; }
     std::size_t pendingKeys() const override { return keys.size(); }
 

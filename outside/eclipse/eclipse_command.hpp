@@ -13,9 +13,9 @@ namespace vesk::outside {
 
 /// What one run of ECLIPSE did.
 enum class EclipseOutcome {
-    written,   ///< the path (or, for a moment with no eclipse, the empty table) was written
-    noDati,    ///< DATI.DAT is missing or unreadable: nothing written
-    badDati,   ///< DATI.DAT holds no five numbers: nothing written
+    written,    ///< the path (or, for a moment with no eclipse, the empty table) was written
+    noDati,     ///< DATI.DAT is missing or unreadable: nothing written
+    badDati,    ///< DATI.DAT holds no five numbers: nothing written
     writeFailed ///< TRACCIA.DAT could not be written
 };
 

@@ -108,7 +108,8 @@ bool isLand(const CoastData& coast, double latitude, double longitude) {
     }
     latitude = std::clamp(latitude, -89.999, 89.999);
     const int column = std::min(coast.across - 1, static_cast<int>(longitude / coast.binDegrees));
-    const int row = std::min(coast.down - 1, static_cast<int>((90.0 - latitude) / coast.binDegrees));
+    const int row =
+        std::min(coast.down - 1, static_cast<int>((90.0 - latitude) / coast.binDegrees));
     const CoastRowCrossings c = crossingsAlong(coast, row, column, latitude);
     const double x = longitude - column * coast.binDegrees;
     const auto before = std::lower_bound(c.longitudes.begin(), c.longitudes.end(), x);

@@ -124,31 +124,45 @@ void drawGraticule(MappaState& state) {
 void drawGraticuleLabels(MappaState& state) {
     platform::Machine& m = state.frame.machine;
     const MapView& view = state.view;
-    for (int lon = -180; lon < 180; lon += graticuleStep) {
+    // Labels from west to east, each only where it leaves a blank after the last.
+    int freeColumn = 1;
+    const int westmost =
+        static_cast<int>(std::floor((view.longitudeAt(mapLeft) + 180.0) / graticuleStep)) *
+            graticuleStep -
+        180 + graticuleStep;
+    for (int step = 0; step < 360 / graticuleStep; ++step) {
+        const int lon = static_cast<int>(longitudeStep(westmost + step * graticuleStep));
         const double x = view.xOf(lon);
         if (x < mapLeft || x >= mapLeft + mapWidth) {
             continue;
         }
-        const std::string text = lon == 0 || lon == -180
-                                     ? std::to_string(std::abs(lon)) + "\u00b0"
-                                     : std::to_string(std::abs(lon)) + "\u00b0" + (lon < 0 ? "W" : "E");
-        const int column = static_cast<int>(x / 8) + 1 - static_cast<int>(text.size() - 1) / 2;
-        printAt(m, 22, std::min(column, 80 - static_cast<int>(text.size()) + 2), text,
-                Colour::lightCyan, Colour::black);
+        const std::string text =
+            lon == 0 || std::abs(lon) == 180
+                ? std::to_string(std::abs(lon)) + "\u00b0"
+                : std::to_string(std::abs(lon)) + "\u00b0" + (lon < 0 ? "W" : "E");
+        const int width = static_cast<int>(text.size()) - 1; // "°" is two bytes of UTF-8
+        const int column = std::min(static_cast<int>(x / 8) + 1 - width / 2, 81 - width);
+        if (column < freeColumn) {
+            continue;
+        }
+        printAt(m, 22, column, text, Colour::lightCyan, Colour::black);
+        freeColumn = column + width + 1;
     }
     for (int lat = -60; lat <= 60; lat += graticuleStep) {
         const double y = view.yOf(lat);
         if (y < mapTop + 8 || y >= mapTop + mapHeight - 8) {
             continue;
         }
-        const std::string text =
-            std::to_string(std::abs(lat)) + "\u00b0" + (lat == 0 ? "" : lat < 0 ? "S" : "N");
-        printAt(m, static_cast<int>(y / 16) + 1, 1, text, Colour::lightCyan, Colour::blue);
+        const std::string text = std::to_string(std::abs(lat)) + "\u00b0" +
+                                 (lat == 0  ? ""
+                                  : lat < 0 ? "S"
+                                            : "N");
+        printAt(m, static_cast<int>(y / 16) + 1, 1, text, Colour::lightCyan, Colour::black);
     }
 }
 
 std::vector<GeoPoint> placesOf(const std::vector<PathRow>& rows,
-                               std::optional<GeoPoint> PathRow::* member) {
+                               std::optional<GeoPoint> PathRow::*member) {
     std::vector<GeoPoint> places;
     for (const PathRow& row : rows) {
         if (row.*member) {
@@ -221,7 +235,7 @@ void drawTitle(MappaState& state) {
     std::string title(1, ' ');
     title.append(titleText(path.file.kindText, path.file.request, path.greatest));
     title.resize(80, ' ');
-    printAt(m, 1, 1, title, Colour::yellow, Colour::blue);
+    printAt(m, 1, 1, title, Colour::yellow, Colour::black);
 }
 
 /// The left half of the panel: the greatest eclipse and what the map shows.
@@ -232,7 +246,8 @@ void drawEclipsePanel(MappaState& state) {
     printAt(m, 23, 2, "Greatest eclipse (x)  " + clockText(g.hourUt) + " U.T.", Colour::white,
             Colour::black);
     if (g.point) {
-        printAt(m, 24, 2, latitudeText(g.point->latitude) + "  " + longitudeText(g.point->longitude),
+        printAt(m, 24, 2,
+                latitudeText(g.point->latitude) + "  " + longitudeText(g.point->longitude),
                 Colour::lightGrey, Colour::black);
     }
     char line[80];
@@ -244,9 +259,11 @@ void drawEclipsePanel(MappaState& state) {
     std::snprintf(line, sizeof line, "Gamma %.4f", path.file.gamma);
     printAt(m, 26, 2, line, Colour::lightGrey, Colour::black);
     if (path.central.empty()) {
+        const bool grazing = path.file.kindText != "Partial";
         printAt(m, 27, 2, "The shadow's axis misses the Earth:", Colour::lightRed, Colour::black);
-        printAt(m, 28, 2, "no central line, partial eclipse only.", Colour::lightRed,
-                Colour::black);
+        printAt(m, 28, 2,
+                grazing ? "no central line; the umbra only grazes it." : "partial eclipse only.",
+                Colour::lightRed, Colour::black);
     } else {
         printAt(m, 27, 2, "\u2588 umbral path  \u2500 central line", Colour::lightRed,
                 Colour::black);
@@ -276,7 +293,7 @@ void drawMapScreen(MappaState& state) {
     m.clearScreen();
     drawLandAndSea(state);
     m.setViewport(mapLeft, mapTop, mapLeft + mapWidth - 1, mapTop + mapHeight - 1);
-    if (state.view.zoom >= 4) {
+    if (state.view.zoom >= 8) {
         drawCoastOutlines(state);
     }
     drawGraticule(state);
@@ -297,7 +314,7 @@ void drawFailureScreen(MappaState& state) {
     m.clearScreen();
     std::string title = " The map of the eclipse";
     title.resize(80, ' ');
-    printAt(m, 1, 1, title, Colour::yellow, Colour::blue);
+    printAt(m, 1, 1, title, Colour::yellow, Colour::black);
     m.box(60, 150, 580, 300, static_cast<int>(Colour::lightRed), false);
     int row = 12;
     printAt(m, 11, 10, "The map cannot be drawn.", Colour::lightRed, Colour::black);

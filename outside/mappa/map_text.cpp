@@ -8,9 +8,9 @@ namespace vesk::outside {
 
 namespace {
 
-const char* const monthNames[] = {"January", "February", "March",     "April",
-                                  "May",     "June",     "July",      "August",
-                                  "September", "October", "November", "December"};
+const char* const monthNames[] = {"January",   "February", "March",    "April",
+                                  "May",       "June",     "July",     "August",
+                                  "September", "October",  "November", "December"};
 
 std::string angleText(double value, char positive, char negative, int width) {
     const long minutes = std::lround(std::fabs(value) * 60.0);
@@ -30,8 +30,8 @@ std::string dateText(int year, int month, int day) {
 }
 
 std::string requestText(const umbrix::PathRequest& request) {
-    return dateText(request.year, request.month, request.day) + ", " +
-           clockText(request.hourUt) + " U.T.";
+    return dateText(request.year, request.month, request.day) + ", " + clockText(request.hourUt) +
+           " U.T.";
 }
 
 std::string clockText(double hours) {

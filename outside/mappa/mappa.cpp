@@ -49,6 +49,18 @@ std::vector<umbrix::GeoPoint> placesToShow(const MapPath& path) {
     return places;
 }
 
+/// The view of the path: the whole of it when it fits at a zoom of 2 or
+/// more, else (a path over a pole, a partial eclipse over a hemisphere) the
+/// part around greatest eclipse at a zoom of 2.
+MapView pathView(const MapPath& path) {
+    const umbrix::GeoPoint greatest = path.greatest.point.value_or(umbrix::GeoPoint{});
+    MapView view = viewAround(placesToShow(path), greatest.longitude);
+    if (view.zoom == 1) {
+        view = clampedView(MapView{greatest.longitude, greatest.latitude, 2});
+    }
+    return view;
+}
+
 /// Moves the view by a quarter of its size: dx, dy in quarters (east, north).
 void moveView(MapView& view, int dx, int dy) {
     view.centreLongitude += dx * mapWidth / 4.0 / view.scale();
@@ -64,8 +76,7 @@ bool answerMapKey(MappaState& state, const std::string& key) {
     const int scanCode = platform::scanCodeOf(key);
     if (key == "Z") {
         state.zoomedOnPath = !state.zoomedOnPath;
-        view = state.zoomedOnPath ? viewAround(placesToShow(*state.path), greatestLongitude)
-                                  : wholeWorld(greatestLongitude);
+        view = state.zoomedOnPath ? pathView(*state.path) : wholeWorld(greatestLongitude);
     } else if (key == "W" || scanCode == platform::scan::Home) {
         state.zoomedOnPath = false;
         view = wholeWorld(greatestLongitude);

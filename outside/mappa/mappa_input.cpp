@@ -41,7 +41,8 @@ MapPath splitPath(const umbrix::PathFile& file) {
 }
 
 /// The path for `dati`, or the lines saying why there is none.
-std::optional<MapPath> readPath(const umbrix::PathRequest& dati, std::vector<std::string>& failure) {
+std::optional<MapPath> readPath(const umbrix::PathRequest& dati,
+                                std::vector<std::string>& failure) {
     const std::optional<std::string> text = contentOf(umbrix::pathFileName);
     if (!text) {
         failure = {"The path of the eclipse (TRACCIA.DAT) is missing:",
@@ -61,8 +62,7 @@ std::optional<MapPath> readPath(const umbrix::PathRequest& dati, std::vector<std
         return std::nullopt;
     }
     if (file->rows.empty()) {
-        failure = {"There is no solar eclipse within six hours of",
-                   requestText(dati) + "."};
+        failure = {"There is no solar eclipse within six hours of", requestText(dati) + "."};
         return std::nullopt;
     }
     return splitPath(*file);
@@ -90,8 +90,8 @@ void loadMapInputs(MappaState& state) {
     }
     state.path = readPath(*dati, state.failure);
     if (state.path) {
-        state.view = wholeWorld(state.path->greatest.point ? state.path->greatest.point->longitude
-                                                           : 0.0);
+        state.view =
+            wholeWorld(state.path->greatest.point ? state.path->greatest.point->longitude : 0.0);
     }
 }
 

@@ -50,18 +50,6 @@ void pictureFromWindow(const ScreenRect& rect, int pictureWidth, int pictureHeig
     pictureY = static_cast<int>((2 * dy + 1) * pictureHeight / (2 * rect.height));
 }
 
-ScaleSteps sharpScaleSteps(int pictureWidth, int pictureHeight, const ScreenRect& rect) {
-    ScaleSteps steps;
-    if (pictureWidth <= 0 || pictureHeight <= 0 || rect.width <= 0 || rect.height <= 0) {
-        return steps;
-    }
-    steps.factorX = std::max(1, rect.width / pictureWidth);
-    steps.factorY = std::max(1, rect.height / pictureHeight);
-    steps.exact = rect.width == pictureWidth * steps.factorX &&
-                  rect.height == pictureHeight * steps.factorY;
-    return steps;
-}
-
 void firstWindowSize(int usableWidth, int usableHeight, int& width, int& height) {
     if (usableWidth >= 1280 && usableHeight >= 960) {
         width = 1280;

@@ -29,17 +29,6 @@ ScreenRect fitPictureRect(int areaWidth, int areaHeight);
 void pictureFromWindow(const ScreenRect& rect, int pictureWidth, int pictureHeight, int windowX,
                        int windowY, int& pictureX, int& pictureY);
 
-/// How a picture reaches its rectangle: by whole factors alone (`exact`),
-/// or enlarged by the largest whole factors that fit (each at least 1) and
-/// then smoothly to the rectangle's size (sharp scaling).
-struct ScaleSteps {
-    bool exact = true;
-    int factorX = 1, factorY = 1;
-};
-
-/// The steps for a `pictureWidth` x `pictureHeight` picture shown in `rect`.
-ScaleSteps sharpScaleSteps(int pictureWidth, int pictureHeight, const ScreenRect& rect);
-
 /// The first window size on a display whose usable area is
 /// `usableWidth` x `usableHeight`: twice 640x480 when that fits, otherwise
 /// the largest 4:3 size within nine tenths of the area. Never larger than

@@ -1,5 +1,5 @@
 // The window backend: opening and closing the window, and showing the
-// picture (see sdl_backend.hpp). Input and waits are in sdl_input.cpp, sound
+// picture, sharply scaled, in the window's own pixels (see sdl_backend.hpp). Input and waits are in sdl_input.cpp, sound
 // in sdl_sound.cpp, the clock in sdl_clock.cpp, the printer file in
 // sdl_printer.cpp, program starts in sdl_programs.cpp.
 #include "platform/sdl/sdl_backend.hpp"
@@ -7,6 +7,7 @@
 
 #include "platform/machine.hpp"
 #include "platform/sdl/picture_fit.hpp"
+#include "platform/sdl/sharp_scale.hpp"
 #include "platform/sdl/window_settings.hpp"
 
 #include <algorithm>
@@ -18,45 +19,43 @@ namespace vesk::platform {
 
 namespace {
 
-/// Draws the lit border of a silent beep: a frame along the window's edge.
-void drawBorderFlash(SdlWindowState& s, int outputWidth, int outputHeight) {
-    const int thickness = std::max(4, outputHeight / 60);
-    const SDL_Rect edges[4] = {
-        {0, 0, outputWidth, thickness},
-        {0, outputHeight - thickness, outputWidth, thickness},
-        {0, 0, thickness, outputHeight},
-        {outputWidth - thickness, 0, thickness, outputHeight},
-    };
-    SDL_SetRenderDrawColor(s.renderer, 255, 255, 255, 255);
-    SDL_RenderFillRects(s.renderer, edges, 4);
+/// The window's pixels as 0x00RRGGBB words, `pitch` words to a row.
+struct FramePixels {
+    std::uint32_t* pixels = nullptr;
+    int width = 0, height = 0, pitch = 0;
+};
+
+/// Fills a rectangle of the frame with one colour.
+void fill(const FramePixels& f, const ScreenRect& r, std::uint32_t colour) {
+    for (int y = std::max(0, r.y); y < std::min(f.height, r.y + r.height); ++y) {
+        std::uint32_t* row = f.pixels + static_cast<std::ptrdiff_t>(y) * f.pitch;
+        std::fill(row + std::max(0, r.x), row + std::min(f.width, r.x + r.width), colour);
+    }
 }
 
-/// The picture enlarged by whole factors into `s.prescaled` (made again
-/// when stale); false when no such texture can be made.
-bool prescale(SdlWindowState& s, int factorX, int factorY) {
-    if (s.prescaled != nullptr && s.prescaleX == factorX && s.prescaleY == factorY &&
-        !s.prescaledStale) {
-        return true;
-    }
-    if (s.prescaled == nullptr || s.prescaleX != factorX || s.prescaleY != factorY) {
-        if (s.prescaled != nullptr) {
-            SDL_DestroyTexture(s.prescaled);
-        }
-        s.prescaled =
-            SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
-                              s.pictureWidth * factorX, s.pictureHeight * factorY);
-        if (s.prescaled == nullptr) {
-            return false;
-        }
-        SDL_SetTextureScaleMode(s.prescaled, SDL_ScaleModeLinear);
-        s.prescaleX = factorX;
-        s.prescaleY = factorY;
-    }
-    SDL_SetRenderTarget(s.renderer, s.prescaled);
-    SDL_RenderCopy(s.renderer, s.texture, nullptr, nullptr);
-    SDL_SetRenderTarget(s.renderer, nullptr);
-    s.prescaledStale = false;
-    return true;
+/// Blackens the window around the picture's rectangle `r`.
+void fillBars(const FramePixels& f, const ScreenRect& r) {
+    fill(f, {0, 0, f.width, r.y}, 0);
+    fill(f, {0, r.y + r.height, f.width, f.height - r.y - r.height}, 0);
+    fill(f, {0, r.y, r.x, r.height}, 0);
+    fill(f, {r.x + r.width, r.y, f.width - r.x - r.width, r.height}, 0);
+}
+
+/// Draws the lit border of a silent beep: a frame along the window's edge.
+void drawBorderFlash(const FramePixels& f) {
+    const int t = std::max(4, f.height / 60);
+    constexpr std::uint32_t white = 0xFFFFFF;
+    fill(f, {0, 0, f.width, t}, white);
+    fill(f, {0, f.height - t, f.width, t}, white);
+    fill(f, {0, 0, t, f.height}, white);
+    fill(f, {f.width - t, 0, t, f.height}, white);
+}
+
+/// True when the window surface holds 0x00RRGGBB words, so that the frame
+/// is drawn straight into it.
+bool isRgbWords(const SDL_Surface* surface) {
+    return surface->format->format == SDL_PIXELFORMAT_RGB888 ||
+           surface->format->format == SDL_PIXELFORMAT_ARGB8888;
 }
 
 /// `saved` as it can be used on the displays there are now: a position on
@@ -73,30 +72,41 @@ WindowPlacement keptOnDisplay(WindowPlacement saved) {
 } // namespace
 
 void renderFrame(SdlWindowState& s) {
-    int outputWidth = 0, outputHeight = 0;
-    SDL_GetRendererOutputSize(s.renderer, &outputWidth, &outputHeight);
-    const ScreenRect r = fitPictureRect(outputWidth, outputHeight);
-    if (r.width != outputWidth || r.height != outputHeight || s.texture == nullptr) {
-        SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
-        SDL_RenderClear(s.renderer);
+    SDL_Surface* surface = SDL_GetWindowSurface(s.window);
+    if (surface == nullptr || surface->w <= 0 || surface->h <= 0) {
+        return;
     }
-    if (s.texture != nullptr) {
-        const SDL_Rect target{r.x, r.y, r.width, r.height};
-        const ScaleSteps steps = sharpScaleSteps(s.pictureWidth, s.pictureHeight, r);
-        if (steps.exact || !prescale(s, steps.factorX, steps.factorY)) {
-            // Whole factors: every picture pixel a block of window pixels.
-            SDL_RenderCopy(s.renderer, s.texture, nullptr, &target);
-        } else {
-            // Sharp scaling: whole factors first, then a smooth last step,
-            // so no row or column of picture pixels comes out wider than
-            // its neighbours.
-            SDL_RenderCopy(s.renderer, s.prescaled, nullptr, &target);
-        }
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
+        return;
+    }
+    const bool direct = isRgbWords(surface);
+    FramePixels f{nullptr, surface->w, surface->h, surface->w};
+    if (direct) {
+        f.pixels = static_cast<std::uint32_t*>(surface->pixels);
+        f.pitch = surface->pitch / static_cast<int>(sizeof(std::uint32_t));
+    } else {
+        s.frame.resize(static_cast<std::size_t>(f.width) * f.height);
+        f.pixels = s.frame.data();
+    }
+    const ScreenRect r = fitPictureRect(f.width, f.height);
+    if (s.picture.width > 0) {
+        fillBars(f, r);
+        drawSharplyScaled(s.picture, f.pixels, f.pitch, r);
+    } else {
+        fill(f, {0, 0, f.width, f.height}, 0);
     }
     if (s.borderFlash) {
-        drawBorderFlash(s, outputWidth, outputHeight);
+        drawBorderFlash(f);
     }
-    SDL_RenderPresent(s.renderer);
+    if (!direct) {
+        SDL_ConvertPixels(f.width, f.height, SDL_PIXELFORMAT_RGB888, f.pixels,
+                          f.width * static_cast<int>(sizeof(std::uint32_t)),
+                          surface->format->format, surface->pixels, surface->pitch);
+    }
+    if (SDL_MUSTLOCK(surface)) {
+        SDL_UnlockSurface(surface);
+    }
+    SDL_UpdateWindowSurface(s.window);
     if (s.frameObserver) {
         s.frameObserver();
     }
@@ -112,16 +122,9 @@ void closeWindow(SdlWindowState& s) {
         SDL_ClearQueuedAudio(s.audio);
         SDL_CloseAudioDevice(s.audio);
     }
-    if (s.prescaled != nullptr) {
-        SDL_DestroyTexture(s.prescaled);
-    }
-    if (s.texture != nullptr) {
-        SDL_DestroyTexture(s.texture);
-    }
     if (!s.nativeWait) {
         SDL_DelEventWatch(noteEventAdded, &s);
     }
-    SDL_DestroyRenderer(s.renderer);
     SDL_DestroyWindow(s.window);
     SDL_Quit();
     s.shutDown = true;
@@ -132,12 +135,11 @@ SdlBackend::SdlBackend(const std::string& programName, const WindowPlacement& pl
     SdlWindowState& s = *state_;
     s.programName = programName;
     s.title = windowTitle(programName);
-    // The picture is drawn in memory and handed to the window as is: no
-    // OpenGL context (whose driver would hold some 100 MB and a thread per
-    // core for a 640x480 picture), and no visible difference.
+    // The frame is drawn in memory, straight into the window's own pixels
+    // (SDL's window surface, shared memory with the X server): no OpenGL
+    // context, whose driver would hold some 100 MB and a thread per core to
+    // show a 640x480 picture.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_APP_NAME, "Vesk");
@@ -196,8 +198,7 @@ SdlBackend::SdlBackend(const std::string& programName, const WindowPlacement& pl
     }
     SDL_SetWindowMinimumSize(s.window, kMinimumWindowWidth, kMinimumWindowHeight);
 
-    s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
-    if (s.renderer == nullptr) {
+    if (SDL_GetWindowSurface(s.window) == nullptr) {
         const std::string reason = SDL_GetError();
         SDL_DestroyWindow(s.window);
         SDL_Quit();
@@ -205,8 +206,8 @@ SdlBackend::SdlBackend(const std::string& programName, const WindowPlacement& pl
     }
     if (placed) {
         // A window manager puts its frame where a new window asked to be, so
-        // the inside lands lower by the title bar (once more when the
-        // renderer has remade the window); the last program's position is
+        // the inside lands lower by the title bar (once more when SDL
+        // has remade the window); the last program's position is
         // that of the inside. Once the frame is known (the window's first
         // events), the window is moved where it asked to be.
         SDL_PumpEvents();
@@ -224,9 +225,7 @@ SdlBackend::SdlBackend(const std::string& programName, const WindowPlacement& pl
     // The Machine draws the mouse pointer into the picture, as the driver did.
     SDL_ShowCursor(SDL_DISABLE);
     SDL_StartTextInput();
-    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(s.renderer);
-    SDL_RenderPresent(s.renderer);
+    renderFrame(s);
 }
 
 SdlBackend::~SdlBackend() {
@@ -239,55 +238,12 @@ void SdlBackend::present(const Picture& picture) {
         picture.pixels.size() < static_cast<std::size_t>(picture.width) * picture.height) {
         return;
     }
-    if (s.texture == nullptr || picture.width != s.pictureWidth ||
-        picture.height != s.pictureHeight) {
-        if (s.texture != nullptr) {
-            SDL_DestroyTexture(s.texture);
-        }
-        // 0x00RRGGBB words are SDL's RGB888 (the top byte unused).
-        s.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGB888,
-                                      SDL_TEXTUREACCESS_STREAMING, picture.width, picture.height);
-        if (s.texture == nullptr) {
-            return;
-        }
-        SDL_SetTextureScaleMode(s.texture, SDL_ScaleModeNearest);
-        s.pictureWidth = picture.width;
-        s.pictureHeight = picture.height;
-    }
-    SDL_UpdateTexture(s.texture, nullptr, picture.pixels.data(),
-                      picture.width * static_cast<int>(sizeof(std::uint32_t)));
-    s.prescaledStale = true;
+    s.picture = picture;
     renderFrame(s);
 }
 
 Picture SdlBackend::screenshot() {
-    SdlWindowState& s = *state_;
-    Picture shot;
-    if (s.texture == nullptr) {
-        return shot;
-    }
-    SDL_Texture* target =
-        SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
-                          s.pictureWidth, s.pictureHeight);
-    if (target == nullptr) {
-        return shot;
-    }
-    SDL_SetRenderTarget(s.renderer, target);
-    SDL_RenderCopy(s.renderer, s.texture, nullptr, nullptr);
-    shot.width = s.pictureWidth;
-    shot.height = s.pictureHeight;
-    shot.pixels.resize(static_cast<std::size_t>(shot.width) * shot.height);
-    if (SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_RGB888, shot.pixels.data(),
-                             shot.width * static_cast<int>(sizeof(std::uint32_t))) != 0) {
-        shot = {};
-    }
-    for (std::uint32_t& p : shot.pixels) {
-        p &= 0x00FFFFFFu;
-    }
-    SDL_SetRenderTarget(s.renderer, nullptr);
-    SDL_DestroyTexture(target);
-    renderFrame(s);
-    return shot;
+    return state_->picture;
 }
 
 Picture SdlBackend::windowContents() {
@@ -297,11 +253,23 @@ Picture SdlBackend::windowContents() {
 
 Picture SdlBackend::frameShown() {
     SdlWindowState& s = *state_;
-    Picture shot;
-    SDL_GetRendererOutputSize(s.renderer, &shot.width, &shot.height);
+    SDL_Surface* surface = SDL_GetWindowSurface(s.window);
+    if (surface == nullptr) {
+        return {};
+    }
+    Picture shot{surface->w, surface->h, {}};
     shot.pixels.resize(static_cast<std::size_t>(shot.width) * shot.height);
-    if (SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_RGB888, shot.pixels.data(),
-                             shot.width * static_cast<int>(sizeof(std::uint32_t))) != 0) {
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
+        return {};
+    }
+    const int status = SDL_ConvertPixels(
+        shot.width, shot.height, surface->format->format, surface->pixels, surface->pitch,
+        SDL_PIXELFORMAT_RGB888, shot.pixels.data(),
+        shot.width * static_cast<int>(sizeof(std::uint32_t)));
+    if (SDL_MUSTLOCK(surface)) {
+        SDL_UnlockSurface(surface);
+    }
+    if (status != 0) {
         return {};
     }
     for (std::uint32_t& p : shot.pixels) {

@@ -11,7 +11,7 @@
 
 namespace vesk::platform {
 
-/// What the window backend holds (window, renderer, audio device, ...).
+/// What the window backend holds (window, picture, audio device, ...).
 struct SdlWindowState;
 
 class SdlBackend final : public Backend {
@@ -47,7 +47,7 @@ class SdlBackend final : public Backend {
     /// full screen, which the flag records).
     WindowPlacement placement() override;
 
-    /// The picture as the renderer holds it, read back at the picture's own
+    /// The picture the window holds, at the picture's own
     /// size (what the window shows before scaling).
     Picture screenshot();
     /// The window's contents as shown: the picture scaled and letterboxed,

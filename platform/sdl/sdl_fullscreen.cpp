@@ -87,7 +87,6 @@ void toggleFullscreen(SdlWindowState& s) {
     if (done) {
         s.fullscreen = !s.fullscreen;
     }
-    s.prescaledStale = true;
     renderFrame(s);
 }
 

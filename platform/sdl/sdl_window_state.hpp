@@ -15,6 +15,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vesk::platform {
 
@@ -33,14 +34,8 @@ inline constexpr std::chrono::milliseconds kBorderFlashTime{100};
 
 struct SdlWindowState {
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* texture = nullptr; ///< the last presented picture
-    int pictureWidth = 0, pictureHeight = 0;
-    /// The picture enlarged by whole factors (sharp scaling's first step),
-    /// made again when the picture or the factors change.
-    SDL_Texture* prescaled = nullptr;
-    int prescaleX = 0, prescaleY = 0;
-    bool prescaledStale = true;
+    Picture picture;                 ///< the last presented picture
+    std::vector<std::uint32_t> frame; ///< the frame, when the window's pixels are of another kind
     bool borderFlash = false; ///< the border is drawn lit (a silent beep)
 
     std::string programName; ///< names the printout files
@@ -55,6 +50,7 @@ struct SdlWindowState {
     SdlClock::time_point buttonChangedAt{}; ///< when the last change was delivered
     std::deque<SDL_Event> heldButtons;      ///< changes waiting for kButtonHold
     bool dropText = false;                  ///< the key just delivered types no text
+    bool pointerPlaceSent = false;          ///< the Machine knows where the pointer is
 
     bool fullscreen = false;
     /// Full screen is a borderless window over the display (no window
@@ -78,7 +74,8 @@ struct SdlWindowState {
     bool shutDown = false;
 };
 
-/// Draws the last picture letterboxed into the window and shows it.
+/// Draws the last picture letterboxed and sharply scaled into the window
+/// and shows it.
 void renderFrame(SdlWindowState& s);
 
 /// Closes the audio device and the window and ends SDL (once); a printout

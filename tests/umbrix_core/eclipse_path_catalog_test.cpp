@@ -115,6 +115,27 @@ void report(const char* what, const Comparison& c) {
                 c.duration.count);
 }
 
+/// The measured spread, as printed: median, 90% and worst, each to half a
+/// unit of its last printed digit (`half`).
+void expectSpread(const Spread& s, double median, double p90, double worst, double half,
+                  const char* what) {
+    EXPECT_LE(s.median, median + half) << what;
+    EXPECT_LE(s.p90, p90 + half) << what;
+    EXPECT_LE(s.worst, worst + half) << what;
+}
+
+/// Width and duration depend on the geometry alone, not on T.D.T. - U.T.
+/// Path width, km: the worst, 1985 November 12 (gamma -0.98, a path of some
+/// 690 km over Antarctica), is a grazing path, where the band on the ground
+/// stretches by 1/zeta and the tangent-plane width differs most from one
+/// measured between the limits on the curved ground. Central duration, s:
+/// the worst, 2033 March 30 (gamma 0.98), grazes too: there the shadow's
+/// speed over the ground changes fastest.
+void expectWidthAndDuration(const Comparison& c) {
+    expectSpread(c.width, 0.30, 1.05, 27.41, 0.005, "width");
+    expectSpread(c.duration, 0.27, 0.53, 0.86, 0.005, "duration");
+}
+
 TEST(EclipsePathCatalog, GeometryWithTheCatalogsDeltaT) {
     const Comparison c = compareWithCatalog(true);
     report("catalog delta T", c);
@@ -125,21 +146,8 @@ TEST(EclipsePathCatalog, GeometryWithTheCatalogsDeltaT) {
     // 15.6 km. The worst, 1845 May 6 (annular with no northern limit), is a
     // grazing eclipse: the axis meets the Earth near its limb, where a shift
     // of the axis on the plane moves the point on the ground many times over.
-    EXPECT_LE(c.place.median, 8.2 + 0.05);
-    EXPECT_LE(c.place.p90, 16.8 + 0.05);
-    EXPECT_LE(c.place.worst, 126.2 + 0.05);
-    // Path width, km. The worst, 1985 November 12 (gamma -0.98, a path of
-    // some 690 km over Antarctica), is another grazing path, where the band
-    // on the ground stretches by 1/zeta and the tangent-plane width differs
-    // most from one measured between the limits on the curved ground.
-    EXPECT_LE(c.width.median, 0.30 + 0.005);
-    EXPECT_LE(c.width.p90, 1.05 + 0.005);
-    EXPECT_LE(c.width.worst, 27.41 + 0.005);
-    // Central duration, s. The worst, 2033 March 30 (gamma 0.98), grazes too:
-    // there the shadow's speed over the ground changes fastest.
-    EXPECT_LE(c.duration.median, 0.27 + 0.005);
-    EXPECT_LE(c.duration.p90, 0.53 + 0.005);
-    EXPECT_LE(c.duration.worst, 0.86 + 0.005);
+    expectSpread(c.place, 8.2, 16.8, 126.2, 0.05, "place");
+    expectWidthAndDuration(c);
 }
 
 TEST(EclipsePathCatalog, WhatAUserSeesWithTheSuitesDeltaT) {
@@ -147,21 +155,13 @@ TEST(EclipsePathCatalog, WhatAUserSeesWithTheSuitesDeltaT) {
     report("suite delta T", c);
     EXPECT_EQ(c.missing, 0);
     // The suite's T.D.T. - U.T. moves the ground track along the longitudes
-    // by 15" of arc per second of difference; width and duration keep. That
-    // difference is large from 2010 on (70 to 105 s above the catalog's),
-    // and with the Moon no longer 20" behind its place
-    // it is no longer partly made up for: the median improves (from 17.2 km),
-    // the far end widens (from 28.4 and 114.9 km; worst 2044 February 28,
-    // annular with no southern limit).
-    EXPECT_LE(c.place.median, 11.0 + 0.05);
-    EXPECT_LE(c.place.p90, 40.2 + 0.05);
-    EXPECT_LE(c.place.worst, 141.9 + 0.05);
-    EXPECT_LE(c.width.median, 0.30 + 0.005);
-    EXPECT_LE(c.width.p90, 1.05 + 0.005);
-    EXPECT_LE(c.width.worst, 27.41 + 0.005);
-    EXPECT_LE(c.duration.median, 0.27 + 0.005);
-    EXPECT_LE(c.duration.p90, 0.53 + 0.005);
-    EXPECT_LE(c.duration.worst, 0.86 + 0.005);
+    // by 15" of arc per second of difference. That difference is large from
+    // 2010 on (70 to 105 s above the catalog's), and with the Moon no longer
+    // 20" behind its place it is no longer partly made up for: the median
+    // improves (from 17.2 km), the far end widens (from 28.4 and 114.9 km;
+    // worst 2044 February 28, annular with no southern limit).
+    expectSpread(c.place, 11.0, 40.2, 141.9, 0.05, "place");
+    expectWidthAndDuration(c);
 }
 
 } // namespace

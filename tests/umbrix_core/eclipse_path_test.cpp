@@ -54,8 +54,7 @@ TEST(EclipsePath, GreatEclipsesOfTheDecadeAgainstNasa) {
             const double minutes = path->central[i].hourUt * 60;
             EXPECT_NEAR(minutes, std::round(minutes), 1e-9);
             if (i > 0) {
-                EXPECT_NEAR(path->central[i].hourUt - path->central[i - 1].hourUt, 1 / 60.0,
-                            1e-9);
+                EXPECT_NEAR(path->central[i].hourUt - path->central[i - 1].hourUt, 1 / 60.0, 1e-9);
             }
         }
         EXPECT_LT(path->central.front().hourUt, g.hourUt);
@@ -92,9 +91,9 @@ TEST(EclipsePath, PartialAndNonCentralEclipsesHaveNoCentralLine) {
 }
 
 TEST(EclipsePath, NoEclipseNearTheMomentGivesNothing) {
-    EXPECT_FALSE(computeEclipsePath({2017, 8, 7, 18.0, 70}));  // a full moon (lunar eclipse)
-    EXPECT_FALSE(computeEclipsePath({2017, 8, 21, 6.0, 70}));  // twelve hours early
-    EXPECT_FALSE(computeEclipsePath({2017, 7, 23, 9.8, 70}));  // a new moon far from a node
+    EXPECT_FALSE(computeEclipsePath({2017, 8, 7, 18.0, 70})); // a full moon (lunar eclipse)
+    EXPECT_FALSE(computeEclipsePath({2017, 8, 21, 6.0, 70})); // twelve hours early
+    EXPECT_FALSE(computeEclipsePath({2017, 7, 23, 9.8, 70})); // a new moon far from a node
 }
 
 TEST(PathTable, ReadsBackWhatItWrites) {
@@ -134,7 +133,8 @@ TEST(DatiFile, TheLineOfTheFiveValues) {
     // 11.5 h T.D.T. with 64 s: field 4 is 11.48222..., field 5 is 64.
     const PathRequest v = datiValuesOf(2017, 8, 21, 11.5, 64.0 / 86400.0);
     const std::string line = datiLine(v);
-    EXPECT_EQ(line, " 2017          8             21            11.482222222222223          64\r\n");
+    EXPECT_EQ(line,
+              " 2017          8             21            11.482222222222223          64\r\n");
     // An eclipse of the early years at 0h15m T.D.T. with half an hour of
     // T.D.T. - U.T.: field 4 is negative, without a zero before the point.
     const PathRequest early = datiValuesOf(1000, 3, 3, 0.25, 1800.0 / 86400.0);
@@ -148,9 +148,9 @@ TEST(DatiFile, TheLineOfTheFiveValues) {
 }
 
 TEST(DatiFile, ReadingRefusesWhatIsNotFiveNumbers) {
-    for (const char* text : {"", " 2017 8 21 18.4\r\n", " 2017 8 21 18.4 70 1\r\n",
-                             " 2017 8.5 21 18.4 70\r\n", " 2017 13 21 18.4 70\r\n",
-                             " 2017 8 21 18,4 70\r\n", " 2017 8 21 nan 70\r\n"}) {
+    for (const char* text :
+         {"", " 2017 8 21 18.4\r\n", " 2017 8 21 18.4 70 1\r\n", " 2017 8.5 21 18.4 70\r\n",
+          " 2017 13 21 18.4 70\r\n", " 2017 8 21 18,4 70\r\n", " 2017 8 21 nan 70\r\n"}) {
         EXPECT_FALSE(readDatiText(text)) << text;
     }
     // The number-reading rule would join "2017 8" into 20178: the fields are

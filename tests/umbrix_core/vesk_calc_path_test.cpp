@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -83,7 +83,7 @@ TEST(VeskCalcPath, RefusesAMomentWithoutEclipseAndBadArguments) {
     EXPECT_NE(none.output.find("vesk-calc: no solar eclipse within six hours"), std::string::npos);
     EXPECT_EQ(std::count(none.output.begin(), none.output.end(), '\n'), 1);
     for (const char* bad : {"path 2024 4 8 18.3", "path 2024 13 8 18.3 74", "path 2024 4 8 x 74",
-                            "path 2024 4 8 18.3 74 --kml"}) {
+                            "path 2024 4 8 18.3 74 --kml", "path 99999999999 4 8 18.3 74"}) {
         EXPECT_EQ(runCalc(bad).status, 2) << bad;
     }
 }
@@ -92,8 +92,7 @@ TEST(VeskCalcPath, KmlAndGeoJsonReadBack) {
     const std::string dir = std::filesystem::temp_directory_path() / "vesk_path_maps";
     std::filesystem::create_directories(dir);
     const std::string kml = dir + "/2017.kml", geojson = dir + "/2017.geojson";
-    const CommandRun r =
-        runCalc("path 2017 8 21 18.4 70 --kml " + kml + " --geojson " + geojson);
+    const CommandRun r = runCalc("path 2017 8 21 18.4 70 --kml " + kml + " --geojson " + geojson);
     ASSERT_EQ(r.status, 0);
     const auto rows = tableRows(r.output);
     std::size_t central = 0;

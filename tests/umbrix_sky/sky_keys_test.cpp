@@ -197,6 +197,19 @@ TEST(SkyKeys, ChoiceLineOffersTheTraceOnlyForACentralSolarEclipse) {
     }
 }
 
+TEST(SkyKeys, TraceOnTheChoiceLineHandsACentralEclipseToTheMap) {
+    for (int mode : {12, 13}) {
+        SCOPED_TRACE(mode);
+        SkyRun r(kCasperTotality + "{Esc}t", mode);
+        r.openEclipse(2017, false, 8);
+        ASSERT_TRUE(r.outcome.transfer.has_value());
+        EXPECT_EQ(r.outcome.transfer->name, "MAPPA");
+        EXPECT_EQ(r.events("command ECLIPSE"), 1);
+        EXPECT_TRUE(std::filesystem::exists("DATI.DAT"));
+        EXPECT_FALSE(std::filesystem::exists("scr.tmp"));
+    }
+}
+
 TEST(SkyKeys, ChoiceLineKeysLeadOn) {
     struct Case {
         const char* key;

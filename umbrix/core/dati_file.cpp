@@ -1,27 +1,14 @@
 // DATI.DAT as text and back; see dati_file.hpp.
 #include "umbrix/core/dati_file.hpp"
 
+#include "umbrix/core/path_table.hpp"
+
 #include <charconv>
 #include <cmath>
 #include <sstream>
 #include <vector>
 
 namespace vesk::umbrix {
-
-namespace {
-
-/// A whole field as a finite double (a leading "+" is not taken).
-std::optional<double> fieldValue(const std::string& field) {
-    double value = 0;
-    const char* end = field.data() + field.size();
-    auto [stop, ec] = std::from_chars(field.data(), end, value);
-    if (field.empty() || ec != std::errc() || stop != end || !std::isfinite(value)) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-} // namespace
 
 PathRequest datiValuesOf(int year, int month, int day, double hourTdt, double deltaTDays) {
     return PathRequest{year, month, day, hourTdt - 24.0 * deltaTDays, 86400.0 * deltaTDays};
@@ -32,8 +19,8 @@ std::string datiNumber(double value) {
         return " 0";
     }
     char buffer[64];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                   std::chars_format::fixed);
+    auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed);
     (void)ec;
     std::string digits(buffer, end);
     if (digits.size() > 1 && digits[0] == '0' && digits[1] == '.') {
@@ -44,8 +31,7 @@ std::string datiNumber(double value) {
 
 std::string datiLine(const PathRequest& values) {
     const double numbers[] = {static_cast<double>(values.year), static_cast<double>(values.month),
-                              static_cast<double>(values.day), values.hourUt,
-                              values.deltaTSeconds};
+                              static_cast<double>(values.day), values.hourUt, values.deltaTSeconds};
     std::string line;
     for (int i = 0; i < 5; ++i) {
         line += datiNumber(numbers[i]);
@@ -64,7 +50,7 @@ std::optional<PathRequest> readDatiText(const std::string& text) {
     std::istringstream in(line);
     std::vector<double> numbers;
     for (std::string field; in >> field;) {
-        const std::optional<double> value = fieldValue(field);
+        const std::optional<double> value = numberField(field);
         if (!value) {
             return std::nullopt;
         }

@@ -130,8 +130,8 @@ std::optional<double> surfaceZeta(const BesselianElements& e, double xi, double 
 /// The geodetic place of a point of the ellipsoid given in the plane.
 GeoPoint geographicOf(const BesselianElements& e, double xi, double eta, double zeta) {
     const double sd = std::sin(e.d), cd = std::cos(e.d);
-    const double polar = eta * cd + zeta * sd;     // along the Earth's axis
-    const double meridian = zeta * cd - eta * sd;  // rho cos(phi') cos(H)
+    const double polar = eta * cd + zeta * sd;    // along the Earth's axis
+    const double meridian = zeta * cd - eta * sd; // rho cos(phi') cos(H)
     const double equatorial = std::hypot(xi, meridian);
     const double hourAngle = std::atan2(xi, meridian);
     return {degrees(std::atan2(polar, polarRadius * polarRadius * equatorial)),
@@ -330,8 +330,7 @@ std::optional<EclipsePath> computeEclipsePath(const PathRequest& request) {
     double t = request.hourUt;
     BesselianElements e = besselianElements(midnight, t, dT);
     for (int iteration = 0; iteration < 20; ++iteration) {
-        const double step =
-            -(e.x * e.xDot + e.y * e.yDot) / (e.xDot * e.xDot + e.yDot * e.yDot);
+        const double step = -(e.x * e.xDot + e.y * e.yDot) / (e.xDot * e.xDot + e.yDot * e.yDot);
         t += std::clamp(step, -2.0, 2.0);
         e = besselianElements(midnight, t, dT);
         if (std::fabs(step) < 1e-7) {

@@ -29,11 +29,11 @@ struct PathRequest {
 /// plane, its direction and the two cones. Lengths in Earth equatorial
 /// radii, angles in radians, rates per hour.
 struct BesselianElements {
-    double x = 0, y = 0;        ///< the axis in the fundamental plane (x east, y north)
-    double z = 0;               ///< the Moon's distance from the plane, toward the Sun
-    double d = 0;               ///< declination of the axis direction (toward the Sun)
-    double mu = 0;              ///< Greenwich hour angle of the axis direction
-    double l1 = 0, l2 = 0;      ///< radii of the penumbra and umbra on the plane (l2 < 0: total)
+    double x = 0, y = 0;         ///< the axis in the fundamental plane (x east, y north)
+    double z = 0;                ///< the Moon's distance from the plane, toward the Sun
+    double d = 0;                ///< declination of the axis direction (toward the Sun)
+    double mu = 0;               ///< Greenwich hour angle of the axis direction
+    double l1 = 0, l2 = 0;       ///< radii of the penumbra and umbra on the plane (l2 < 0: total)
     double tanF1 = 0, tanF2 = 0; ///< tangents of the half-angles of the two cones
     double xDot = 0, yDot = 0, dDot = 0, muDot = 0, l1Dot = 0, l2Dot = 0; ///< rates per hour
 };
@@ -62,9 +62,9 @@ struct PathRow {
 enum class PathKind {
     total,
     annular,
-    hybrid,         ///< total along part of the path, annular elsewhere
-    nonCentralTotal,    ///< the umbra touches the Earth, the axis misses it
-    nonCentralAnnular,  ///< the antumbra touches the Earth, the axis misses it
+    hybrid,            ///< total along part of the path, annular elsewhere
+    nonCentralTotal,   ///< the umbra touches the Earth, the axis misses it
+    nonCentralAnnular, ///< the antumbra touches the Earth, the axis misses it
     partial
 };
 

@@ -18,7 +18,7 @@ struct PathFeature {
     bool area = false; ///< a closed polygon
 };
 
-Line pointsOf(const std::vector<PathRow>& rows, std::optional<GeoPoint> PathRow::* member) {
+Line pointsOf(const std::vector<PathRow>& rows, std::optional<GeoPoint> PathRow::*member) {
     Line line;
     for (const PathRow& row : rows) {
         if (row.*member) {
@@ -72,7 +72,8 @@ std::string titleOf(const EclipsePath& path) {
 std::string pathKml(const EclipsePath& path) {
     std::string kml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                       "<kml xmlns=\"http://www.opengis.net/kml/2.2\">\n<Document>\n"
-                      "<name>" + titleOf(path) + "</name>\n";
+                      "<name>" +
+                      titleOf(path) + "</name>\n";
     for (const PathFeature& f : featuresOf(path)) {
         std::string coordinates;
         for (const GeoPoint& p : f.points) {
@@ -90,8 +91,7 @@ std::string pathKml(const EclipsePath& path) {
     }
     if (path.greatest.point) {
         kml += "<Placemark><name>Greatest eclipse</name><Point><coordinates>" +
-               coordinateText(*path.greatest.point, ",") +
-               "</coordinates></Point></Placemark>\n";
+               coordinateText(*path.greatest.point, ",") + "</coordinates></Point></Placemark>\n";
     }
     return kml + "</Document>\n</kml>\n";
 }
@@ -110,13 +110,12 @@ std::string pathGeoJson(const EclipsePath& path) {
                            "\"},\"geometry\":" + geometry + "}");
     }
     if (path.greatest.point) {
-        features.push_back(
-            "{\"type\":\"Feature\",\"properties\":{\"name\":\"Greatest eclipse\"},"
-            "\"geometry\":{\"type\":\"Point\",\"coordinates\":[" +
-            coordinateText(*path.greatest.point, ",") + "]}}");
+        features.push_back("{\"type\":\"Feature\",\"properties\":{\"name\":\"Greatest eclipse\"},"
+                           "\"geometry\":{\"type\":\"Point\",\"coordinates\":[" +
+                           coordinateText(*path.greatest.point, ",") + "]}}");
     }
-    std::string json = "{\"type\":\"FeatureCollection\",\"name\":\"" + titleOf(path) +
-                       "\",\"features\":[\n";
+    std::string json =
+        "{\"type\":\"FeatureCollection\",\"name\":\"" + titleOf(path) + "\",\"features\":[\n";
     for (std::size_t i = 0; i < features.size(); ++i) {
         json += features[i] + (i + 1 < features.size() ? ",\n" : "\n");
     }

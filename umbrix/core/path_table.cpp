@@ -28,17 +28,6 @@ std::vector<std::string> splitAt(const std::string& line, char separator) {
     return fields;
 }
 
-/// A whole field as a finite double.
-std::optional<double> numberOf(const std::string& text) {
-    double value = 0;
-    const char* end = text.data() + text.size();
-    auto [stop, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || stop != end || !std::isfinite(value)) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 std::string optionalNumber(const std::optional<double>& value) {
     return value ? shortestNumber(*value) : std::string();
 }
@@ -54,7 +43,7 @@ bool readOptional(const std::string& text, std::optional<double>& value) {
         value.reset();
         return true;
     }
-    value = numberOf(text);
+    value = numberField(text);
     return value.has_value();
 }
 
@@ -94,6 +83,16 @@ std::string shortestNumber(double value) {
     return std::string(buffer, end);
 }
 
+std::optional<double> numberField(const std::string& text) {
+    double value = 0;
+    const char* end = text.data() + text.size();
+    auto [stop, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || stop != end || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 std::vector<PathRow> pathRowsInOrder(const EclipsePath& path) {
     std::vector<PathRow> rows = path.central;
     rows.push_back(path.greatest);
@@ -130,7 +129,7 @@ std::optional<std::vector<PathRow>> readPathTable(const std::string& text) {
         }
         PathRow row;
         const std::optional<PathRowKind> kind = kindOf(f[0]);
-        const std::optional<double> hour = numberOf(f[1]);
+        const std::optional<double> hour = numberField(f[1]);
         if (!kind || !hour || !readPoint(f[2], f[3], row.point) ||
             !readPoint(f[4], f[5], row.north) || !readPoint(f[6], f[7], row.south) ||
             !readOptional(f[8], row.widthKm) || !readOptional(f[9], row.durationSeconds)) {
@@ -156,7 +155,7 @@ std::optional<PathRequest> readRequestLine(const std::string& line) {
     }
     std::optional<double> values[5];
     for (int i = 0; i < 5; ++i) {
-        values[i] = numberOf(f[i + 1]);
+        values[i] = numberField(f[i + 1]);
         if (!values[i]) {
             return std::nullopt;
         }
@@ -205,7 +204,7 @@ std::optional<PathFile> readPathFile(const std::string& text) {
             return std::nullopt;
         }
         const std::vector<std::string> f = splitAt(text.substr(tableStart, end - tableStart), '\t');
-        const std::optional<double> gamma = f.size() == 3 ? numberOf(f[2]) : std::nullopt;
+        const std::optional<double> gamma = f.size() == 3 ? numberField(f[2]) : std::nullopt;
         if (!gamma || f[1].empty()) {
             return std::nullopt;
         }

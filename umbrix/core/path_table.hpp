@@ -22,6 +22,10 @@ extern const char* const pathTableHeader;
 /// Shortest decimal text that reads back as the same double ("0" for zero).
 std::string shortestNumber(double value);
 
+/// A whole text as a finite double (no blanks, no leading "+"); nothing
+/// for any other text.
+std::optional<double> numberField(const std::string& text);
+
 /// The path table: the header line, then one line per row (central rows,
 /// greatest, penumbraNorth rows, penumbraSouth rows), each ended by "\n";
 /// degrees, hours, kilometres and seconds in their shortest form.
@@ -47,8 +51,8 @@ bool sameRequest(const PathRequest& a, const PathRequest& b);
 /// What a path file holds.
 struct PathFile {
     PathRequest request;
-    std::string kindText;  ///< pathKindText of the eclipse; empty when there is none
-    double gamma = 0;      ///< least distance of the axis from the Earth's centre, Earth radii
+    std::string kindText;      ///< pathKindText of the eclipse; empty when there is none
+    double gamma = 0;          ///< least distance of the axis from the Earth's centre, Earth radii
     std::vector<PathRow> rows; ///< empty when no eclipse lies near the requested moment
 };
 
