@@ -213,8 +213,18 @@ ScrollAction waitForAction(ScrollView& v) {
     Machine& m = v.frame.machine;
     ScrollAction action;
     if (!v.frame.mouse.enabled) {
-        action.key = keyCode(m.waitKey());
-        return action;
+        // The keys, and the wheel all the same.
+        for (;;) {
+            const std::string key = m.waitInput();
+            if (!key.empty()) {
+                action.key = keyCode(key);
+                return action;
+            }
+            if (const int notches = m.takeWheelSteps(); notches != 0) {
+                action.scroll = notches;
+                return action;
+            }
+        }
     }
     bool idle = false; // the last pass found no button down
     while (true) {
