@@ -268,11 +268,10 @@ TEST(PageViewer, TheWheelScrollsALineANotchAsTheArrowsDo) {
         long top; // record on the first row
     };
     const Case cases[] = {
-        {"{Wheel 3}", 4},
-        {"{Wheel 5}{Wheel -2}", 4},
-        {"{Down}{Wheel -4}", 1},  // no further than the first line
-        {"{Wheel 100}", 33},      // no further than the last page (40 lines, 8 shown)
-        {"{Wheel 2}{Down}", 4},   // the keys go on from where the wheel left
+        {"{Wheel 3}", 4},        {"{Wheel 5}{Wheel -2}", 4},
+        {"{Down}{Wheel -4}", 1}, // no further than the first line
+        {"{Wheel 100}", 33},     // no further than the last page (40 lines, 8 shown)
+        {"{Wheel 2}{Down}", 4},  // the keys go on from where the wheel left
     };
     for (const Case& c : cases) {
         for (const bool mouse : {true, false}) {
