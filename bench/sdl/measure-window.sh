@@ -25,9 +25,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display of its own: Xvfb tells the number it took.
+# A display of its own: Xvfb tells the number it took. -noreset: a server
+# that resets when its last client leaves refuses the next one meanwhile.
 exec {displayfd}<> <(:)
-Xvfb -displayfd "$displayfd" -screen 0 1920x1440x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd "$displayfd" -screen 0 1920x1440x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 read -r -t 10 -u "$displayfd" number || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$number" XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy
