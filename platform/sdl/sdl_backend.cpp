@@ -135,11 +135,6 @@ SdlBackend::SdlBackend(const std::string& programName, const WindowPlacement& pl
     SdlWindowState& s = *state_;
     s.programName = programName;
     s.title = windowTitle(programName);
-    // The frame is drawn in memory, straight into the window's own pixels
-    // (SDL's window surface, shared memory with the X server): no OpenGL
-    // context, whose driver would hold some 100 MB and a thread per core to
-    // show a 640x480 picture.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_APP_NAME, "Vesk");
@@ -154,6 +149,15 @@ SdlBackend::SdlBackend(const std::string& programName, const WindowPlacement& pl
         SDL_Quit();
         throw std::runtime_error("there is no display to open the window on (no X11 or Wayland "
                                  "session); programs can run headless through vesk-script");
+    }
+    if (driver == "x11") {
+        // The frame is drawn in memory, straight into the window's own
+        // pixels (SDL's window surface, shared memory with the X server):
+        // no OpenGL context, whose driver would hold some 100 MB and a
+        // thread per core to show a 640x480 picture. Other video systems
+        // (Wayland without X) have no such surface of their own: SDL backs
+        // it with a texture there.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     s.childEndedEvent = SDL_RegisterEvents(1);
     s.nativeWait = driver != "dummy" && driver != "offscreen";
