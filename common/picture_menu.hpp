@@ -13,6 +13,7 @@
 // 640x480 screen (x right, y down).
 #pragma once
 
+#include "common/menu_selection.hpp"
 #include "common/picture_palette.hpp"
 #include "common/program_frame.hpp"
 #include "platform/raster.hpp"
@@ -91,15 +92,8 @@ struct PictureMenuState {
     /// The three picture buffers. The first two also hold the screen while a
     /// page is shown over the menu (savePictureMenuScreen).
     std::array<platform::PixelBlock, 3> buffers;
-    /// The selection loop's current code (kept between the loop's passes).
-    int currentCode = menuCode::nothing;
-    /// Buttons and position of the last mouse reading of the loop.
-    int buttons = 0, x = 0, y = 0;
-    /// Copies of the reading taken when a key arrived: the keyboard part
-    /// goes back to the mouse once the mouse differs from them.
-    int rememberedButtons = 0, rememberedX = 0, rememberedY = 0;
-    /// Asks the mouse part to show the pointer again.
-    bool showPointerAgain = false;
+    /// The selection loop's current code and mouse readings.
+    SelectionReadings selection;
 };
 
 /// Draws the picture menu screen: the VGA form cleared, the palette, the
