@@ -131,9 +131,10 @@ bool followKeys(FeaturesState& state, int& chosen) {
             chosen = entry;
             return true;
         } else if (key == "D" || key == "A" || key == "H") {
-            chosen = key == "D"   ? textEntry::drawingTheMoon
-                     : key == "A" ? textEntry::apparitions
-                                  : textEntry::help;
+            entry = key == "D"   ? textEntry::drawingTheMoon
+                    : key == "A" ? textEntry::apparitions
+                                 : textEntry::help;
+            chosen = entry;
             return true;
         }
     }
