@@ -7,9 +7,11 @@ namespace vesk::common {
 
 namespace {
 
-/// The key as the selection loop reads it: letters upper-cased.
-std::string readMenuKey(platform::Machine& m) {
-    return platform::upperKey(m.inkey());
+/// The key as the selection loop reads it: letters upper-cased. With
+/// `sleep` (nothing has changed since the last look) the poll waits until
+/// input arrives instead of one poll tick.
+std::string readMenuKey(platform::Machine& m, bool sleep = false) {
+    return platform::upperKey(sleep ? m.waitInput() : m.inkey());
 }
 
 /// Reads buttons and position into the readings.
@@ -25,6 +27,7 @@ int runSelectionLoop(ProgramFrame& frame, const SelectionRules& rules,
     int& code = readings.code;
     code = 0;
     bool mouseRead = false; // a reading was taken in this run
+    bool idle = false;      // the last reading was the one before it
     std::string key;
     for (;;) {
         // The mouse part: runs until a key arrives or a button chooses.
@@ -33,7 +36,7 @@ int runSelectionLoop(ProgramFrame& frame, const SelectionRules& rules,
                 showMousePointer(m, frame.mouse);
                 readings.showPointerAgain = false;
             }
-            key = readMenuKey(m);
+            key = readMenuKey(m, idle);
             if (!key.empty()) {
                 if (!mouseRead) {
                     // The keyboard part compares with a reading of now, not
@@ -47,7 +50,10 @@ int runSelectionLoop(ProgramFrame& frame, const SelectionRules& rules,
                 readings.showPointerAgain = true;
                 break;
             }
+            const int lastButtons = readings.buttons, lastX = readings.x, lastY = readings.y;
             readMenuMouse(frame, readings);
+            idle = mouseRead && readings.buttons == lastButtons && readings.x == lastX &&
+                   readings.y == lastY;
             mouseRead = true;
             code = rules.followPointer(readings.x, readings.y, code);
             if (readings.buttons == 1 && code != 0) {
@@ -69,7 +75,7 @@ int runSelectionLoop(ProgramFrame& frame, const SelectionRules& rules,
                 }
             }
             code = rules.codeOfKey(key, code);
-            key = readMenuKey(m);
+            key = readMenuKey(m, true); // any input ends the wait: the mouse is looked at again
             if (code >= rules.lowestChosenByKey) {
                 return code;
             }

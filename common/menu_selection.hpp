@@ -48,7 +48,8 @@ struct SelectionReadings {
 /// rightButtonCode (when not 0). Keyboard part: while the mouse reads as it
 /// did when the key arrived, each key may change the code (codeOfKey); the
 /// next key is read, and a code of lowestChosenByKey or more is chosen (the
-/// key just read is dropped). Every wait goes through the Machine's polls.
+/// key just read is dropped). Every wait goes through the Machine's polls:
+/// once nothing changes, the loop sleeps until input arrives.
 int runSelectionLoop(ProgramFrame& frame, const SelectionRules& rules,
                      SelectionReadings& readings);
 

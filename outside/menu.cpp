@@ -4,7 +4,10 @@
 #include "common/page_viewer.hpp"
 #include "common/startup.hpp"
 #include "common/text_windows.hpp"
+#include "platform/files.hpp"
 #include "platform/machine.hpp"
+
+#include <vector>
 
 namespace vesk::outside {
 
@@ -17,11 +20,19 @@ using platform::Machine;
 
 constexpr int kWindowTop = 4;
 constexpr int kWindowLeft = 11;
-constexpr int kWindowRight = 70;
+constexpr int kWindowRight = 73; // room for "(not installed)" after the longest entry
 constexpr int kFirstEntryRow = 6;
 constexpr int kEntryColumn = 14;
 constexpr int kEntryWidth = kWindowRight - kEntryColumn; // up to the right border
 constexpr int kMessageRow = 23;
+
+/// The menu's own small file in the run directory: the letter of the entry
+/// last chosen, so that the bar stands on it when the menu comes back
+/// after a program (or in the next session). The shared block cannot tell:
+/// a program returns to the menu with an empty one.
+constexpr char kLastChoiceFile[] = "MENU.LST";
+
+constexpr char kNotInstalled[] = " (not installed)";
 
 int entryRow(std::size_t index) {
     return kFirstEntryRow + static_cast<int>(index);
@@ -30,26 +41,56 @@ int entryRow(std::size_t index) {
 /// The menu's own state.
 struct MenuState {
     std::size_t highlighted = 0;
+    std::vector<bool> installed;        ///< per entry: its program can be started
+    bool messageShown = false;          ///< a message stands on the message row
     int previousButtons = 0;
     int previousX = -1, previousY = -1; ///< last pointer position seen
 };
 
+/// The entry of the letter in the last-choice file, or the first entry.
+std::size_t lastChosenEntry() {
+    try {
+        const std::string text = platform::readWholeFile(kLastChoiceFile);
+        for (std::size_t i = 0; i < kMenuEntries.size() && !text.empty(); ++i) {
+            if (kMenuEntries[i].letter == text[0] && kMenuEntries[i].program[0] != '\0') {
+                return i;
+            }
+        }
+    } catch (const platform::FileError&) {
+        // no file yet, or unreadable: the first entry
+    }
+    return 0;
+}
+
+/// Keeps the chosen entry's letter; a disk that refuses it only costs the
+/// bar its place next time.
+void rememberChoice(Machine& m, const MenuEntry& entry) {
+    try {
+        m.rewriteFile(kLastChoiceFile, std::string(1, entry.letter) + "\r\n");
+    } catch (const platform::FileError&) {
+    }
+}
+
 /// Draws an entry: key letter in light red, text in light cyan, on blue; the
-/// highlighted entry all in white on a magenta bar.
-void drawEntry(Machine& m, std::size_t index, bool highlighted) {
+/// highlighted entry all in white on a magenta bar. An entry whose program
+/// is not installed is dimmed (dark grey; light grey on the bar) and says so.
+void drawEntry(Machine& m, const MenuState& state, std::size_t index, bool highlighted) {
     const MenuEntry& e = kMenuEntries[index];
+    const bool installed = state.installed.empty() || state.installed[index];
+    const Colour dimmed = highlighted ? Colour::lightGrey : Colour::darkGrey;
     m.locate(entryRow(index), kEntryColumn);
     m.setColour(Colour::white, highlighted ? Colour::magenta : Colour::blue);
     m.print(" ");
-    m.setForeground(highlighted ? Colour::white : Colour::lightRed);
+    m.setForeground(!installed ? dimmed : highlighted ? Colour::white : Colour::lightRed);
     m.print(std::string(1, e.letter));
-    m.setForeground(highlighted ? Colour::white : Colour::lightCyan);
-    std::string text = std::string("  ") + e.text;
+    m.setForeground(!installed ? dimmed : highlighted ? Colour::white : Colour::lightCyan);
+    std::string text = std::string("  ") + e.text + (installed ? "" : kNotInstalled);
     text.resize(kEntryWidth - 2, ' ');
     m.print(text);
 }
 
-void showMessage(Machine& m, const std::string& message) {
+void showMessage(Machine& m, MenuState& state, const std::string& message) {
+    state.messageShown = true;
     m.setColour(Colour::yellow, Colour::red);
     m.locate(kMessageRow, 1);
     std::string line(80, ' ');
@@ -58,7 +99,8 @@ void showMessage(Machine& m, const std::string& message) {
     m.print(line.substr(0, 80));
 }
 
-void clearMessage(Machine& m) {
+void clearMessage(Machine& m, MenuState& state) {
+    state.messageShown = false;
     m.setColour(Colour::blue, Colour::cyan);
     m.locate(kMessageRow, 1);
     m.print(std::string(80, '\xB0'));
@@ -89,7 +131,7 @@ void drawMenuScreen(ProgramFrame& frame, const MenuState& state) {
     };
     common::drawTextWindow(m, window);
     for (std::size_t i = 0; i < kMenuEntries.size(); ++i) {
-        drawEntry(m, i, i == state.highlighted);
+        drawEntry(m, state, i, i == state.highlighted);
     }
     const std::string hint = "Letter, or arrows and Enter";
     m.setColour(Colour::lightGrey, Colour::blue);
@@ -112,24 +154,31 @@ void drawMenuScreen(ProgramFrame& frame, const MenuState& state) {
     }
 }
 
+/// Moves the bar; a message about the entry it leaves goes with it.
 void moveHighlight(Machine& m, MenuState& state, std::size_t to) {
     if (to == state.highlighted) {
         return;
     }
-    drawEntry(m, state.highlighted, false);
+    if (state.messageShown) {
+        clearMessage(m, state);
+    }
+    drawEntry(m, state, state.highlighted, false);
     state.highlighted = to;
-    drawEntry(m, state.highlighted, true);
+    drawEntry(m, state, state.highlighted, true);
 }
 
 /// Starts the entry's program; comes back only when it is not installed.
-void startEntry(ProgramFrame& frame, const MenuEntry& entry) {
+void startEntry(ProgramFrame& frame, MenuState& state, const MenuEntry& entry) {
     Machine& m = frame.machine;
     if (entry.program[0] == '\0') {
         throw platform::ProgramExit{0};
     }
     common::hideMousePointer(m, frame.mouse);
+    if (m.programExists(entry.program)) {
+        rememberChoice(m, entry);
+    }
     if (!m.startProgram(entry.program, common::kLaunchToken, entry.choice)) {
-        showMessage(m, std::string("The program ") + entry.program + " is not installed.");
+        showMessage(m, state, std::string("The program ") + entry.program + " is not installed.");
         m.beep();
         common::showMousePointer(m, frame.mouse);
     }
@@ -197,6 +246,10 @@ void menuMain(Machine& machine) {
     frame.mouse.enabled = frame.site.mouseEnabled != 0;
     common::locateMouseDriver(frame.mouse);
     MenuState state;
+    for (const MenuEntry& e : kMenuEntries) {
+        state.installed.push_back(e.program[0] == '\0' || machine.programExists(e.program));
+    }
+    state.highlighted = lastChosenEntry();
     drawMenuScreen(frame, state);
     // Where the pointer stands at the start does not choose anything.
     common::readMouse(machine, frame.mouse, state.previousButtons, state.previousX,
@@ -231,15 +284,17 @@ void menuMain(Machine& machine) {
         if (c == 27) {
             throw platform::ProgramExit{0};
         }
-        clearMessage(machine);
+        if (state.messageShown) {
+            clearMessage(machine, state);
+        }
         if (c == '\r') {
-            startEntry(frame, kMenuEntries[state.highlighted]);
+            startEntry(frame, state, kMenuEntries[state.highlighted]);
             continue;
         }
         for (std::size_t i = 0; i < kMenuEntries.size(); ++i) {
             if (kMenuEntries[i].letter == c) {
                 moveHighlight(machine, state, i);
-                startEntry(frame, kMenuEntries[i]);
+                startEntry(frame, state, kMenuEntries[i]);
             }
         }
     }

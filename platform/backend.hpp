@@ -53,6 +53,10 @@ class InputSink {
     /// The mouse wheel turned by `steps` notches: positive towards the user
     /// (text moves on, as with the down arrow), negative away.
     virtual void mouseWheel(int steps) { (void)steps; }
+    /// The host's pointer entered (true) or left (false) the window; the
+    /// Machine draws its pointer only while the host's is inside, so that
+    /// it never stands where the person's pointer is not.
+    virtual void mouseInWindow(bool inside) { (void)inside; }
     /// The user closed the window: the running program ends at its next poll.
     virtual void quitRequested() = 0;
     /// Keys waiting in the program's keyboard buffer (the headless backend

@@ -51,6 +51,13 @@ void Machine::State::mouseState(int pictureX, int pictureY, int buttons) {
     }
 }
 
+void Machine::State::mouseInWindow(bool inside) {
+    if (mouse.inWindow != inside) {
+        mouse.inWindow = inside;
+        dirty = dirty || mouse.hideCount == 0;
+    }
+}
+
 void Machine::mouseDriver(int& function, int& buttons, int& x, int& y) {
     State& s = *state_;
     MouseDriverState& m = s.mouse;

@@ -136,9 +136,10 @@ void drawGraticuleLabels(MappaState& state) {
         if (x < mapLeft || x >= mapLeft + mapWidth) {
             continue;
         }
-        const std::string text = lon == 0 || lon == -180 ? std::to_string(std::abs(lon)) + "\u00b0"
-                                                         : std::to_string(std::abs(lon)) +
-                                                               "\u00b0" + (lon < 0 ? "W" : "E");
+        const std::string text =
+            lon == 0 || std::abs(lon) == 180
+                ? std::to_string(std::abs(lon)) + "\u00b0"
+                : std::to_string(std::abs(lon)) + "\u00b0" + (lon < 0 ? "W" : "E");
         const int width = static_cast<int>(text.size()) - 1; // "°" is two bytes of UTF-8
         const int column = std::min(static_cast<int>(x / 8) + 1 - width / 2, 81 - width);
         if (column < freeColumn) {
@@ -258,9 +259,11 @@ void drawEclipsePanel(MappaState& state) {
     std::snprintf(line, sizeof line, "Gamma %.4f", path.file.gamma);
     printAt(m, 26, 2, line, Colour::lightGrey, Colour::black);
     if (path.central.empty()) {
+        const bool grazing = path.file.kindText != "Partial";
         printAt(m, 27, 2, "The shadow's axis misses the Earth:", Colour::lightRed, Colour::black);
-        printAt(m, 28, 2, "no central line, partial eclipse only.", Colour::lightRed,
-                Colour::black);
+        printAt(m, 28, 2,
+                grazing ? "no central line; the umbra only grazes it." : "partial eclipse only.",
+                Colour::lightRed, Colour::black);
     } else {
         printAt(m, 27, 2, "\u2588 umbral path  \u2500 central line", Colour::lightRed,
                 Colour::black);

@@ -2,6 +2,7 @@
 #include "outside/mappa/map_print.hpp"
 
 #include "common/page_viewer.hpp"
+#include "outside/mappa/local_panel.hpp"
 #include "outside/mappa/map_text.hpp"
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
@@ -72,7 +73,15 @@ std::vector<std::string> pathTableLines(const MapPath& path) {
 
 void printPathTable(MappaState& state) {
     platform::Machine& m = state.frame.machine;
-    for (const std::string& line : pathTableLines(*state.path)) {
+    std::vector<std::string> lines = pathTableLines(*state.path);
+    const common::SiteRecord& site = state.frame.site;
+    lines.emplace_back();
+    for (const std::string& line :
+         localPrintLines(siteContacts(*state.path, site.longitude, site.latitude), site.placeName,
+                         site.longitude, site.latitude)) {
+        lines.push_back(line);
+    }
+    for (const std::string& line : lines) {
         m.printerWrite(platform::cp437FromUtf8(line) + "\r\n");
     }
     common::printFooter(m, state.frame.versionNumber());

@@ -1,6 +1,7 @@
 // The site panel of MAPPA; see site_panel.hpp.
 #include "outside/mappa/site_panel.hpp"
 
+#include "outside/mappa/local_panel.hpp"
 #include "outside/mappa/map_text.hpp"
 #include "platform/colour.hpp"
 #include "platform/cp437.hpp"
@@ -26,6 +27,7 @@ void drawSitePanel(MappaState& state, const SitePanelArea& area) {
     m.locate(area.top + 1, area.left);
     m.print(platform::cp437FromUtf8(latitudeText(site.latitude) + "  " +
                                     longitudeText(site.longitude)));
+    drawLocalPanel(state, area);
 }
 
 } // namespace vesk::outside

@@ -14,7 +14,8 @@ struct SitePanelArea {
     int left = 42, right = 79;
 };
 
-/// Draws the site panel: the site's name and place, within `area`.
+/// Draws the site panel: the site's name and place, then the local
+/// circumstances of the eclipse there (local_panel.hpp), within `area`.
 void drawSitePanel(MappaState& state, const SitePanelArea& area);
 
 } // namespace vesk::outside

@@ -89,6 +89,25 @@ void deliverMouse(SdlWindowState& s, InputSink& sink, int x, int y) {
     sink.mouseState(pictureX, pictureY, s.mouseButtons);
 }
 
+/// Tells the Machine, once, whether the host's pointer is over the window
+/// and where: until the pointer moves SDL sends no position, and the
+/// Machine's pointer would stand at the driver's first position, where
+/// the person's pointer is not. Drivers without a pointer of their own
+/// (dummy, offscreen) count it as inside.
+void tellPointerPlace(SdlWindowState& s, InputSink& sink) {
+    s.pointerPlaceSent = true;
+    if (!s.nativeWait) {
+        return;
+    }
+    const bool inside = SDL_GetMouseFocus() == s.window;
+    sink.mouseInWindow(inside);
+    if (inside) {
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        deliverMouse(s, sink, x, y);
+    }
+}
+
 int buttonBit(Uint8 button) {
     switch (button) {
     case SDL_BUTTON_LEFT:
@@ -154,6 +173,11 @@ HandledEvent handleEvent(SdlWindowState& s, const SDL_Event& event, InputSink* s
         s.quit = true;
         break;
     case SDL_WINDOWEVENT:
+        if (sink != nullptr && (event.window.event == SDL_WINDOWEVENT_ENTER ||
+                                event.window.event == SDL_WINDOWEVENT_LEAVE)) {
+            sink->mouseInWindow(event.window.event == SDL_WINDOWEVENT_ENTER);
+            h.input = true;
+        }
         handleWindowEvent(s, event.window);
         break;
     case SDL_KEYDOWN: {
@@ -252,6 +276,9 @@ bool drainEvents(SdlWindowState& s, InputSink& sink, bool stopAtButton) {
 /// wait and nothing more.
 void waitUntil(SdlWindowState& s, InputSink& sink, SdlClock::time_point deadline,
                bool returnOnInput) {
+    if (!s.pointerPlaceSent) {
+        tellPointerPlace(s, sink);
+    }
     for (;;) {
         if (deliverQuit(s, sink)) {
             return;

@@ -50,6 +50,7 @@ struct SdlWindowState {
     SdlClock::time_point buttonChangedAt{}; ///< when the last change was delivered
     std::deque<SDL_Event> heldButtons;      ///< changes waiting for kButtonHold
     bool dropText = false;                  ///< the key just delivered types no text
+    bool pointerPlaceSent = false;          ///< the Machine knows where the pointer is
 
     bool fullscreen = false;
     /// Full screen is a borderless window over the display (no window

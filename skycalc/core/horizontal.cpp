@@ -69,8 +69,9 @@ EquatorialPlace horizontalToEquatorial(double siderealTime, double azimuth, doub
     const double q = std::sin(fromSouth);
     const double r =
         std::cos(fromSouth) * std::sin(latitude) + std::tan(height) * std::cos(latitude);
-    const double hourAngle =
-        std::fabs(r) < primeVerticalLimit ? rightAngleOf(q) : astro::quadrantAngle(std::atan(q / r), q, r);
+    const double hourAngle = std::fabs(r) < primeVerticalLimit
+                                 ? rightAngleOf(q)
+                                 : astro::quadrantAngle(std::atan(q / r), q, r);
     const double s = std::sin(latitude) * std::sin(height) -
                      std::cos(latitude) * std::cos(height) * std::cos(fromSouth);
 

@@ -1,7 +1,7 @@
 #include "skycalc/core/sidereal_time.hpp"
 
-#include "astro/julian_day.hpp"
 #include "astro/angles.hpp"
+#include "astro/julian_day.hpp"
 
 #include <cmath>
 
@@ -14,8 +14,8 @@ double zoneHours(double longitude) {
     return (a - whole < 0.5 ? whole : whole + 1) * sign;
 }
 
-double localSiderealTime(const astro::CalendarMoment& date, double universalHours,
-                         double minutes, double seconds, double longitude) {
+double localSiderealTime(const astro::CalendarMoment& date, double universalHours, double minutes,
+                         double seconds, double longitude) {
     // Sidereal hours elapsed since 0h.
     const double u = (universalHours + minutes / 60 + seconds / 3600) * 1.002737908;
     // Julian centuries from 1900 January 0.5.

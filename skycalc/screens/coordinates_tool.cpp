@@ -1,9 +1,9 @@
 #include "skycalc/screens/coordinates_tool.hpp"
 
+#include "astro/angles.hpp"
 #include "common/templates.hpp"
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
-#include "astro/angles.hpp"
 #include "skycalc/core/horizontal.hpp"
 #include "skycalc/core/sidereal_time.hpp"
 #include "skycalc/screens/input_fields.hpp"
@@ -127,13 +127,13 @@ void transformCoordinates(SkycalcState& state, CoordinatesDirection direction,
     if (direction == CoordinatesDirection::equatorialToHorizontal) {
         const double rightAscension = astro::reduceAngle(
             astro::degToRad(work.raHours * 15 + work.raMinutes / 4 + work.raSeconds * 15 / 3600));
-        const HorizontalPlace place = equatorialToHorizontal(siderealTime, rightAscension,
-                                                             astro::degToRad(work.declination), latitude);
+        const HorizontalPlace place = equatorialToHorizontal(
+            siderealTime, rightAscension, astro::degToRad(work.declination), latitude);
         work.azimuth = place.azimuth;
         work.height = place.height;
     } else {
-        const EquatorialPlace place = horizontalToEquatorial(siderealTime, astro::degToRad(work.azimuth),
-                                                             astro::degToRad(work.height), latitude);
+        const EquatorialPlace place = horizontalToEquatorial(
+            siderealTime, astro::degToRad(work.azimuth), astro::degToRad(work.height), latitude);
         work.raHours = place.parts.hours;
         work.raMinutes = place.parts.minutes;
         work.raSeconds = place.parts.seconds;

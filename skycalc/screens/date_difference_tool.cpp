@@ -30,8 +30,8 @@ void drawInputScreen(SkycalcState& state) {
 
 /// The two dates; false when the first is left with Esc. A second date not
 /// later than the first beeps and is typed again.
-bool readTwoDates(SkycalcState& state, astro::CalendarMoment& first,
-                  astro::CalendarMoment& second, DateDifference& difference) {
+bool readTwoDates(SkycalcState& state, astro::CalendarMoment& first, astro::CalendarMoment& second,
+                  DateDifference& difference) {
     int field = 0;
     while (field < 2) {
         if (field == 0) {

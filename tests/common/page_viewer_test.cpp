@@ -261,6 +261,36 @@ TEST(PageViewer, MouseActionsInTheTextForm) {
     EXPECT_FALSE(fileThere("temp.tmp"));
 }
 
+TEST(PageViewer, TheWheelScrollsALineANotchAsTheArrowsDo) {
+    struct Case {
+        const char* keys;
+        long top; // record on the first row
+    };
+    const Case cases[] = {
+        {"{Wheel 3}", 4},
+        {"{Wheel 5}{Wheel -2}", 4},
+        {"{Down}{Wheel -4}", 1},  // no further than the first line
+        {"{Wheel 100}", 33},      // no further than the last page (40 lines, 8 shown)
+        {"{Wheel 2}{Down}", 4},   // the keys go on from where the wheel left
+    };
+    for (const Case& c : cases) {
+        ScratchDirectory dir;
+        writeRecords("H", 100);
+        HeadlessRun r(c.keys);
+        ProgramFrame frame = frameFor(r, true);
+        r.run([&] { viewRecords(frame, 41, 1, "H", ViewerOptions{}); });
+        EXPECT_EQ(shownRecord(r, 3), c.top) << c.keys;
+    }
+    // The same in VGA, where a pass makes ten polls.
+    ScratchDirectory dir;
+    writeRecords("H", 100);
+    HeadlessRun r("{Wheel 3}");
+    ProgramFrame frame = frameFor(r, true, 12);
+    r.machine.setScreenForm(vesk::platform::ScreenForm::Vga16);
+    r.run([&] { viewRecords(frame, 41, 1, "H", ViewerOptions{}); });
+    EXPECT_EQ(shownRecord(r, 3), 4);
+}
+
 TEST(PageViewer, MouseRowsFollowTheFormShowingNotScreenMode) {
     ScratchDirectory dir;
     writeRecords("H", 100);

@@ -71,6 +71,14 @@ TEST(KeyScript, MouseAndWaitItems) {
     EXPECT_EQ(items[2].buttons, 0);
 }
 
+TEST(KeyScript, WheelItems) {
+    const std::vector<ScriptItem> items = parseKeyScript("{Wheel 3}{wheel -2}");
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].kind, ScriptItem::Kind::Wheel);
+    EXPECT_EQ(items[0].steps, 3);
+    EXPECT_EQ(items[1].steps, -2);
+}
+
 TEST(KeyScript, MalformedScriptsAreRefusedWithTheirPlace) {
     const char* bad[] = {
         "{Enter",          // unclosed
@@ -89,6 +97,10 @@ TEST(KeyScript, MalformedScriptsAreRefusedWithTheirPlace) {
         "{Mouse a 2 0}",   // not a number
         "{Mouse 640 0 0}", // off the screen
         "{Mouse 0 0 4}",   // no such buttons
+        "{Wheel}",         // no notches
+        "{Wheel 0}",       // a turn of nothing
+        "{Wheel up}",      //
+        "{Wheel 101}",     // more than a hundred
         "{Wait}",          // no seconds
         "{Wait -1}",       // negative
         "{Wait soon}",     //

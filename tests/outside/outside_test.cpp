@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace vesk::outside;
 using vesk::testing::HeadlessRun;
 using vesk::testing::ScratchDirectory;
@@ -56,7 +58,7 @@ TEST(Menu, ScreenLeavingAndMissingPrograms) {
     EXPECT_EQ(r.text(6, 15, 1), "U");
     EXPECT_EQ(r.foreground(6, 15), 12);
     EXPECT_EQ(r.background(6, 15), 1);
-    EXPECT_EQ(r.foreground(13, 15), 15); // "F" highlighted: white on magenta
+    EXPECT_EQ(r.foreground(13, 15), 7); // "F" highlighted, not installed: grey on magenta
     EXPECT_EQ(r.background(13, 14), 5);
     for (const char* keys : {"{Esc}", "x", "{End}{Enter}"}) {
         HeadlessRun leave(keys, {});
@@ -65,6 +67,68 @@ TEST(Menu, ScreenLeavingAndMissingPrograms) {
         EXPECT_EQ(*left.exitStatus, 0);
         EXPECT_FALSE(leave.backend.scriptUsedUp()) << keys;
     }
+}
+
+TEST(Menu, ProgramsNotInstalledAreDimmedAndSaySo) {
+    ScratchDirectory dir;
+    writeFile("COORDGEO", siteLine());
+    HeadlessRun r("", {});
+    r.installed = [](const std::string& name) { return name != "crescent" && name != "umbrix"; };
+    r.run([&] { menuMain(r.machine); });
+    // Row 13 "F" and row 6 "U" (highlighted): dimmed, with the note.
+    EXPECT_EQ(r.text(13, 15, 56),
+              "F  Lunar phases and distances of a month (not installed)");
+    EXPECT_EQ(r.foreground(13, 15), 8);
+    EXPECT_EQ(r.foreground(13, 20), 8);
+    EXPECT_EQ(r.background(13, 20), 1);
+    EXPECT_NE(r.text(6, 15, 58).find("(not installed)"), std::string::npos);
+    EXPECT_EQ(r.foreground(6, 15), 7);
+    // An installed entry as before.
+    EXPECT_EQ(r.text(7, 15, 40), "A  Equatorial to horizontal coordinates ");
+    EXPECT_EQ(r.foreground(7, 15), 12);
+    EXPECT_EQ(r.foreground(7, 18), 11);
+}
+
+TEST(Menu, TheMessageGoesWhenTheBarMoves) {
+    ScratchDirectory dir;
+    writeFile("COORDGEO", siteLine());
+    for (const char* keys : {"F{Down}", "F{Up}", "F{Home}"}) {
+        HeadlessRun r(keys, {});
+        r.installed = [](const std::string& name) { return name != "crescent"; };
+        r.run([&] { menuMain(r.machine); });
+        EXPECT_EQ(r.text(23, 1, 3), "\xB0\xB0\xB0") << keys;
+        EXPECT_EQ(r.text(23).find("not installed"), std::string::npos) << keys;
+    }
+    HeadlessRun stays("F", {});
+    stays.installed = [](const std::string& name) { return name != "crescent"; };
+    stays.run([&] { menuMain(stays.machine); });
+    EXPECT_NE(stays.text(23).find("The program crescent is not installed."), std::string::npos);
+}
+
+TEST(Menu, TheBarComesBackOnTheEntryLastChosen) {
+    ScratchDirectory dir;
+    writeFile("COORDGEO", siteLine());
+    auto enter = [](const char* keys, std::function<bool(const std::string&)> installed = {}) {
+        HeadlessRun r(keys, {});
+        if (installed) {
+            r.installed = installed;
+        }
+        const auto outcome = r.run([&] { menuMain(r.machine); });
+        return outcome.transfer ? outcome.transfer->name + outcome.transfer->block.choiceLetter
+                                : std::string("(stayed)");
+    };
+    EXPECT_EQ(enter("{Enter}"), "umbrix"); // no choice yet: the first entry
+    EXPECT_EQ(enter("J"), "skycalcJ");
+    EXPECT_EQ(enter("{Enter}"), "skycalcJ"); // the menu comes back on J
+    EXPECT_EQ(enter("{Down}{Enter}"), "skycalcG");
+    EXPECT_EQ(enter("{Enter}"), "skycalcG");
+    // A program that is not installed is not remembered; nor is leaving.
+    EXPECT_EQ(enter("F", [](const std::string& n) { return n != "crescent"; }), "(stayed)");
+    EXPECT_EQ(enter("x"), "(stayed)");
+    EXPECT_EQ(enter("{Enter}"), "skycalcG");
+    // A file the menu cannot make sense of: the first entry.
+    writeFile("MENU.LST", "?");
+    EXPECT_EQ(enter("{Enter}"), "umbrix");
 }
 
 TEST(Menu, HelpAndMouse) {

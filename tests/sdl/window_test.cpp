@@ -29,7 +29,9 @@ using Clock = std::chrono::steady_clock;
 struct RecordingSink : InputSink {
     std::vector<std::string> keys;
     int x = -1, y = -1, buttons = 0;
+    int wheel = 0;
     bool quit = false;
+    void mouseWheel(int steps) override { wheel += steps; }
     void keyPressed(const std::string& key) override { keys.push_back(key); }
     void mouseState(int px, int py, int b) override {
         x = px;
@@ -71,6 +73,21 @@ void pushButton(bool down, Uint8 button, int x, int y) {
     e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
     e.button.x = x;
     e.button.y = y;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+}
+
+void pushWheel(int y, bool flipped = false) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.y = y;
+    e.wheel.direction = flipped ? SDL_MOUSEWHEEL_FLIPPED : SDL_MOUSEWHEEL_NORMAL;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+}
+
+void pushPointerCrossing(bool entered) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = entered ? SDL_WINDOWEVENT_ENTER : SDL_WINDOWEVENT_LEAVE;
     ASSERT_EQ(SDL_PushEvent(&e), 1);
 }
 
@@ -301,6 +318,45 @@ TEST_F(WindowTest, MachineInTheWindow) {
 
     pushQuit();
     EXPECT_THROW(machine.waitKey(), ProgramExit);
+}
+
+TEST_F(WindowTest, TheWheelReachesTheMachineInNotchesTowardsTheUser) {
+    SdlBackend window("wheel", wideWindow());
+    RecordingSink sink;
+    pushWheel(-2); // two notches towards the user (SDL: negative)
+    window.pumpInput(sink, 0.05);
+    EXPECT_EQ(sink.wheel, 2);
+    pushWheel(-1, true); // "natural" scrolling: SDL reports it inverted
+    pushWheel(3);
+    window.pumpInput(sink, 0.05);
+    window.pumpInput(sink, 0.05);
+    EXPECT_EQ(sink.wheel, 2 - 1 - 3);
+    EXPECT_TRUE(sink.keys.empty()) << "the wheel is no key";
+    Machine machine(window);
+    pushWheel(-4);
+    machine.idle();
+    EXPECT_EQ(machine.takeWheelSteps(), 4);
+    EXPECT_EQ(machine.takeWheelSteps(), 0);
+}
+
+TEST_F(WindowTest, ThePointerIsDrawnOnlyWhileThePersonsIsOverTheWindow) {
+    SdlBackend window("pointer", wideWindow());
+    Machine machine(window);
+    machine.setScreenForm(ScreenForm::Text);
+    int function = 1, buttons = 0, x = 0, y = 0;
+    machine.mouseDriver(function, buttons, x, y); // show the pointer
+    machine.idle();
+    const Picture withPointer = window.screenshot();
+    // A change is shown at the poll after the one that brought it.
+    pushPointerCrossing(false);
+    machine.idle();
+    machine.idle();
+    const Picture without = window.screenshot();
+    EXPECT_FALSE(without.pixels == withPointer.pixels);
+    pushPointerCrossing(true);
+    machine.idle();
+    machine.idle();
+    EXPECT_TRUE(window.screenshot().pixels == withPointer.pixels);
 }
 
 TEST_F(WindowTest, AKeyIsOnTheScreenWithinAFrame) {

@@ -63,8 +63,10 @@ TEST(HorizontalToEquatorial, DueEastAndWestOnTheHorizon) {
     }
     // The parts of the right ascension follow it: at sidereal time 0 due east
     // is 6h, due west 18h.
-    EXPECT_EQ(horizontalToEquatorial(0, astro::degToRad(90), 0, astro::degToRad(45)).parts.hours, 6);
-    EXPECT_EQ(horizontalToEquatorial(0, astro::degToRad(270), 0, astro::degToRad(45)).parts.hours, 18);
+    EXPECT_EQ(horizontalToEquatorial(0, astro::degToRad(90), 0, astro::degToRad(45)).parts.hours,
+              6);
+    EXPECT_EQ(horizontalToEquatorial(0, astro::degToRad(270), 0, astro::degToRad(45)).parts.hours,
+              18);
 }
 
 // Each transformation undoes the other across the sky, the horizon and the
@@ -74,8 +76,8 @@ TEST(HorizontalToEquatorial, RoundTripsThroughEquatorialToHorizontal) {
         for (double azimuth = 0; azimuth < 360; azimuth += 22.5) {
             for (double height : {0.0, 0.5, 30.0, 75.0}) {
                 const double phi = astro::degToRad(latitude);
-                const EquatorialPlace eq =
-                    horizontalToEquatorial(lst, astro::degToRad(azimuth), astro::degToRad(height), phi);
+                const EquatorialPlace eq = horizontalToEquatorial(lst, astro::degToRad(azimuth),
+                                                                  astro::degToRad(height), phi);
                 if (std::fabs(eq.declination) > 89.999) {
                     continue; // a pole of the sky has no right ascension
                 }

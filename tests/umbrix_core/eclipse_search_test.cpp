@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "astro/julian_day.hpp"
 #include "astro/delta_t.hpp"
+#include "astro/julian_day.hpp"
 #include "umbrix/core/eclipse_search.hpp"
 
 namespace vesk::umbrix {

@@ -83,7 +83,7 @@ TEST(VeskCalcPath, RefusesAMomentWithoutEclipseAndBadArguments) {
     EXPECT_NE(none.output.find("vesk-calc: no solar eclipse within six hours"), std::string::npos);
     EXPECT_EQ(std::count(none.output.begin(), none.output.end(), '\n'), 1);
     for (const char* bad : {"path 2024 4 8 18.3", "path 2024 13 8 18.3 74", "path 2024 4 8 x 74",
-                            "path 2024 4 8 18.3 74 --kml"}) {
+                            "path 2024 4 8 18.3 74 --kml", "path 99999999999 4 8 18.3 74"}) {
         EXPECT_EQ(runCalc(bad).status, 2) << bad;
     }
 }

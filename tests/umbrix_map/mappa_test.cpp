@@ -189,6 +189,36 @@ TEST(Mappa, DrawsTheMapOfThe2017Eclipse) {
     writePicture(r, "map_2017");
 }
 
+TEST(Mappa, AnEclipseWhoseAxisMissesTheEarthShowsItsPartialRegion) {
+    // 2043 April 9: total, non-central (gamma 1.004 here); 2022 October 25: partial.
+    struct Case {
+        umbrix::PathRequest request;
+        const char* title;
+        const char* line;
+        const char* picture;
+    };
+    for (const Case& c : {Case{{2043, 4, 9, 18.9, 85},
+                               " Total (non-central) solar eclipse  9 April 2043",
+                               "no central line; the umbra only grazes it.",
+                               "map_2043_non_central"},
+                          Case{{2022, 10, 25, 11, 69},
+                               " Partial solar eclipse  25 October 2022",
+                               "partial eclipse only.",
+                               ""}}) {
+        ScratchDirectory dir;
+        prepareDirectory(c.request);
+        ASSERT_EQ(runEclipse(), EclipseOutcome::written);
+        const auto r = runMappa("Z");
+        EXPECT_EQ(screenLine(*r, 1).rfind(c.title, 0), 0u) << screenLine(*r, 1);
+        EXPECT_TRUE(screenHas(*r, "The shadow's axis misses the Earth:"));
+        EXPECT_TRUE(screenHas(*r, c.line));
+        EXPECT_FALSE(screenHas(*r, "Path width"));
+        if (*c.picture) {
+            writePicture(*r, c.picture);
+        }
+    }
+}
+
 TEST(Mappa, KeysZoomMovePrintHelpAndLeave) {
     ScratchDirectory dir;
     prepareDirectory(eclipse2024);
@@ -258,17 +288,26 @@ TEST(Mappa, PicturesOfThe2026Eclipse) {
 }
 
 TEST(Mappa, TheWholeHandOffThroughVeskScript) {
-    // ECLIPSE and MAPPA as a user's run directory sees them.
+    // From umbrix's list ("T" on the total eclipse of 2017) through ECLIPSE
+    // to MAPPA, as a user's run directory sees them.
     ScratchDirectory dir;
     prepareDirectory(eclipse2024);
-    const std::string script = std::string(VESK_BINARY_DIR) + "/bin/vesk-script --dir . ";
-    EXPECT_EQ(commandline::runCommand(script + "ECLIPSE").output, "ended\n");
-    const commandline::CommandRun map =
-        commandline::runCommand(script + "--keys 'Z{Esc}' --text screen.txt MAPPA");
-    EXPECT_EQ(map.output, "started: menu\n");
+    std::filesystem::remove(umbrix::datiFileName);
+    const commandline::CommandRun run = commandline::runCommand(
+        std::string(VESK_BINARY_DIR) +
+        "/bin/vesk-script --dir . --follow --keys ' S2017{Enter}{Down}TZ' --events events.txt "
+        "--text screen.txt umbrix");
+    EXPECT_EQ(run.output, "waiting\n");
+    const std::string events = vesk::testing::readFile("events.txt");
+    EXPECT_NE(events.find("command ECLIPSE\nstart MAPPA\n"), std::string::npos) << events;
     const std::string screen = vesk::testing::readFile("screen.txt");
-    EXPECT_NE(screen.find("Total solar eclipse  8 April 2024"), std::string::npos);
+    EXPECT_NE(screen.find("Total solar eclipse  21 August 2017"), std::string::npos) << screen;
     EXPECT_NE(screen.find("Zoom x2"), std::string::npos);
+    const std::optional<umbrix::PathRequest> dati =
+        umbrix::readDatiText(platform::readWholeFile(umbrix::datiFileName));
+    ASSERT_TRUE(dati);
+    EXPECT_EQ(dati->year, 2017);
+    EXPECT_EQ(dati->month, 8);
 }
 
 } // namespace

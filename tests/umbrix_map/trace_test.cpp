@@ -121,6 +121,17 @@ TEST(Trace, AFailedWriteOfDatiRunsNothingAndReturns) {
     EXPECT_EQ(r.run.machine.waitKey(), "y");
 }
 
+TEST(Trace, AMissingMappaIsSaidAndTheCallerGoesOn) {
+    SkyRun r("xy");
+    r.chooseEclipse(2017, false, 8);
+    r.run.installed = [](const std::string& name) { return name != "MAPPA"; };
+    r.runPiece([&] { traceEclipse(r.state); });
+    EXPECT_TRUE(r.outcome.returned);
+    EXPECT_EQ(r.events("command ECLIPSE"), 1);
+    EXPECT_EQ(r.text(9, 28, 24), " MAPPA is not installed.");
+    EXPECT_EQ(r.run.machine.waitKey(), "y");
+}
+
 TEST(Trace, TheWholeChainDrawsThePathOfTheChosenEclipse) {
     SkyRun r("");
     r.chooseEclipse(2024, false, 4);

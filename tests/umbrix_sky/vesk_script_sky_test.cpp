@@ -114,5 +114,33 @@ TEST(SkyScreensEndToEnd, VgaFormFromThePictureMenuToTheViewAndBackToTheList) {
     EXPECT_EQ(list.text(5, 3, 3), "-->"); // the first line highlighted again
 }
 
+int countLines(const std::string& text, const std::string& line) {
+    int n = 0;
+    std::istringstream lines(text);
+    for (std::string l; std::getline(lines, l);) {
+        n += l == line ? 1 : 0;
+    }
+    return n;
+}
+
+TEST(SkyScreensEndToEnd, AutomaticSearchExhaustedOrInterrupted) {
+    // The annular eclipse of 26 February 2017 (the first of the list) from
+    // 30 W, 40 N at 3h local: the Sun is down, no latitude shows it.
+    const std::string form = "S2017{Enter}{F10}0300{Enter}{Del}{Del}{Del}{Del}-30{Enter}"
+                             "{Del}{Del}{Del}{Del}40{Enter}{Enter}{Enter}{Enter}";
+    const ScriptRun exhausted = runUmbrix(12, "E" + form + "{C-F9}{Wait 2}");
+    EXPECT_EQ(countLines(exhausted.events, "beep"), 2);
+    EXPECT_EQ(countLines(exhausted.events, "tone 140 4"), 1);
+    EXPECT_EQ(exhausted.text(1, 65, 16), " -30.00 φ: +0.00"); // past the pole: the equator
+    EXPECT_EQ(exhausted.text(30, 1, 11), "NOT VISIBLE");
+
+    const ScriptRun interrupted = runUmbrix(12, "E" + form + "{C-F9}{Wait 0.05}x");
+    EXPECT_EQ(countLines(interrupted.events, "beep"), 0);
+    EXPECT_EQ(countLines(interrupted.events, "tone 140 4"), 1);
+    const double latitude = std::stod(interrupted.text(1, 75, 6));
+    EXPECT_LT(latitude, 38);
+    EXPECT_GT(latitude, -20);
+}
+
 } // namespace
 } // namespace vesk::umbrix

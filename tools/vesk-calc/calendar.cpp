@@ -1,8 +1,8 @@
 // vesk-calc jd, caldate, easter, lst: the calendar and sidereal-time cores.
 // Years are typed as on the screens: a negative year is a year BC (-44 is
 // 44 BC), and there is no year 0.
-#include "calendar/date_rules.hpp"
 #include "astro/julian_day.hpp"
+#include "calendar/date_rules.hpp"
 #include "skycalc/core/easter.hpp"
 #include "skycalc/core/sidereal_time.hpp"
 #include "tools/vesk-calc/subcommand.hpp"

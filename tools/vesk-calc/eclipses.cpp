@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/vesk-calc/subcommand.hpp"
 #include "astro/delta_t.hpp"
+#include "tools/vesk-calc/subcommand.hpp"
 #include "umbrix/core/eclipse_search.hpp"
 
 namespace vesk::calc {

@@ -40,8 +40,12 @@ int runPath(const Arguments& args) {
     if (values.size() != 5) {
         throw UsageError{"expected year, month, day, hoursUt and deltaTSeconds"};
     }
+    const long long year = parseInteger(values[0], "the year");
+    if (year < -4713 || year > 6500) {
+        throw UsageError{"the year must lie from -4713 to 6500, not '" + values[0] + "'"};
+    }
     umbrix::PathRequest request;
-    request.year = static_cast<int>(parseInteger(values[0], "the year"));
+    request.year = static_cast<int>(year);
     request.month = static_cast<int>(parseInteger(values[1], "the month"));
     request.day = static_cast<int>(parseInteger(values[2], "the day"));
     request.hourUt = parseNumber(values[3], "hoursUt");

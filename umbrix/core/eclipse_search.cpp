@@ -74,10 +74,12 @@ LunationCircumstances lunationCircumstances(double k) {
     const double t2 = t * t;
     const double t3 = t2 * t;
     LunationCircumstances l;
-    l.m = astro::reduceAngleShortPi(astro::degToRadShortPi(359.2242 + 29.10535608 * k - 0.0000333 * t2 - 0.00000347 * t3));
-    l.mPrime =
-        astro::reduceAngleShortPi(astro::degToRadShortPi(306.0253 + 385.81691806 * k + 0.0107306 * t2 + 0.00001236 * t3));
-    l.f = astro::reduceAngleShortPi(astro::degToRadShortPi(21.2964 + 390.67050646 * k - 0.0016528 * t2 - 0.00000239 * t3));
+    l.m = astro::reduceAngleShortPi(
+        astro::degToRadShortPi(359.2242 + 29.10535608 * k - 0.0000333 * t2 - 0.00000347 * t3));
+    l.mPrime = astro::reduceAngleShortPi(
+        astro::degToRadShortPi(306.0253 + 385.81691806 * k + 0.0107306 * t2 + 0.00001236 * t3));
+    l.f = astro::reduceAngleShortPi(
+        astro::degToRadShortPi(21.2964 + 390.67050646 * k - 0.0016528 * t2 - 0.00000239 * t3));
     l.jde = greatestEclipseJde(k, t, l.m, l.mPrime, l.f);
     l.date = astro::calendarFromJde(l.jde);
 

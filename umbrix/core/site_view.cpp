@@ -21,7 +21,8 @@ double apparentSiderealTime(double midnightCenturies, double universalHours, dou
     const double revolutions = 0.276919398 + 100.0021359 * t0 + 0.000001075 * t0 * t0;
     const double greenwichHours =
         24.0 * (revolutions - std::trunc(revolutions)) + 1.002737908 * universalHours;
-    const double localMean = astro::reduceAngleShortPi(astro::degToRadShortPi(15.0 * greenwichHours + longitude));
+    const double localMean =
+        astro::reduceAngleShortPi(astro::degToRadShortPi(15.0 * greenwichHours + longitude));
     return astro::reduceAngleShortPi(localMean + nutationLongitude * std::cos(obliquity));
 }
 
@@ -56,8 +57,8 @@ HorizontalPosition horizontalPlace(EquatorialPlace place, double siderealTime, d
     const double sinH = std::sin(hourAngle);
     const double cosH = std::cos(hourAngle);
     HorizontalPosition position;
-    position.azimuth = astro::radToDeg(
-        astro::reduceAngleShortPi(astro::fullCircleAngle(sinH, cosH * sinPhi - std::tan(place.dec) * cosPhi) + astro::kPi));
+    position.azimuth = astro::radToDeg(astro::reduceAngleShortPi(
+        astro::fullCircleAngle(sinH, cosH * sinPhi - std::tan(place.dec) * cosPhi) + astro::kPi));
     const double s = sinPhi * std::sin(place.dec) + cosPhi * std::cos(place.dec) * cosH;
     if (1.0 - s * s == 0.0) {
         position.altitude = s > 0.0 ? 90.0 : -90.0;
@@ -115,8 +116,9 @@ void computeSiteView(SkyState& state, double midnightCenturies, double universal
     state.targetAltitude = targetSky.altitude + state.refraction;
 
     const double moonDistance = 1.0 / state.sinMoonParallax; // Earth radii
-    state.moonSemidiameter = (15.612477777777778 / moonDistance) *
-                             (1.0 + std::sin(astro::degToRadShortPi(state.moonAltitude)) / moonDistance);
+    state.moonSemidiameter =
+        (15.612477777777778 / moonDistance) *
+        (1.0 + std::sin(astro::degToRadShortPi(state.moonAltitude)) / moonDistance);
     state.sunSemidiameter = 959.63 / (3600.0 * state.sunDistance);
 }
 

@@ -151,8 +151,8 @@ void computeGeocentric(SkyState& state, double jde, bool lunarMode) {
     const double longitudeCorrection = 0.00134 * std::cos(a) + 0.00154 * std::cos(b) +
                                        0.00200 * std::cos(c) + 0.00179 * std::sin(dp) +
                                        0.00178 * std::sin(ep);
-    const double sunLongitude =
-        astro::reduceAngleShortPi(mean.sunLongitude + v - mean.sunAnomaly + astro::degToRadShortPi(longitudeCorrection));
+    const double sunLongitude = astro::reduceAngleShortPi(
+        mean.sunLongitude + v - mean.sunAnomaly + astro::degToRadShortPi(longitudeCorrection));
     radius += 0.00000543 * std::sin(a) + 0.00001575 * std::sin(b) + 0.00001627 * std::sin(c) +
               0.00003076 * std::cos(dp) + 0.00000927 * std::sin(h);
     state.sunLongitude = sunLongitude;
@@ -176,31 +176,35 @@ void computeGeocentric(SkyState& state, double jde, bool lunarMode) {
     const double s2 = 0.003964 * std::sin(elementRadians(346.56 + 132.87 * t - 0.0091731 * t2));
     const double sOmega = std::sin(mean.node);
     const double nodeTerm = elementRadians(nodeDegrees(t) + 275.05 - 2.30 * t);
-    const double moonLongitude =
-        astro::reduceAngleShortPi(mean.moonLongitude + astro::degToRadShortPi(0.000233 * s1 + s2 + 0.001964 * sOmega));
-    const double m = astro::reduceAngleShortPi(mean.sunAnomaly - astro::degToRadShortPi(0.001778 * s1));
-    const double mp =
-        astro::reduceAngleShortPi(mean.moonAnomaly + astro::degToRadShortPi(0.000817 * s1 + s2 + 0.002541 * sOmega));
-    const double d =
-        astro::reduceAngleShortPi(elementRadians(350.737486 + 445267.1142 * t - 0.001436 * t2 + 0.0000019 * t3) +
-                    astro::degToRadShortPi(0.002011 * s1 + s2 + 0.001964 * sOmega));
-    const double f =
-        astro::reduceAngleShortPi(elementRadians(11.250889 + 483202.0251 * t - 0.003211 * t2 - 0.0000003 * t3) +
-                    astro::degToRadShortPi(s2 - 0.024691 * sOmega - 0.004328 * std::sin(nodeTerm)));
+    const double moonLongitude = astro::reduceAngleShortPi(
+        mean.moonLongitude + astro::degToRadShortPi(0.000233 * s1 + s2 + 0.001964 * sOmega));
+    const double m =
+        astro::reduceAngleShortPi(mean.sunAnomaly - astro::degToRadShortPi(0.001778 * s1));
+    const double mp = astro::reduceAngleShortPi(
+        mean.moonAnomaly + astro::degToRadShortPi(0.000817 * s1 + s2 + 0.002541 * sOmega));
+    const double d = astro::reduceAngleShortPi(
+        elementRadians(350.737486 + 445267.1142 * t - 0.001436 * t2 + 0.0000019 * t3) +
+        astro::degToRadShortPi(0.002011 * s1 + s2 + 0.001964 * sOmega));
+    const double f = astro::reduceAngleShortPi(
+        elementRadians(11.250889 + 483202.0251 * t - 0.003211 * t2 - 0.0000003 * t3) +
+        astro::degToRadShortPi(s2 - 0.024691 * sOmega - 0.004328 * std::sin(nodeTerm)));
     const double eFactor = 1.0 - 0.002495 * t - 0.00000752 * t2;
 
     const double lambda =
-        moonLongitude + astro::degToRadShortPi(sumSeries(lunarLongitudeTerms, d, m, mp, f, eFactor, false));
+        moonLongitude +
+        astro::degToRadShortPi(sumSeries(lunarLongitudeTerms, d, m, mp, f, eFactor, false));
     const double latitudeFactor = sumSeries(lunarLatitudeTerms, d, m, mp, f, eFactor, false);
     const double omega1 = 0.0004664 * std::cos(mean.node);
     const double omega2 = 0.0000754 * std::cos(nodeTerm);
     const double beta = astro::degToRadShortPi(latitudeFactor * (1.0 - omega1 - omega2));
-    const double parallax =
-        astro::degToRadShortPi(0.950724 + sumSeries(lunarParallaxTerms, d, m, mp, f, eFactor, true));
+    const double parallax = astro::degToRadShortPi(
+        0.950724 + sumSeries(lunarParallaxTerms, d, m, mp, f, eFactor, true));
 
     EquatorialPlace moon;
-    moon.ra = astro::fullCircleAngle(std::sin(lambda) * cosE - std::tan(beta) * sinE, std::cos(lambda));
-    moon.dec = astro::arcSineShortPi(std::sin(beta) * cosE + std::cos(beta) * sinE * std::sin(lambda));
+    moon.ra =
+        astro::fullCircleAngle(std::sin(lambda) * cosE - std::tan(beta) * sinE, std::cos(lambda));
+    moon.dec =
+        astro::arcSineShortPi(std::sin(beta) * cosE + std::cos(beta) * sinE * std::sin(lambda));
     moon = apparentPlace(moon, obliquity, state.nutationLongitude, state.nutationObliquity,
                          sunLongitude, false);
     state.moonRa = moon.ra;

@@ -42,10 +42,12 @@ ViewGeometry computeViewGeometry(const SkyState& sky, bool lunar, double u,
     const bool nearZenith = sky.targetAltitude - sky.sunSemidiameter > 45.0 &&
                             sky.moonAltitude - sky.moonSemidiameter > 45.0;
     if (nearZenith) {
-        view.azimuthOffset = (90.0 - sky.moonAltitude) * std::sin(astro::degToRadShortPi(azimuthDifference));
+        view.azimuthOffset =
+            (90.0 - sky.moonAltitude) * std::sin(astro::degToRadShortPi(azimuthDifference));
     } else {
         // A difference of azimuth spans only cos(altitude) of its size on the sky.
-        view.azimuthOffset = azimuthDifference * std::cos(astro::degToRadShortPi(sky.targetAltitude));
+        view.azimuthOffset =
+            azimuthDifference * std::cos(astro::degToRadShortPi(sky.targetAltitude));
     }
     view.moonPlotAzimuth = view.targetPlotAzimuth + view.azimuthOffset;
 

@@ -89,6 +89,14 @@ void traceEclipse(UmbrixState& state) {
     }
     state.frame.temporaryFiles.clear();
     m.startProgram("MAPPA");
+    // Only when MAPPA is not there: say so, then back to the caller's screen.
+    drawTraceBox(state, 1);
+    m.setForeground(Colour::white);
+    m.locate(9, 28);
+    m.print(" MAPPA is not installed.");
+    m.locate(10, 28);
+    m.print(" Press a key");
+    m.waitKey();
 }
 
 } // namespace vesk::umbrix
