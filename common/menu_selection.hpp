@@ -50,7 +50,6 @@ struct SelectionReadings {
 /// next key is read, and a code of lowestChosenByKey or more is chosen (the
 /// key just read is dropped). Every wait goes through the Machine's polls:
 /// once nothing changes, the loop sleeps until input arrives.
-int runSelectionLoop(ProgramFrame& frame, const SelectionRules& rules,
-                     SelectionReadings& readings);
+int runSelectionLoop(ProgramFrame& frame, const SelectionRules& rules, SelectionReadings& readings);
 
 } // namespace vesk::common

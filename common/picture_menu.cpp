@@ -61,6 +61,14 @@ int codeOfKey(const PictureMenu& menu, const std::string& key, int code) {
 
 } // namespace
 
+std::vector<MenuText> previousMenuHint(int row) {
+    const int cyan = platform::indexOf(Colour::cyan);
+    return {{row, 62, cyan, "<"},
+            {row, 63, platform::indexOf(Colour::lightRed), "ESC"},
+            {row, 66, cyan, ">"},
+            {row + 1, 62, cyan, "Previous menu"}};
+}
+
 long planarBlockBytes(int width, int height) {
     const long bytesPerPlaneRow = (static_cast<long>(width) + 7) / 8;
     return 4 + 4 * bytesPerPlaneRow * height;
@@ -214,6 +222,21 @@ int pickFromPictureMenu(ProgramFrame& frame, const PictureMenu& menu, PictureMen
     rules.rightButtonCode = menuCode::leave;
     rules.lowestChosenByKey = menuCode::mainEntry;
     return runSelectionLoop(frame, rules, state.selection);
+}
+
+void runPictureMenu(ProgramFrame& frame, const PictureMenu& menu, PictureMenuState& state,
+                    const std::function<void()>& mainEntry, const std::function<void()>& help) {
+    drawPictureMenuScreen(frame, menu, state);
+    for (;;) {
+        const int code = pickFromPictureMenu(frame, menu, state);
+        if (code == menuCode::mainEntry) {
+            mainEntry();
+        } else if (code == menuCode::help) {
+            help();
+        } else if (code == menuCode::leave) {
+            return;
+        }
+    }
 }
 
 void savePictureMenuScreen(ProgramFrame& frame, PictureMenuState& state) {

@@ -14,8 +14,8 @@ struct FeaturesState;
 
 /// The entries of the phenomena menu.
 namespace phenomenaEntry {
-constexpr int drawAll = -1;      ///< as current entry: draw the whole menu
-constexpr int none = 0;          ///< no entry
+constexpr int drawAll = -1; ///< as current entry: draw the whole menu
+constexpr int none = 0;     ///< no entry
 constexpr int drawingTheMoon = 1;
 constexpr int apparitions = 2;
 constexpr int back = 3; ///< back to the picture menu

@@ -30,11 +30,10 @@ common::PictureMenu featuresPictureMenu() {
         {6, 62, cyan, "the lunar surface"},
         {21, 62, lightRed, "F2"},
         {21, 64, cyan, " - Main menu"},
-        {24, 62, cyan, "<"},
-        {24, 63, lightRed, "ESC"},
-        {24, 66, cyan, ">"},
-        {25, 62, cyan, "Previous menu"},
     };
+    for (const common::MenuText& text : common::previousMenuHint(24)) {
+        menu.texts.push_back(text);
+    }
     menu.entries = {
         {common::menuCode::mainEntry, 4, 62, "P", "henomena"},
         {common::menuCode::help, 18, 62, "F1", " - Help"},
@@ -45,23 +44,18 @@ common::PictureMenu featuresPictureMenu() {
 void runPictureMenuForm(FeaturesState& state) {
     common::ProgramFrame& frame = state.frame;
     const common::PictureMenu menu = featuresPictureMenu();
-    common::drawPictureMenuScreen(frame, menu, state.pictureMenu);
-    for (;;) {
-        const int code = common::pickFromPictureMenu(frame, menu, state.pictureMenu);
-        if (code == common::menuCode::mainEntry) {
-            common::hideMousePointer(frame.machine, frame.mouse);
-            runPhenomenaMenu(state);
-            common::drawPictureMenuScreen(frame, menu, state.pictureMenu);
-        } else if (code == common::menuCode::help) {
-            common::hideMousePointer(frame.machine, frame.mouse);
-            common::savePictureMenuScreen(frame, state.pictureMenu);
-            showFeaturesHelp(state, kVgaHelpFileName);
-            common::restorePictureMenuScreen(frame, menu, state.pictureMenu);
-        } else if (code == common::menuCode::leave) {
-            return;
-        }
-        // A click over the pictures chooses nothing: the loop starts again.
-    }
+    const auto phenomena = [&] {
+        common::hideMousePointer(frame.machine, frame.mouse);
+        runPhenomenaMenu(state);
+        common::drawPictureMenuScreen(frame, menu, state.pictureMenu);
+    };
+    const auto help = [&] {
+        common::hideMousePointer(frame.machine, frame.mouse);
+        common::savePictureMenuScreen(frame, state.pictureMenu);
+        showFeaturesHelp(state, kVgaHelpFileName);
+        common::restorePictureMenuScreen(frame, menu, state.pictureMenu);
+    };
+    common::runPictureMenu(frame, menu, state.pictureMenu, phenomena, help);
 }
 
 } // namespace vesk::features

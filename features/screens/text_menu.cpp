@@ -104,8 +104,7 @@ bool followKeys(FeaturesState& state, int& chosen) {
     for (;;) {
         if (frame.mouse.enabled) {
             common::readMouse(m, frame.mouse, r.buttons, r.x, r.y);
-            if (r.buttons != r.rememberedButtons || r.x != r.rememberedX ||
-                r.y != r.rememberedY) {
+            if (r.buttons != r.rememberedButtons || r.x != r.rememberedX || r.y != r.rememberedY) {
                 common::showMousePointer(m, frame.mouse);
                 return false;
             }

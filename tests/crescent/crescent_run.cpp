@@ -2,7 +2,6 @@
 
 #include "crescent/screens/crescent_program.hpp"
 
-
 namespace vesk::crescent::testing {
 
 CrescentRun runCrescent(const RunSetup& setup) {

@@ -25,9 +25,9 @@ FeaturesRun runFeatures(const RunSetup& setup);
 /// A picture of this build's pictures folder (made when missing).
 std::string picturePath(const std::string& name);
 
-/// The first line of each page as the viewer shows it at row 3, column 4.
-inline constexpr char kDrawingFirstLine[] = "                           DRAWING THE MOON";
-inline constexpr char kApparitionsFirstLine[] = "                   APPARITIONS AND DISAPPEARANCES";
-inline constexpr char kHelpFirstLine[] = " Pages for the observer of the Moon: how to draw";
+/// What the screen shows: a page ("drawing", "apparitions", "help", told
+/// by its first line and its window's height), else a menu ("text menu",
+/// "phenomena", "picture menu"), else "?".
+std::string shownScreen(const FeaturesRun& run);
 
 } // namespace vesk::features::testing

@@ -16,25 +16,6 @@ FeaturesRun runText(const std::string& keys, bool mouse = false) {
     return runFeatures(setup);
 }
 
-/// Which page the viewer shows: the drawing page, the apparitions page or
-/// the help (from its first line and its window's height), or "menu".
-std::string shownPage(const FeaturesRun& run) {
-    const std::string first = run.text(3, 4, 50);
-    if (run.cellsFor(17, 2, "╚") == "╚" && first.rfind(kDrawingFirstLine, 0) == 0) {
-        return "drawing";
-    }
-    if (run.cellsFor(17, 2, "╚") == "╚" && first.rfind(kApparitionsFirstLine, 0) == 0) {
-        return "apparitions";
-    }
-    if (run.cellsFor(13, 2, "╚") == "╚" && first.rfind(kHelpFirstLine, 0) == 0) {
-        return "help";
-    }
-    if (run.text(2, 6, 9) == "Phenomena") {
-        return "menu";
-    }
-    return "?";
-}
-
 /// The entry the menu shows highlighted (1-3), 0 for none, -1 when the
 /// colours are of neither kind.
 int highlightedEntry(const FeaturesRun& run) {
@@ -99,14 +80,14 @@ TEST(TextForm, EachEntryByKey) {
         {"a", "apparitions"},
         {"{Down}{Enter}", "apparitions"},
         {"H", "help"},
-        {"{Up}{Enter}", "help"},             // 1 up to 3
+        {"{Up}{Enter}", "help"},                  // 1 up to 3
         {"{Down}{Down}{Down}{Enter}", "drawing"}, // 3 down to 1
         {"{Down}{Down}{Up}{Enter}", "apparitions"},
     };
     for (const auto& c : cases) {
         const FeaturesRun run = runText(c.keys);
         EXPECT_EQ(run.status, "waiting") << c.keys;
-        EXPECT_EQ(shownPage(run), c.page) << c.keys;
+        EXPECT_EQ(shownScreen(run), c.page) << c.keys;
     }
 }
 
@@ -120,7 +101,7 @@ TEST(TextForm, ArrowsMoveTheHighlight) {
 TEST(TextForm, EscDoesNothingF2Leaves) {
     const FeaturesRun esc = runText("{Esc}{Esc}x{F1}");
     EXPECT_EQ(esc.status, "waiting");
-    EXPECT_EQ(shownPage(esc), "menu");
+    EXPECT_EQ(shownScreen(esc), "text menu");
     EXPECT_EQ(highlightedEntry(esc), 1);
     EXPECT_EQ(runText("{Esc}{F2}").status, "started: menu");
     EXPECT_EQ(runText("D{F2}").status, "started: menu");
@@ -138,16 +119,16 @@ TEST(TextForm, TheChosenEntryStaysHighlightedAfterItsPage) {
     };
     for (const auto& c : cases) {
         const FeaturesRun run = runText(c.keys);
-        EXPECT_EQ(shownPage(run), "menu") << c.keys;
+        EXPECT_EQ(shownScreen(run), "text menu") << c.keys;
         EXPECT_EQ(highlightedEntry(run), c.highlighted) << c.keys;
         EXPECT_FALSE(run.hasFile("temp.tmp")) << c.keys;
     }
-    EXPECT_EQ(shownPage(runText("H{Esc}{Enter}")), "help");
+    EXPECT_EQ(shownScreen(runText("H{Esc}{Enter}")), "help");
 }
 
 TEST(TextForm, NoDriverCallWithTheMouseDisabled) {
     const FeaturesRun run = runText("D{PgDn}{Esc}A{Down}{Esc}H{Esc}{Down}{Enter}{Esc}");
-    EXPECT_EQ(shownPage(run), "menu");
+    EXPECT_EQ(shownScreen(run), "text menu");
     EXPECT_EQ(run.mouseDriverCalls, 0);
     const FeaturesRun withMouse = runText("D{Esc}", true);
     EXPECT_GT(withMouse.mouseDriverCalls, 0);
@@ -166,23 +147,23 @@ TEST(TextForm, MouseHighlightsAndChooses) {
         EXPECT_EQ(highlightedEntry(over), i + 1);
         const FeaturesRun click =
             runText("{Mouse 100 " + y + " 0}{Mouse 100 " + y + " 1}{Mouse 100 " + y + " 0}", true);
-        EXPECT_EQ(shownPage(click), entries[i].page);
+        EXPECT_EQ(shownScreen(click), entries[i].page);
     }
     // Off the entries: nothing highlighted, and a click chooses nothing.
     EXPECT_EQ(highlightedEntry(runText("{Mouse 100 32 0}{Mouse 264 24 0}", true)), 0);
     EXPECT_EQ(highlightedEntry(runText("{Mouse 100 32 0}{Mouse 100 56 0}", true)), 0);
-    EXPECT_EQ(shownPage(runText("{Mouse 264 24 1}{Mouse 264 24 0}", true)), "menu");
-    EXPECT_EQ(shownPage(runText("{Mouse 100 16 1}{Mouse 100 16 0}", true)), "menu");
+    EXPECT_EQ(shownScreen(runText("{Mouse 264 24 1}{Mouse 264 24 0}", true)), "text menu");
+    EXPECT_EQ(shownScreen(runText("{Mouse 100 16 1}{Mouse 100 16 0}", true)), "text menu");
 }
 
 // A key hands the menu to the keyboard until the mouse moves; the key that
 // arrived in the mouse part is the one the keyboard part handles.
 TEST(TextForm, KeysWhileTheMouseIsInUse) {
     EXPECT_EQ(highlightedEntry(runText("{Mouse 100 40 0}{Up}", true)), 2);
-    EXPECT_EQ(shownPage(runText("{Mouse 100 32 0}{Enter}", true)), "apparitions");
-    EXPECT_EQ(shownPage(runText("{Mouse 100 32 0}h", true)), "help");
+    EXPECT_EQ(shownScreen(runText("{Mouse 100 32 0}{Enter}", true)), "apparitions");
+    EXPECT_EQ(shownScreen(runText("{Mouse 100 32 0}h", true)), "help");
     // Off the entries Enter takes the first one.
-    EXPECT_EQ(shownPage(runText("{Mouse 400 150 0}{Enter}", true)), "drawing");
+    EXPECT_EQ(shownScreen(runText("{Mouse 400 150 0}{Enter}", true)), "drawing");
     // The mouse moved: back to the mouse part, which follows it again.
     EXPECT_EQ(highlightedEntry(runText("{Mouse 100 40 0}{Up}{Mouse 100 24 0}", true)), 1);
 }
@@ -191,13 +172,15 @@ TEST(TextForm, KeysWhileTheMouseIsInUse) {
 TEST(TextForm, RightButtonHeldAfterAPageIsNotALeave) {
     const FeaturesRun held = runText("D{Wait 0.1}{Mouse 100 24 2}", true);
     EXPECT_EQ(held.status, "waiting");
-    EXPECT_EQ(shownPage(held), "menu");
-    const FeaturesRun released = runText("D{Wait 0.1}{Mouse 100 24 2}{Wait 0.5}{Mouse 100 24 0}", true);
+    EXPECT_EQ(shownScreen(held), "text menu");
+    const FeaturesRun released =
+        runText("D{Wait 0.1}{Mouse 100 24 2}{Wait 0.5}{Mouse 100 24 0}", true);
     EXPECT_EQ(released.status, "waiting");
-    EXPECT_EQ(shownPage(released), "menu");
+    EXPECT_EQ(shownScreen(released), "text menu");
     EXPECT_EQ(highlightedEntry(released), 1);
-    EXPECT_EQ(runText("D{Wait 0.1}{Mouse 100 100 2}{Mouse 100 100 0}{Mouse 100 100 2}", true).status,
-              "started: menu");
+    EXPECT_EQ(
+        runText("D{Wait 0.1}{Mouse 100 100 2}{Mouse 100 100 0}{Mouse 100 100 2}", true).status,
+        "started: menu");
 }
 
 TEST(TextForm, PagesScrollAndPrintTheirWholeRange) {

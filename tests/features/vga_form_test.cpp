@@ -43,28 +43,6 @@ std::string click(int x, int y) {
     return "{Mouse " + at + " 0}{Mouse " + at + " 1}{Mouse " + at + " 0}";
 }
 
-/// What the screen shows: "picture menu", "phenomena", "drawing",
-/// "apparitions", "help", or "?".
-std::string shown(const FeaturesRun& run) {
-    const std::string first = run.text(3, 4, 50);
-    if (run.cellsFor(17, 2, "╚") == "╚" && first.rfind(kDrawingFirstLine, 0) == 0) {
-        return "drawing";
-    }
-    if (run.cellsFor(17, 2, "╚") == "╚" && first.rfind(kApparitionsFirstLine, 0) == 0) {
-        return "apparitions";
-    }
-    if (run.cellsFor(13, 2, "╚") == "╚" && first.rfind(kHelpFirstLine, 0) == 0) {
-        return "help";
-    }
-    if (run.text(2, 24, 20) == "MAIN LUNAR PHENOMENA") {
-        return "phenomena";
-    }
-    if (run.text(2, 62, 16) == "INFORMATION MENU") {
-        return "picture menu";
-    }
-    return "?";
-}
-
 void expectPictureMenu(const FeaturesRun& run) {
     ASSERT_EQ(run.rows.size(), 30u);
     EXPECT_EQ(run.text(2, 62, 16), "INFORMATION MENU");
@@ -130,7 +108,7 @@ TEST(VgaForm, PhenomenaByKeyOrClick) {
     for (const std::string& keys : {std::string("P"), std::string("p"), click(500, 55)}) {
         const FeaturesRun run = runVga(keys, true);
         EXPECT_EQ(run.status, "waiting") << keys;
-        EXPECT_EQ(shown(run), "phenomena") << keys;
+        EXPECT_EQ(shownScreen(run), "phenomena") << keys;
     }
     const FeaturesRun run = runVga("P", false, picturePath("features_vga_phenomena.png"));
     expectPhenomenaMenu(run, 0);
@@ -155,7 +133,7 @@ TEST(VgaForm, EachPhenomenaEntryByKeyOrClick) {
     for (const auto& c : cases) {
         const FeaturesRun run = runVga(c.keys, true);
         EXPECT_EQ(run.status, "waiting") << c.keys;
-        EXPECT_EQ(shown(run), c.screen) << c.keys;
+        EXPECT_EQ(shownScreen(run), c.screen) << c.keys;
     }
     const FeaturesRun page = runVga("PA", false, picturePath("features_vga_drawing_page.png"));
     EXPECT_EQ(page.foreground(3, 40), 15);
@@ -183,9 +161,10 @@ TEST(VgaForm, MouseHighlightsThePhenomenaEntries) {
 }
 
 TEST(VgaForm, RightButtonDoesNothingInThePhenomenaMenu) {
-    const FeaturesRun run = runVga(kPhenomena + "{Mouse 100 56 2}{Mouse 300 200 2}{Mouse 30 280 2}", true);
+    const FeaturesRun run =
+        runVga(kPhenomena + "{Mouse 100 56 2}{Mouse 300 200 2}{Mouse 30 280 2}", true);
     EXPECT_EQ(run.status, "waiting");
-    EXPECT_EQ(shown(run), "phenomena");
+    EXPECT_EQ(shownScreen(run), "phenomena");
     // On the picture menu the right button leaves the program.
     EXPECT_EQ(runVga("{Mouse 300 200 2}", true).status, "started: menu");
 }
@@ -199,10 +178,11 @@ TEST(VgaForm, BackFromAPageToThePhenomenaMenu) {
         EXPECT_EQ(run.line(16), "║" + std::string(77, ' ') + "║") << keys;
         EXPECT_FALSE(run.hasFile("temp.tmp")) << keys;
     }
-    EXPECT_EQ(shown(runVga("PA{Esc}B")), "apparitions");
+    EXPECT_EQ(shownScreen(runVga("PA{Esc}B")), "apparitions");
     // The right button closes the page as Esc does.
-    const FeaturesRun right = runVga(typedSlowly("PA") + "{Mouse 300 200 2}{Mouse 300 200 0}", true);
-    EXPECT_EQ(shown(right), "phenomena");
+    const FeaturesRun right =
+        runVga(typedSlowly("PA") + "{Mouse 300 200 2}{Mouse 300 200 0}", true);
+    EXPECT_EQ(shownScreen(right), "phenomena");
 }
 
 // Leaving the phenomena menu draws the picture menu screen again from the
@@ -238,7 +218,7 @@ TEST(VgaForm, LeavingThePhenomenaMenuDrawsThePicturesAgain) {
 TEST(VgaForm, HelpByKeyOrClick) {
     for (const std::string& keys : {std::string("{F1}"), click(500, 280)}) {
         const FeaturesRun run = runVga(keys, true);
-        EXPECT_EQ(shown(run), "help") << keys;
+        EXPECT_EQ(shownScreen(run), "help") << keys;
         EXPECT_EQ(run.text(12, 56, 6), "<Pgdn>") << keys; // ten lines in an 8-line window
     }
     const FeaturesRun scrolled = runVga("{F1}{PgDn}");
@@ -256,7 +236,7 @@ TEST(VgaForm, EscRightClickOrF2Leave) {
 
 TEST(VgaForm, NoDriverCallWithTheMouseDisabled) {
     const FeaturesRun run = runVga("PA{PgDn}{Esc}B{Esc}x{Esc}{F1}{Down}{Esc}P");
-    EXPECT_EQ(shown(run), "phenomena");
+    EXPECT_EQ(shownScreen(run), "phenomena");
     EXPECT_EQ(run.mouseDriverCalls, 0);
     EXPECT_GT(runVga("P", true).mouseDriverCalls, 0);
 }

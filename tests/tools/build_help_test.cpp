@@ -103,11 +103,13 @@ TEST(BuildHelp, TheToolStopsTheBuildOnAFaultySource) {
         const char* source;
         const char* message;
     } cases[] = {
-        {"@topic 152-153 x\n" "0123456789012345678901234567890123456789012345678901234567890123456789012\n",
+        {"@topic 152-153 x\n"
+         "0123456789012345678901234567890123456789012345678901234567890123456789012\n",
          "page.txt:2: line of 73 characters (at most 72)"},
         {"@topic 1-1 x\nthe euro \xE2\x82\xAC sign\n", "page.txt:2:"},
         {"@topic 122-123 x\none\ntwo\nthree\n", "page.txt:4: topic of page.txt:1 holds more lines"},
-        {"@topic 122-146 x\n@topic 146-201 y\n", "page.txt:2: records overlap the topic of page.txt:1"},
+        {"@topic 122-146 x\n@topic 146-201 y\n",
+         "page.txt:2: records overlap the topic of page.txt:1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
