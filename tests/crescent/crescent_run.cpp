@@ -2,10 +2,6 @@
 
 #include "crescent/screens/crescent_program.hpp"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 namespace vesk::crescent::testing {
 
 CrescentRun runCrescent(const RunSetup& setup) {
@@ -19,15 +15,7 @@ CrescentRun runCrescent(const RunSetup& setup) {
     run.clock = setup.clock;
     run.pngFile = setup.pngFile;
     // The picture strips of this build, where they are built.
-    for (const char* strip : {"veskvga1.qim", "Veskvga2.qim", "Veskvga3.qim"}) {
-        std::ifstream in(std::filesystem::path(VESK_BINARY_DIR) / "delivered" / strip,
-                         std::ios::binary);
-        if (in) {
-            std::ostringstream bytes;
-            bytes << in.rdbuf();
-            run.extraFiles[strip] = bytes.str();
-        }
-    }
+    run.extraFiles = testsupport::deliveredFiles({"veskvga1.qim", "Veskvga2.qim", "Veskvga3.qim"});
     return testsupport::runHeadless(run);
 }
 

@@ -20,6 +20,7 @@ struct ProgramRun {
     std::string printer;             ///< printer bytes
     std::vector<std::string> events; ///< "beep", "delete temp.tmp", ...
     std::vector<std::string> files;  ///< names left in the run directory, sorted
+    long mouseDriverCalls = 0;       ///< driver calls of every function the program made
 
     /// `count` cells from (row, column), 1-based, as UTF-8.
     std::string text(int row, int column, int count) const;
@@ -51,6 +52,11 @@ struct ProgramRunSetup {
 /// The site line of the tests: 12.5 E, 41.9 N, "ROMA", version 2.03, the
 /// given screenMode, no mouse.
 std::string siteLineWithScreenMode(int screenMode);
+
+/// The delivered files of this build named in `names` (build/delivered/),
+/// name -> content, for ProgramRunSetup::extraFiles; a file the build did
+/// not make (the picture strips need a photograph) is left out.
+std::map<std::string, std::string> deliveredFiles(const std::vector<std::string>& names);
 
 /// Runs the program as `setup` says and removes its directory afterwards.
 ProgramRun runHeadless(const ProgramRunSetup& setup);

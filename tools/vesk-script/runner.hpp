@@ -13,6 +13,8 @@ namespace vesk::script {
 struct RunOutcome {
     enum class Kind { Started, Waiting, Ended } kind = Kind::Ended;
     std::string startedName; ///< Started: the program it started
+    /// The mouse driver calls the (last) program made, of every function.
+    long mouseDriverCalls = 0;
     /// The line printed on standard output: "started: NAME", "waiting" or "ended".
     std::string statusLine() const;
 };
