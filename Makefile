@@ -2,8 +2,9 @@
 MAKEFLAGS += --no-print-directory
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+PREFIX ?= $(HOME)/.local
 
-.PHONY: all deps build test run demo bench format clean
+.PHONY: all deps build quiet-build test run demo bench format clean install uninstall
 
 all: build
 
@@ -17,7 +18,19 @@ build: deps
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-run: build
+# For `make run`: nothing but errors on the terminal, and no build at all
+# when no source is newer than the last build made here.
+quiet-build: deps
+	@stamp=$(BUILD)/.built; \
+	if [ -f "$$stamp" ] && [ -z "$$(find . \( -path './build*' -o -path ./.git \) -prune -o \
+	      -type f -newer "$$stamp" -print -quit)" ]; then exit 0; fi; \
+	log=$$(mktemp); \
+	if { [ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release; } >"$$log" 2>&1 && \
+	   cmake --build $(BUILD) -j $(JOBS) >"$$log" 2>&1; then \
+	  rm -f "$$log"; touch "$$stamp"; \
+	else cat "$$log" >&2; rm -f "$$log"; exit 1; fi
+
+run: quiet-build
 	@tools/run-suite.sh $(BUILD)
 
 demo: build
@@ -28,6 +41,17 @@ bench: build
 
 format:
 	@clang-format -i $$(git ls-files '*.cpp' '*.hpp')
+
+install: build
+	@cmake --install $(BUILD) --prefix "$(PREFIX)" >/dev/null
+	@echo "Installed in $(PREFIX): the command $(PREFIX)/bin/vesk, the programs in $(PREFIX)/lib/vesk"
+
+uninstall:
+	@if [ ! -f $(BUILD)/install_manifest.txt ]; then echo "Nothing installed from $(BUILD)." >&2; exit 1; fi
+	@tr '\n' '\0' < $(BUILD)/install_manifest.txt | xargs -0 rm -f --
+	@for d in lib/vesk/bin lib/vesk/delivered lib/vesk; do rmdir "$(PREFIX)/$$d" 2>/dev/null || true; done
+	@rm -f $(BUILD)/install_manifest.txt
+	@echo "Removed the suite from $(PREFIX)"
 
 clean:
 	@rm -rf $(BUILD)

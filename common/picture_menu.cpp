@@ -42,9 +42,11 @@ void writeEntry(Machine& m, const MenuEntry& entry, bool highlighted) {
     m.print(entry.rest);
 }
 
-/// The key as the selection loop reads it: letters upper-cased.
-std::string readMenuKey(Machine& m) {
-    return platform::upperKey(m.inkey());
+/// The key as the selection loop reads it: letters upper-cased. With
+/// `sleep` (nothing has changed since the last look) the poll waits until
+/// input arrives instead of one poll tick.
+std::string readMenuKey(Machine& m, bool sleep = false) {
+    return platform::upperKey(sleep ? m.waitInput() : m.inkey());
 }
 
 /// The code a key gives in the keyboard part; `code` when it gives none.
@@ -207,6 +209,7 @@ int pickFromPictureMenu(ProgramFrame& frame, const PictureMenu& menu, PictureMen
     int& code = state.currentCode;
     code = menuCode::nothing;
     bool mouseRead = false; // a reading was taken in this loop
+    bool idle = false;      // the last reading was the one before it
     std::string key;
     for (;;) {
         // The mouse part: runs until a key arrives or a button chooses.
@@ -215,7 +218,7 @@ int pickFromPictureMenu(ProgramFrame& frame, const PictureMenu& menu, PictureMen
                 showMousePointer(m, frame.mouse);
                 state.showPointerAgain = false;
             }
-            key = readMenuKey(m);
+            key = readMenuKey(m, idle);
             if (!key.empty()) {
                 if (!mouseRead) {
                     // The keyboard part compares with a reading of now, not
@@ -229,7 +232,10 @@ int pickFromPictureMenu(ProgramFrame& frame, const PictureMenu& menu, PictureMen
                 state.showPointerAgain = true;
                 break;
             }
+            const int lastButtons = state.buttons, lastX = state.x, lastY = state.y;
             readMenuMouse(frame, state);
+            idle = mouseRead && state.buttons == lastButtons && state.x == lastX &&
+                   state.y == lastY;
             mouseRead = true;
             if (state.x < kStripLeft || state.x > kStripRight) {
                 if (code > 25) {
@@ -261,7 +267,7 @@ int pickFromPictureMenu(ProgramFrame& frame, const PictureMenu& menu, PictureMen
                 }
             }
             code = codeOfKey(menu, key, code);
-            key = readMenuKey(m);
+            key = readMenuKey(m, true); // any input ends the wait: the mouse is looked at again
             if (code > 25) {
                 return code;
             }

@@ -1,6 +1,7 @@
 #include "common/startup.hpp"
 
 #include "common/launch_token.hpp"
+#include "platform/files.hpp"
 #include "platform/machine.hpp"
 
 #include <iostream>
@@ -36,15 +37,34 @@ void endAfterAKey(Machine& machine) {
     throw platform::ProgramExit{1};
 }
 
+namespace {
+
+/// Removes the F1 and F2 handlers when runProgram ends in any way: they hold
+/// a reference to its frame, which ends with it.
+struct TrapsRemovedOnLeaving {
+    Machine& machine;
+    ~TrapsRemovedOnLeaving() {
+        for (const TrapKey key : {TrapKey::F1, TrapKey::F2}) {
+            machine.enableTrap(key, false);
+            machine.setTrap(key, nullptr);
+        }
+    }
+};
+
+} // namespace
+
 void runProgram(Machine& machine, const ProgramOptions& options,
                 const std::function<void(ProgramFrame&)>& body) {
     machine.setProgramName(options.name);
+    // A rewrite of the site file cut short leaves its temporary file behind.
+    platform::removeStaleRewrites(kSiteFileName);
     if (options.checkLaunchToken && !launchTokenValid(machine.sharedBlock())) {
         if (!machine.startProgram("VESK")) {
             stopWithMessage(machine, "The start program VESK is not installed.");
         }
     }
     ProgramFrame frame{machine, options};
+    const TrapsRemovedOnLeaving trapsRemoved{machine};
     frame.choiceLetter = machine.sharedBlock().choiceLetter;
     try {
         frame.site = readSiteFile(options.siteReading);

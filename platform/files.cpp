@@ -12,9 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <limits>
-#include <sstream>
 #include <vector>
 
 #include <fcntl.h>
@@ -26,6 +24,10 @@ namespace vesk::platform {
 namespace fs = std::filesystem;
 
 namespace {
+
+/// The most a file of the suite may hold (its largest, a record file of help
+/// pages, holds far less): anything longer is not read whole into memory.
+constexpr std::size_t kLargestFileBytes = 64u << 20;
 
 bool sameWithoutCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() &&
@@ -66,6 +68,56 @@ bool writeAll(int fd, const std::string& bytes) {
     return true;
 }
 
+/// Opens `path` with `flags` (O_CREAT makes a missing file, mode 0644) as long
+/// as it is a regular file, following links: a FIFO, a device, a socket or a
+/// directory of the name is no file of the suite. Opening never blocks (a FIFO
+/// without a writer would wait forever). Throws FileError naming `name`.
+int openRegularFile(const std::string& path, int flags, const std::string& name) {
+    const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
+    if (fd < 0) {
+        const bool refused = writeRefused();
+        throw FileError("cannot open file " + name + ": " + errorText(), refused);
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        throw FileError("not a file: " + name);
+    }
+    // Reads and writes of a regular file wait for the disk as usual.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+/// The path a rewrite of `path` replaces: the end of its chain of symbolic
+/// links (each relative link taken from its own folder), so that the file a
+/// link names is rewritten and the link stays. `path` itself when it is no
+/// link; after too many links, the last one reached.
+fs::path rewriteTargetOf(const fs::path& path) {
+    fs::path current = path;
+    std::error_code ec;
+    for (int hop = 0; hop < 40 && fs::is_symlink(fs::symlink_status(current, ec)); ++hop) {
+        const fs::path link = fs::read_symlink(current, ec);
+        if (ec) {
+            break;
+        }
+        current = link.is_absolute() ? link : current.parent_path() / link;
+    }
+    return current;
+}
+
+/// True when `leaf` is a temporary file of a rewrite of `target`: a dot,
+/// the target's name in any letter case, a dot and six letters or digits.
+bool isRewriteTemporary(const std::string& leaf, const std::string& target) {
+    if (leaf.size() != target.size() + 8 || leaf[0] != '.' || leaf[target.size() + 1] != '.') {
+        return false;
+    }
+    if (!sameWithoutCase(leaf.substr(1, target.size()), target)) {
+        return false;
+    }
+    return std::all_of(leaf.end() - 6, leaf.end(),
+                       [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
 } // namespace
 
 std::string resolveFileName(const std::string& name) {
@@ -91,25 +143,29 @@ bool fileExists(const std::string& name) {
 }
 
 std::string readWholeFile(const std::string& name) {
-    std::string path = resolveFileName(name);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw FileError("cannot open file " + name);
+    const int fd = openRegularFile(resolveFileName(name), O_RDONLY, name);
+    std::string content;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0 || content.size() + static_cast<std::size_t>(n) > kLargestFileBytes) {
+            ::close(fd);
+            throw FileError((n < 0 ? "cannot read file " : "file is too large: ") + name);
+        }
+        if (n == 0) {
+            break;
+        }
+        content.append(buffer, static_cast<std::size_t>(n));
     }
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) {
-        throw FileError("cannot read file " + name);
-    }
-    return content.str();
+    ::close(fd);
+    return content;
 }
 
 void writeWholeFile(const std::string& name, const std::string& bytes) {
-    std::string path = resolveFileName(name);
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        throw FileError("cannot open file " + name + ": " + errorText());
-    }
+    const int fd = openRegularFile(resolveFileName(name), O_WRONLY | O_CREAT | O_TRUNC, name);
     bool ok = writeAll(fd, bytes);
     ok = (::close(fd) == 0) && ok;
     if (!ok) {
@@ -118,11 +174,7 @@ void writeWholeFile(const std::string& name, const std::string& bytes) {
 }
 
 void appendToFile(const std::string& name, const std::string& bytes) {
-    std::string path = resolveFileName(name);
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        throw FileError("cannot open file " + name + ": " + errorText());
-    }
+    const int fd = openRegularFile(resolveFileName(name), O_WRONLY | O_CREAT | O_APPEND, name);
     bool ok = writeAll(fd, bytes);
     ::close(fd);
     if (!ok) {
@@ -131,7 +183,7 @@ void appendToFile(const std::string& name, const std::string& bytes) {
 }
 
 void rewriteFileAtomically(const std::string& name, const std::string& content) {
-    fs::path target(resolveFileName(name));
+    fs::path target = rewriteTargetOf(resolveFileName(name));
     fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
     // A read-only file stays as it is, as if it were opened for writing.
     if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0) {
@@ -164,6 +216,26 @@ void rewriteFileAtomically(const std::string& name, const std::string& content) 
         ::fsync(dirFd);
         ::close(dirFd);
     }
+}
+
+int removeStaleRewrites(const std::string& name) {
+    fs::path given(name);
+    fs::path directory = given.has_parent_path() ? given.parent_path() : fs::path(".");
+    const std::string leaf = given.filename().string();
+    std::vector<fs::path> stale;
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(directory, ec)) {
+        std::error_code typeError;
+        if (isRewriteTemporary(entry.path().filename().string(), leaf) &&
+            entry.is_regular_file(typeError)) {
+            stale.push_back(entry.path());
+        }
+    }
+    int removed = 0;
+    for (const fs::path& path : stale) {
+        removed += fs::remove(path, ec) ? 1 : 0;
+    }
+    return removed;
 }
 
 bool deleteFileNamed(const std::string& name) {

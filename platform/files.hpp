@@ -28,7 +28,10 @@ std::string resolveFileName(const std::string& name);
 /// True when a file of that name (without letter case) exists.
 bool fileExists(const std::string& name);
 
-/// The whole content of a file (name matched without case). Throws FileError.
+/// The whole content of a regular file (name matched without case, links
+/// followed), read without blocking on a FIFO and up to 64 MiB. Throws
+/// FileError for a missing, unreadable or too large file and for anything
+/// that is not a regular file (a directory, a FIFO, a device).
 std::string readWholeFile(const std::string& name);
 
 /// The capture file in the current directory to which the window backend
@@ -44,10 +47,16 @@ void appendToFile(const std::string& name, const std::string& bytes);
 /// Replaces the file's content so that an interruption never leaves it
 /// truncated: writes a temporary file beside it, flushes it to the disk and
 /// renames it over the old one (which keeps its spelling when it exists).
+/// A symbolic link is rewritten through: the file it names is replaced, in
+/// that file's own folder, and the link stays.
 /// An existing file that is not writable is not replaced. Throws FileError
 /// when the file or the directory cannot be written; writeNotPermitted tells
 /// a refusal of writing from any other failure.
 void rewriteFileAtomically(const std::string& name, const std::string& content);
+
+/// Removes the temporary files an interrupted rewriteFileAtomically of `name`
+/// left beside it (".NAME.XXXXXX", name in any letter case); returns how many.
+int removeStaleRewrites(const std::string& name);
 
 /// Deletes a file (name matched without case); false when there was none.
 bool deleteFileNamed(const std::string& name);

@@ -138,6 +138,10 @@ void Machine::setTrap(TrapKey key, std::function<void()> handler) {
     state_->traps[static_cast<int>(key)].handler = std::move(handler);
 }
 
+bool Machine::trapInstalled(TrapKey key) const {
+    return static_cast<bool>(state_->traps[static_cast<int>(key)].handler);
+}
+
 void Machine::enableTrap(TrapKey key, bool enabled) {
     state_->traps[static_cast<int>(key)].enabled = enabled;
 }

@@ -173,8 +173,11 @@ class Machine {
     void pollTraps();
     /// Empties the keyboard buffer.
     void flushKeys();
+    /// Installs the handler of a trapped key (an empty one removes it).
     void setTrap(TrapKey key, std::function<void()> handler);
     void enableTrap(TrapKey key, bool enabled);
+    /// True when a handler is installed for the key (enabled or not).
+    bool trapInstalled(TrapKey key) const;
 
     // ---- mouse driver (interrupt 33h functions 1, 2, 3, 4, 7, 8) --------
     /// Calls driver function `function` with buttons, x, y by reference.

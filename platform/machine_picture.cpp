@@ -47,7 +47,7 @@ Picture Machine::composePicture() const {
         bool pointer = s.mouse.hideCount == 0 && s.mouse.inWindow;
         for (int row = 1; row <= s.rows; ++row) {
             for (int column = 1; column <= 80; ++column) {
-                const TextCell& c = s.cells[(row - 1) * 80 + (column - 1)];
+                const TextCell& c = s.cell(row, column);
                 int attribute = c.attribute;
                 if (pointer && row == pointerRow && column == pointerColumn) {
                     attribute ^= 0x77; // the text pointer inverts its cell
@@ -58,7 +58,7 @@ Picture Machine::composePicture() const {
         }
         int row = cursorRow(), column = cursorColumn();
         if (s.cursorShown) {
-            std::uint32_t colour = rgb[s.cells[(row - 1) * 80 + (column - 1)].attribute & 15];
+            std::uint32_t colour = rgb[s.cell(row, column).attribute & 15];
             for (int line = 14; line < 16; ++line) {
                 for (int dx = 0; dx < 8; ++dx) {
                     picture.pixels[static_cast<std::size_t>((row - 1) * 16 + line) * 640 +

@@ -10,6 +10,7 @@
 #include <array>
 #include <deque>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -31,8 +32,8 @@ struct MouseDriverState {
     int hideCount = -1; ///< the pointer is shown when this is 0
     int minX = 0, maxX = 639, minY = 0, maxY = 199;
     std::array<long, 9> calls{}; ///< driver calls made, by function number (0 for others)
-    int wheel = 0; ///< wheel notches turned and not yet taken
-    bool inWindow = true; ///< the host's pointer is over the window
+    int wheel = 0;               ///< wheel notches turned and not yet taken
+    bool inWindow = true;        ///< the host's pointer is over the window
 };
 
 struct Machine::State : InputSink {
@@ -97,7 +98,19 @@ struct Machine::State : InputSink {
     /// Takes the oldest key from the keyboard buffer ("" when it is empty).
     std::string takeKey();
 
-    TextCell& cell(int row, int column) { return cells[(row - 1) * 80 + (column - 1)]; }
+    /// The cell at `row`, `column` (from 1). A position off the grid is a
+    /// fault of the caller: it stops the program (std::out_of_range) rather
+    /// than touch memory outside the grid.
+    TextCell& cell(int row, int column) { return cells[cellIndex(row, column)]; }
+    const TextCell& cell(int row, int column) const { return cells[cellIndex(row, column)]; }
+    /// Index of a cell in `cells`; throws std::out_of_range off the grid.
+    std::size_t cellIndex(int row, int column) const {
+        if (row < 1 || column < 1 || column > 80 ||
+            static_cast<std::size_t>(row) * 80 > cells.size()) {
+            throw std::out_of_range("text cell off the grid");
+        }
+        return static_cast<std::size_t>(row - 1) * 80 + static_cast<std::size_t>(column - 1);
+    }
     /// Writes one character at the cursor and moves the cursor on.
     void putCharacter(std::uint8_t code);
     /// In the graphics forms, reads the text cells whose pixels all lie in

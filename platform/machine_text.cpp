@@ -16,6 +16,11 @@ namespace {
 
 constexpr char kDisplayMagic[8] = {'V', 'E', 'S', 'K', 'D', 'S', 'P', '1'};
 
+/// Text rows of a screen form: 30 in the 640x480 form, 25 in the others.
+int rowsOfForm(ScreenForm form) {
+    return form == ScreenForm::Vga16 ? 30 : 25;
+}
+
 int clampInt(int value, int low, int high) {
     return std::max(low, std::min(high, value));
 }
@@ -168,7 +173,7 @@ void Machine::State::putCharacter(std::uint8_t code) {
 void Machine::setScreenForm(ScreenForm form) {
     State& s = *state_;
     s.form = form;
-    s.rows = form == ScreenForm::Vga16 ? 30 : 25;
+    s.rows = rowsOfForm(form);
     s.foreground = form == ScreenForm::Text ? 7 : 15;
     s.background = 0;
     s.palette = defaultPalette();
@@ -266,7 +271,7 @@ TextCell Machine::cellAt(int row, int column) const {
     if (row < 1 || row > state_->rows || column < 1 || column > 80) {
         return TextCell{};
     }
-    return state_->cells[(row - 1) * 80 + (column - 1)];
+    return state_->cell(row, column);
 }
 
 // ---- saving and restoring the display ------------------------------------------------
@@ -315,7 +320,9 @@ void Machine::restoreDisplaySnapshot(const std::string& bytes, const std::string
     }
     int formCode = in.byte();
     int rows = in.integer();
-    if (formCode > 2 || (rows != 25 && rows != 30)) {
+    // The rows are those of the form: a grid of other rows would not fit
+    // the form's picture.
+    if (formCode > 2 || rows != rowsOfForm(static_cast<ScreenForm>(formCode))) {
         throw FileError("screen file is damaged: " + fileName);
     }
     std::vector<TextCell> cells(static_cast<std::size_t>(rows) * 80);

@@ -117,6 +117,8 @@ void drawSiteScreen(SetupState& state) {
 }
 
 void loadSiteList(SetupState& state) {
+    // A rewrite of the list cut short leaves its temporary file behind.
+    platform::removeStaleRewrites(kSiteListName);
     std::string content;
     try {
         content = platform::readWholeFile(kSiteListName);

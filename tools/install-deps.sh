@@ -11,13 +11,18 @@ packages=(
   console-setup-linux
   kstars-data
   libnetcdf-dev gmt-gshhg-low libxml2-dev nlohmann-json3-dev
+  libcairo2-dev fonts-dejavu-core poppler-utils xvfb x11-utils
 )
 
+# One query for all of them: this runs before every `make run`.
+installed=" $(dpkg-query -W -f='${db:Status-Abbrev}|${Package}\n' "${packages[@]}" 2>/dev/null |
+  sed -n 's/^ii *|//p' | tr '\n' ' ') "
 missing=()
 for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
-  fi
+  case "$installed" in
+    *" $p "*) ;;
+    *) missing+=("$p") ;;
+  esac
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 

@@ -64,6 +64,11 @@ TEST(Startup, AMissingOrShortSiteFileStopsWithAMessage) {
 TEST(Startup, FrameIsSetUpAndTheProgramLeavesForMenu) {
     ScratchDirectory dir;
     writeFile("COORDGEO", siteLine(12, -1));
+    // What a rewrite of the site file cut short left, and look-alikes.
+    for (const char* name :
+         {".COORDGEO.a1B2c3", ".coordgeo.XYZ789", ".COORDGEO.bak", "COORDGEO.a1B2c3"}) {
+        writeFile(name, "old");
+    }
     HeadlessRun r("", blockWith(vesk::common::kLaunchToken, "J"));
     ScreenForm form{};
     std::string choice, version;
@@ -82,6 +87,10 @@ TEST(Startup, FrameIsSetUpAndTheProgramLeavesForMenu) {
     EXPECT_EQ(choice, "J");
     EXPECT_EQ(version, "2.03");
     EXPECT_TRUE(mouse);
+    EXPECT_FALSE(fileThere(".COORDGEO.a1B2c3"));
+    EXPECT_FALSE(fileThere(".coordgeo.XYZ789"));
+    EXPECT_TRUE(fileThere(".COORDGEO.bak"));
+    EXPECT_TRUE(fileThere("COORDGEO.a1B2c3"));
     // skycalc keeps the text form whatever screenMode says.
     HeadlessRun s;
     s.run([&] {
@@ -109,6 +118,9 @@ TEST(Startup, F2InsideTheHelpViewerStartsMenuAndLeavesNoSaveFile) {
     EXPECT_EQ(outcome.transfer->name, "menu");
     EXPECT_FALSE(fileThere("temp.tmp"));
     EXPECT_EQ(r.text(3, 4, 3), "hhh"); // the viewer was showing when F2 came
+    // The handlers referred to the program's frame, gone with it.
+    EXPECT_FALSE(r.machine.trapInstalled(vesk::platform::TrapKey::F1));
+    EXPECT_FALSE(r.machine.trapInstalled(vesk::platform::TrapKey::F2));
 }
 
 TEST(Startup, LeavingDiffersByProgram) {

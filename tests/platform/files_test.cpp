@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -199,6 +200,57 @@ TEST_F(InScratchDirectory, AppendingCreatesThenExtends) {
                                             "Eb\x0c");
     writeWholeFile("Printer.prn", "new");
     EXPECT_EQ(readWholeFile("PRINTER.PRN"), "new");
+}
+
+TEST_F(InScratchDirectory, OnlyRegularFilesAreReadAsFiles) {
+    ASSERT_EQ(::mkfifo("COORDGEO", 0644), 0); // no writer: a plain open would wait forever
+    fs::create_symlink("/dev/zero", "ZERO.DAT");
+    fs::create_directory("LOCALITA.ITA");
+    for (const char* name : {"coordgeo", "zero.dat", "localita.ita"}) {
+        EXPECT_FALSE(fileExists(name)) << name;
+        EXPECT_THROW(readWholeFile(name), FileError) << name;
+        EXPECT_THROW(appendToFile(name, "x"), FileError) << name;
+        EXPECT_THROW(writeWholeFile(name, "x"), FileError) << name;
+    }
+    EXPECT_THROW(RecordFile::open("zero.dat"), FileError);
+    write("LINKED.DAT", "linked");
+    fs::create_symlink("LINKED.DAT", "LINK.DAT");
+    EXPECT_EQ(readWholeFile("link.dat"), "linked"); // a link to a file is that file
+}
+
+TEST_F(InScratchDirectory, AFileLargerThanAnyOfTheSuiteIsNotRead) {
+    {
+        std::ofstream out("HUGE.DAT", std::ios::binary);
+        out.seekp((64 << 20) + 1);
+        out.put('x');
+    }
+    EXPECT_THROW(readWholeFile("HUGE.DAT"), FileError);
+}
+
+TEST_F(InScratchDirectory, ALinkedFileIsRewrittenThroughItsLink) {
+    fs::create_directory("elsewhere");
+    write("elsewhere/SITE.DAT", "old");
+    fs::create_symlink("elsewhere/SITE.DAT", "COORDGEO");
+    rewriteFileAtomically("coordgeo", "new");
+    EXPECT_TRUE(fs::is_symlink("COORDGEO"));
+    EXPECT_EQ(readWholeFile("elsewhere/SITE.DAT"), "new");
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator{}), 2);
+    EXPECT_EQ(std::distance(fs::directory_iterator("elsewhere"), fs::directory_iterator{}), 1);
+}
+
+TEST_F(InScratchDirectory, StaleTemporariesOfARewriteAreRemoved) {
+    for (const char* name : {".COORDGEO.Ab3xY9", ".coordgeo.000000", ".COORDGEO.12345",
+                             ".COORDGEO.abc-ef", ".OTHER.Ab3xY9", "COORDGEO"}) {
+        write(name, "x");
+    }
+    fs::create_directory(".COORDGEO.dir123");
+    EXPECT_EQ(removeStaleRewrites("COORDGEO"), 2);
+    EXPECT_FALSE(fs::exists(".COORDGEO.Ab3xY9"));
+    EXPECT_FALSE(fs::exists(".coordgeo.000000"));
+    for (const char* kept :
+         {".COORDGEO.12345", ".COORDGEO.abc-ef", ".OTHER.Ab3xY9", "COORDGEO", ".COORDGEO.dir123"}) {
+        EXPECT_TRUE(fs::exists(kept)) << kept;
+    }
 }
 
 } // namespace

@@ -366,5 +366,22 @@ TEST(MachineDisplay, SaveAndRestoreBringBackTheWholeDisplay) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(MachineDisplay, ASnapshotWhoseRowsDoNotFitItsFormIsDamaged) {
+    HeadlessMachine h;
+    Machine& m = h.machine;
+    m.setScreenForm(ScreenForm::Vga16);
+    m.locate(30, 80);
+    m.showCursor(true);
+    // The 30 rows of the 640x480 form, labelled as the text form.
+    std::string thirtyRowsAsText = m.displaySnapshot();
+    thirtyRowsAsText[8] = static_cast<char>(ScreenForm::Text);
+    m.setScreenForm(ScreenForm::Text);
+    m.print("kept");
+    EXPECT_THROW(m.restoreDisplaySnapshot(thirtyRowsAsText, "TEMP.TMP"), FileError);
+    EXPECT_EQ(m.textRows(), 25);
+    EXPECT_EQ(m.cellAt(1, 1).code, 'k');
+    EXPECT_EQ(m.composePicture().pixels.size(), 640u * 400u);
+}
+
 } // namespace
 } // namespace vesk::platform

@@ -82,7 +82,8 @@ double leastInstant(const Function& f, double low, double high) {
 }
 
 /// The instant in [a, b] (days) where f changes sign, f(a) and f(b) of
-/// opposite signs: bisection to instantTolerance.
+/// opposite signs: bisection to instantTolerance (Press et al., Numerical
+/// Recipes, 9.1).
 double rootInstant(const Function& f, double a, double b) {
     double fa = f(a);
     while (b - a > instantTolerance) {
@@ -182,7 +183,8 @@ UniversalDate universalDateOf(double universalJd) {
     return result;
 }
 
-// Magnitude of a partial phase: J. Meeus, Astronomical Algorithms (1998), ch. 54.
+// Magnitude of a local eclipse: Explanatory Supplement to the Astronomical
+// Ephemeris (1961), ch. 9, the fraction of the Sun's diameter covered.
 double solarMagnitude(double sunRadius, double moonRadius, double distance) {
     return std::max(0.0, (sunRadius + moonRadius - distance) / (2 * sunRadius));
 }
@@ -229,6 +231,9 @@ double shadowAxisDistance(double jde) {
     return std::sin(arc) / sky.sinMoonParallax;
 }
 
+// Contacts as the roots of the topocentric separation less the sum (outer)
+// or the difference (inner) of the semidiameters (J. Meeus, Astronomical
+// Algorithms, 2nd ed., ch. 40 for the topocentric places).
 std::vector<LocalContact> solarContacts(double eclipseJde, double deltaTDays,
                                         const ObservingSite& site) {
     const double low = eclipseJde - searchHalfSpan;
@@ -276,6 +281,9 @@ std::vector<LocalContact> solarContacts(double eclipseJde, double deltaTDays,
     return events;
 }
 
+// Contacts as the roots of the Moon's distance from the shadow axis less the
+// shadow radius plus or minus the Moon's (J. Meeus, Astronomical Algorithms,
+// 2nd ed., ch. 54).
 std::vector<LocalContact> lunarContacts(double eclipseJde, double u, double deltaTDays,
                                         const ObservingSite& site) {
     const double low = eclipseJde - searchHalfSpan;
