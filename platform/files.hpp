@@ -90,9 +90,8 @@ class FieldReader {
 class FieldWriter {
   public:
     /// A number in plain decimal notation ("-0.5", "12", "1554.40414507772"):
-    /// the shortest text that reads back the same double-precision value,
-    /// but never more than 16 significant digits (the 17-digit cases are
-    /// rounded to 16, as the site file has always held them).
+    /// the shortest text that reads back the same double-precision value
+    /// (up to 17 significant digits).
     void writeNumber(double value);
     /// As writeNumber, enough digits for the same single-precision value.
     void writeSingle(float value);

@@ -3,6 +3,7 @@
 #include "common/text_windows.hpp"
 #include "tests/common/headless_fixture.hpp"
 #include "tests/common/program_options_data.hpp"
+#include "umbrix/screens/umbrix_options.hpp"
 
 #include <gtest/gtest.h>
 
@@ -403,13 +404,13 @@ TEST(PageViewer, PagedLayout) {
     ScratchDirectory dir;
     writeRecords("VESK.HLP", 500);
     HeadlessRun r("");
-    ProgramFrame frame(r.machine, vesk::testing::umbrixOptions());
+    ProgramFrame frame(r.machine, vesk::umbrix::umbrixProgramOptions());
     frame.site.versionText = "Vers.2.03";
     r.machine.setScreenForm(ScreenForm::TwoColour);
     r.machine.line(0, 0, 100, 100, 1);
     {
         HeadlessRun first("");
-        ProgramFrame f(first.machine, vesk::testing::umbrixOptions());
+        ProgramFrame f(first.machine, vesk::umbrix::umbrixProgramOptions());
         f.site.versionText = "Vers.2.03";
         first.run([&] { viewRecords(f, 441, 431, "VESK.HLP"); });
         EXPECT_EQ(first.machine.screenForm(), ScreenForm::Text);
@@ -425,7 +426,7 @@ TEST(PageViewer, PagedLayout) {
     }
     {
         HeadlessRun second("{PgDn}{PgDn}P");
-        ProgramFrame f(second.machine, vesk::testing::umbrixOptions());
+        ProgramFrame f(second.machine, vesk::umbrix::umbrixProgramOptions());
         f.site.versionText = "Vers.2.03";
         second.run([&] { viewRecords(f, 441, 431, "VESK.HLP"); });
         EXPECT_EQ(shownRecord(second, 3), 440);
@@ -437,7 +438,7 @@ TEST(PageViewer, PagedLayout) {
     }
     // Leaving puts back the screen form that was showing, with its picture.
     HeadlessRun keys("{PgDn}{PgUp}{Esc}");
-    ProgramFrame f(keys.machine, vesk::testing::umbrixOptions());
+    ProgramFrame f(keys.machine, vesk::umbrix::umbrixProgramOptions());
     keys.machine.setScreenForm(ScreenForm::TwoColour);
     keys.machine.line(0, 0, 100, 100, 1);
     EXPECT_TRUE(keys.run([&] { viewRecords(f, 441, 431, "VESK.HLP"); }).returned);
