@@ -1,6 +1,7 @@
 // The window backend: opening and closing the window, and showing the
-// picture, sharply scaled, in the window's own pixels (see sdl_backend.hpp). Input and waits are in sdl_input.cpp, sound
-// in sdl_sound.cpp, the clock in sdl_clock.cpp, the printer file in
+// picture, sharply scaled, in the window's own pixels (see sdl_backend.hpp).
+// Input and waits are in sdl_input.cpp, full screen in sdl_fullscreen.cpp,
+// sound in sdl_sound.cpp, the clock in sdl_clock.cpp, printouts in
 // sdl_printer.cpp, program starts in sdl_programs.cpp.
 #include "platform/sdl/sdl_backend.hpp"
 #include "platform/sdl/sdl_window_state.hpp"
@@ -52,10 +53,10 @@ void drawBorderFlash(const FramePixels& f) {
 }
 
 /// True when the window surface holds 0x00RRGGBB words, so that the frame
-/// is drawn straight into it.
+/// is drawn straight into it (other kinds, one with alpha among them, get
+/// it converted).
 bool isRgbWords(const SDL_Surface* surface) {
-    return surface->format->format == SDL_PIXELFORMAT_RGB888 ||
-           surface->format->format == SDL_PIXELFORMAT_ARGB8888;
+    return surface->format->format == SDL_PIXELFORMAT_RGB888;
 }
 
 /// `saved` as it can be used on the displays there are now: a position on
