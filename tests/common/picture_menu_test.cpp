@@ -7,6 +7,7 @@
 #include "tests/common/headless_fixture.hpp"
 #include "tests/common/picture_menus.hpp"
 #include "tests/common/program_options_data.hpp"
+#include "umbrix/screens/start_screen.hpp"
 
 #include <gtest/gtest.h>
 
@@ -295,7 +296,7 @@ TEST(PictureMenu, Palettes) {
         }
     }
     {
-        MenuRun run("", false, vesk::testing::eclipseMenu());
+        MenuRun run("", false, vesk::umbrix::umbrixPictureMenu());
         run.pick();
         for (int i = 0; i < 16; ++i) {
             const std::uint32_t expected =

@@ -7,7 +7,6 @@
 #include "features/screens/features_program.hpp"
 #include "setup/setup_options.hpp"
 #include "skycalc/screens/skycalc_options.hpp"
-#include "umbrix/screens/umbrix_options.hpp"
 
 #include <string>
 
@@ -26,10 +25,6 @@ inline common::ProgramOptions skycalcOptions() {
 
 inline common::ProgramOptions crescentOptions() {
     return crescent::crescentOptions();
-}
-
-inline common::ProgramOptions umbrixOptions() {
-    return umbrix::umbrixProgramOptions();
 }
 
 inline common::ProgramOptions setupOptions() {
