@@ -263,6 +263,7 @@ TEST(PageViewer, MouseActionsInTheTextForm) {
 }
 
 TEST(PageViewer, TheWheelScrollsALineANotchAsTheArrowsDo) {
+    // With the mouse in use or not: the wheel is no mouse driver function.
     struct Case {
         const char* keys;
         long top; // record on the first row
@@ -274,12 +275,14 @@ TEST(PageViewer, TheWheelScrollsALineANotchAsTheArrowsDo) {
         {"{Wheel 2}{Down}", 4},  // the keys go on from where the wheel left
     };
     for (const Case& c : cases) {
-        ScratchDirectory dir;
-        writeRecords("H", 100);
-        HeadlessRun r(c.keys);
-        ProgramFrame frame = frameFor(r, true);
-        r.run([&] { viewRecords(frame, 41, 1, "H", ViewerOptions{}); });
-        EXPECT_EQ(shownRecord(r, 3), c.top) << c.keys;
+        for (const bool mouse : {true, false}) {
+            ScratchDirectory dir;
+            writeRecords("H", 100);
+            HeadlessRun r(c.keys);
+            ProgramFrame frame = frameFor(r, mouse);
+            r.run([&] { viewRecords(frame, 41, 1, "H", ViewerOptions{}); });
+            EXPECT_EQ(shownRecord(r, 3), c.top) << c.keys << (mouse ? "" : " without the mouse");
+        }
     }
     // The same in VGA, where a pass makes ten polls.
     ScratchDirectory dir;

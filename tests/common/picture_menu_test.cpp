@@ -127,14 +127,14 @@ TEST(PictureMenu, PointerMovesRedrawExactlyTheEntriesConcerned) {
         EXPECT_EQ(run.pick(), kNoChoice);
         EXPECT_EQ(run.calls, (std::vector<std::pair<int, int>>{{0, 27}, {27, 0}}));
         EXPECT_TRUE(run.normal(27));
-        EXPECT_EQ(run.state.currentCode, pictureMenuGridNumber(200, 280));
+        EXPECT_EQ(run.state.selection.code, pictureMenuGridNumber(200, 280));
     }
     {
         // Between the entries on the strip: code 0, nothing highlighted.
         MenuRun run(at(500, 50) + at(500, 150));
         EXPECT_EQ(run.pick(), kNoChoice);
         EXPECT_TRUE(run.normal(26));
-        EXPECT_EQ(run.state.currentCode, 0);
+        EXPECT_EQ(run.state.selection.code, 0);
     }
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/picture_menu.hpp"
+#include "features/screens/picture_menu_form.hpp"
 
 namespace vesk::testing {
 
@@ -31,20 +32,7 @@ inline common::PictureMenu phasesMenu() {
 
 /// The lunar features program's menu: the same strips and greys.
 inline common::PictureMenu featuresMenu() {
-    common::PictureMenu menu;
-    menu.stripFiles = {"veskvga1.qim", "Veskvga2.qim", "Veskvga3.qim"};
-    menu.texts = {{2, 62, 15, "INFORMATION MENU"},
-                  {5, 62, 3, "Phenomena on"},
-                  {6, 62, 3, "the lunar surface"},
-                  {21, 62, 12, "F2"},
-                  {21, 64, 3, " - Main menu"},
-                  {24, 62, 3, "<"},
-                  {24, 63, 12, "ESC"},
-                  {24, 66, 3, ">"},
-                  {25, 62, 3, "Previous menu"}};
-    menu.entries = {{common::menuCode::mainEntry, 4, 62, "P", "henomena"},
-                    {common::menuCode::help, 18, 62, "F1", " - Help"}};
-    return menu;
+    return features::featuresPictureMenu();
 }
 
 } // namespace vesk::testing
