@@ -236,8 +236,7 @@ void drawSolarBodies(UmbrixState& state) {
         }
         return;
     }
-    // Two colours: a white Sun; the covered part turns black from a point
-    // halfway between the Sun's limb and the Moon's near limb.
+    // Two colours: a white Sun whose covered part turns black.
     m.circle(sunX, sunY, v.targetDiscRadius, kWhite, aspect);
     m.paint(sunX, sunY, 1, kWhite);
     m.circle(moonX, moonY, v.moonDiscRadius, overlap ? 0 : 1, aspect);
