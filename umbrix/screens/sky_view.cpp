@@ -188,10 +188,10 @@ std::optional<double> fillSeedInside(UmbrixState& state, const SeedLine& line, d
     constexpr double margin = 1.5; // pixels inside the drawn circle
     const double a = line.circleRadius * plot.xScale - margin;
     const double b = line.circleRadius * plot.xScale * state.sky.constants.circleAspect - margin;
-    if (a <= 0 || b <= 0) {
+    const double step = (to >= from ? 0.25 : -0.25) / plot.xScale; // degrees
+    if (!(a > 0) || !(b > 0) || !std::isfinite(step) || !std::isfinite(to - from)) {
         return std::nullopt;
     }
-    const double step = (to >= from ? 0.25 : -0.25) / plot.xScale; // degrees
     const int steps = static_cast<int>(std::floor((to - from) / step));
     for (int i = 0; i <= steps; ++i) {
         const double d = from + i * step;
