@@ -234,8 +234,8 @@ int pickFromPictureMenu(ProgramFrame& frame, const PictureMenu& menu, PictureMen
             }
             const int lastButtons = state.buttons, lastX = state.x, lastY = state.y;
             readMenuMouse(frame, state);
-            idle = mouseRead && state.buttons == lastButtons && state.x == lastX &&
-                   state.y == lastY;
+            idle =
+                mouseRead && state.buttons == lastButtons && state.x == lastX && state.y == lastY;
             mouseRead = true;
             if (state.x < kStripLeft || state.x > kStripRight) {
                 if (code > 25) {
@@ -267,7 +267,11 @@ int pickFromPictureMenu(ProgramFrame& frame, const PictureMenu& menu, PictureMen
                 }
             }
             code = codeOfKey(menu, key, code);
-            key = readMenuKey(m, true); // any input ends the wait: the mouse is looked at again
+            // The next key is read, and dropped when the code chooses. Only
+            // while nothing is chosen does the read sleep until input comes
+            // (any input ends it, and the mouse is looked at again): a key
+            // that chooses is acted on at once, not at the next input.
+            key = readMenuKey(m, code <= 25);
             if (code > 25) {
                 return code;
             }

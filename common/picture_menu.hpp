@@ -115,9 +115,9 @@ void callMenuRoutine(ProgramFrame& frame, const PictureMenu& menu, int previousC
 
 /// The menu routine made from the menu's data. With `currentCode` -1 it
 /// writes every fixed text, every entry in its normal colours and the
-/// version box (which a page shown over the menu may have covered). Otherwise, when the two codes differ, it hides the pointer,
-/// rewrites each entry whose code is the previous or the current one (the
-/// current one highlighted) and shows the pointer again.
+/// version box (which a page shown over the menu may have covered). Otherwise, when the two codes
+/// differ, it hides the pointer, rewrites each entry whose code is the previous or the current one
+/// (the current one highlighted) and shows the pointer again.
 void drawMenuTexts(ProgramFrame& frame, const PictureMenu& menu, int previousCode, int currentCode);
 
 /// The version box under the menu box: its yellow frame over rows 28-30,
