@@ -75,7 +75,11 @@ int runSelectionLoop(ProgramFrame& frame, const SelectionRules& rules,
                 }
             }
             code = rules.codeOfKey(key, code);
-            key = readMenuKey(m, true); // any input ends the wait: the mouse is looked at again
+            // The next key is read, and dropped when the code chooses. Only
+            // while nothing is chosen does the read sleep until input comes
+            // (any input ends it, and the mouse is looked at again): a key
+            // that chooses is acted on at once, not at the next input.
+            key = readMenuKey(m, code < rules.lowestChosenByKey);
             if (code >= rules.lowestChosenByKey) {
                 return code;
             }
