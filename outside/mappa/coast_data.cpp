@@ -82,6 +82,9 @@ CoastRowCrossings crossingsAlong(const CoastData& coast, int row, int column, do
     int crossings = 0;
     CoastRowCrossings result;
     for (const std::vector<CoastPoint>& segment : bin.segments) {
+        if (segment.empty()) {
+            continue; // a piece of no point (a damaged file) crosses nothing
+        }
         for (const CoastPoint* end : {&segment.front(), &segment.back()}) {
             if (end->longitude == static_cast<float>(west) && end->latitude < latitude) {
                 ++crossings;

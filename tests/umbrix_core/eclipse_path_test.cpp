@@ -139,8 +139,11 @@ TEST(DatiFile, TheLineOfTheFiveValues) {
     // T.D.T. - U.T.: field 4 is negative, without a zero before the point.
     const PathRequest early = datiValuesOf(1000, 3, 3, 0.25, 1800.0 / 86400.0);
     EXPECT_EQ(datiLine(early), " 1000          3             3            -.25           1800\r\n");
+    // Found by fuzzing: a value of 64 digits or more (read from a damaged
+    // file) is written whole too.
+    const PathRequest huge{24, 2, 24, 1e90, -1.7976931348623157e308};
     // Every field starts a column of 14 characters; ECLIPSE reads the five back.
-    for (const PathRequest& r : {v, early}) {
+    for (const PathRequest& r : {v, early, huge}) {
         const std::optional<PathRequest> back = readDatiText(datiLine(r));
         ASSERT_TRUE(back);
         EXPECT_TRUE(sameRequest(*back, r));

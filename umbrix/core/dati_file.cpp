@@ -18,7 +18,8 @@ std::string datiNumber(double value) {
     if (value == 0) {
         return " 0";
     }
-    char buffer[64];
+    // The fixed form of the largest double takes 309 digits.
+    char buffer[400];
     auto [end, ec] =
         std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed);
     (void)ec;
