@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX ?= $(HOME)/.local
 
-.PHONY: all deps build quiet-build test run demo bench format clean install uninstall
+.PHONY: all deps build quiet-build test run demo bench fuzz format clean install uninstall
 
 all: build
 
@@ -38,6 +38,10 @@ demo: build
 
 bench: build
 	@for b in $$(find $(BUILD)/bench -type f -name 'bench_*' -perm -u+x | sort); do "$$b"; done
+
+# Each fuzz target for FUZZ_SECONDS (60 by default), built with clang.
+fuzz: deps
+	@tools/run-fuzz.sh $(BUILD)-fuzz $(or $(FUZZ_SECONDS),60)
 
 format:
 	@clang-format -i $$(git ls-files '*.cpp' '*.hpp')

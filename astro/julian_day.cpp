@@ -1,6 +1,7 @@
 #include "astro/julian_day.hpp"
 
 #include <cmath>
+#include <limits>
 
 namespace vesk::astro {
 
@@ -16,6 +17,18 @@ constexpr double monthDivisor = 30.600099563598633;
 constexpr double gregorianStart = 1582.1015;
 // Julian day number of 15 October 1582.
 constexpr double gregorianStartDay = 2299161;
+
+/// A whole astronomical year as a 32-bit integer, held within the years whose
+/// typed year fits the type too; NaN (a Julian day that is not a number)
+/// gives 0.
+std::int32_t astronomicalYearOf(double year) {
+    constexpr double least = std::numeric_limits<std::int32_t>::min() + 1.0;
+    constexpr double most = std::numeric_limits<std::int32_t>::max();
+    if (std::isnan(year)) {
+        return 0;
+    }
+    return static_cast<std::int32_t>(year < least ? least : (year > most ? most : year));
+}
 } // namespace
 
 double julianDayOf(const CalendarMoment& moment) {
@@ -61,7 +74,7 @@ CalendarDay calendarDayFromJulianDay(double julianDay) {
     day.dayWithFraction = b - d - std::floor(monthDivisor * e) + f;
     day.month = e < 14 ? e - 1 : e - 13;
     const double astronomical = day.month > 2 ? c - 4716 : c - 4715;
-    day.year = typedYear(static_cast<std::int32_t>(astronomical));
+    day.year = typedYear(astronomicalYearOf(astronomical));
     return day;
 }
 

@@ -25,7 +25,9 @@ double julianDayAtMidnight(CalendarMoment date);
 /// 122.1 and 30.6001 are their single-precision values (Meeus, Astronomical
 /// Algorithms, 2nd ed., ch. 7). It differs from calendarFromJde before the
 /// epoch's first noon, where floor and truncation part (see there); from
-/// Julian day 0.5 on the two give the same day, month and year.
+/// Julian day 0.5 on the two give the same day, month and year. A year
+/// beyond the 32-bit range is held at its end (a Julian day that is not a
+/// number gives the year -1).
 CalendarDay calendarDayFromJulianDay(double julianDay);
 
 /// The date and time of day of a Julian day (days, from noon, above 0), with

@@ -107,11 +107,11 @@ std::string quotedFieldText(std::string text) {
 }
 
 std::string siteFileLine(const SiteRecord& site) {
-    return plainNumberText(site.longitude, NumberPrecision::Single) + "," +
-           plainNumberText(site.latitude, NumberPrecision::Single) + "," +
+    return fieldNumberText(site.longitude, NumberPrecision::Single) + "," +
+           fieldNumberText(site.latitude, NumberPrecision::Single) + "," +
            quotedFieldText(site.placeName) + "," + quotedFieldText(site.versionText) + "," +
-           std::to_string(site.screenMode) + "," + plainNumberText(site.mouseRepeatDelay) + "," +
-           plainNumberText(site.mouseRepeatInterval) + "," + std::to_string(site.mouseEnabled) +
+           std::to_string(site.screenMode) + "," + fieldNumberText(site.mouseRepeatDelay) + "," +
+           fieldNumberText(site.mouseRepeatInterval) + "," + std::to_string(site.mouseEnabled) +
            "," + quotedFieldText(site.pathText) + "\r\n";
 }
 

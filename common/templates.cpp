@@ -154,7 +154,13 @@ std::string formatWithTemplate(const std::string& templateText,
     return out;
 }
 
-std::string plainNumberText(double value, NumberPrecision precision) {
+namespace {
+
+/// The layout of plainNumberText with up to `maxDigits` significant digits
+/// (the shortest that read back the same value at the precision); values of
+/// 10^`plainDigits` or more, or below 10^-7, in exponent form.
+std::string numberTextWithDigits(double value, NumberPrecision precision, int maxDigits,
+                                 int plainDigits) {
     if (std::isnan(value)) {
         return "NAN";
     }
@@ -164,7 +170,6 @@ std::string plainNumberText(double value, NumberPrecision precision) {
     if (value == 0.0) {
         return "0";
     }
-    const int maxDigits = precision == NumberPrecision::Single ? 7 : 16;
     const double magnitude = std::fabs(value);
     // Shortest scientific form (up to maxDigits) that reads back the same.
     std::string scientific;
@@ -184,7 +189,7 @@ std::string plainNumberText(double value, NumberPrecision precision) {
     }
     const auto [digits, order] = platform::scientificDigitsOf(scientific);
     std::string text;
-    if (order >= maxDigits || order < -7) {
+    if (order >= plainDigits || order < -7) {
         text = digits.substr(0, 1);
         if (digits.size() > 1) {
             text.push_back('.');
@@ -206,6 +211,19 @@ std::string plainNumberText(double value, NumberPrecision precision) {
         text = digits.substr(0, order + 1) + "." + digits.substr(order + 1);
     }
     return value < 0 ? "-" + text : text;
+}
+
+} // namespace
+
+std::string plainNumberText(double value, NumberPrecision precision) {
+    const int digits = precision == NumberPrecision::Single ? 7 : 16;
+    return numberTextWithDigits(value, precision, digits, digits);
+}
+
+std::string fieldNumberText(double value, NumberPrecision precision) {
+    const bool single = precision == NumberPrecision::Single;
+    // 9 and 17 significant digits tell every single and double value apart.
+    return numberTextWithDigits(value, precision, single ? 9 : 17, single ? 7 : 16);
 }
 
 std::string numberText(double value, NumberPrecision precision) {

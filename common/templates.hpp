@@ -46,6 +46,12 @@ enum class NumberPrecision {
 /// exponent form "1.5E+20", "2E-08". The form used in the site file.
 std::string plainNumberText(double value, NumberPrecision precision = NumberPrecision::Double);
 
+/// A number field of the site file and the site list: as plainNumberText, but
+/// with as many digits as it takes (up to 9 for Single, 17 for Double) to read
+/// back exactly the same value, so that rewriting a file never changes what
+/// it holds (179.99999 stays 179.99999).
+std::string fieldNumberText(double value, NumberPrecision precision = NumberPrecision::Double);
+
 /// The default text form of a number: a blank for a value of 0 or more, or
 /// "-", then plainNumberText, then one blank (3 gives " 3 ", -2.5 gives "-2.5 ").
 std::string formatNumberPlain(double value, NumberPrecision precision = NumberPrecision::Double);

@@ -360,7 +360,7 @@ void FieldWriter::separate() {
 
 void FieldWriter::writeNumber(double value) {
     separate();
-    content_ += plainDecimal(value, 16);
+    content_ += plainDecimal(value, 17);
 }
 
 void FieldWriter::writeSingle(float value) {

@@ -34,10 +34,6 @@ bool fileExists(const std::string& name);
 /// that is not a regular file (a directory, a FIFO, a device).
 std::string readWholeFile(const std::string& name);
 
-/// The capture file in the current directory to which the window backend
-/// appends every byte sent to the printer.
-inline constexpr char kPrinterCaptureFile[] = "PRINTER.PRN";
-
 /// Creates or truncates a file and writes `bytes` to it. Throws FileError.
 void writeWholeFile(const std::string& name, const std::string& bytes);
 
@@ -94,9 +90,8 @@ class FieldReader {
 class FieldWriter {
   public:
     /// A number in plain decimal notation ("-0.5", "12", "1554.40414507772"):
-    /// the shortest text that reads back the same double-precision value,
-    /// but never more than 16 significant digits (the 17-digit cases are
-    /// rounded to 16, as the site file has always held them).
+    /// the shortest text that reads back the same double-precision value
+    /// (up to 17 significant digits).
     void writeNumber(double value);
     /// As writeNumber, enough digits for the same single-precision value.
     void writeSingle(float value);

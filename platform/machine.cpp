@@ -182,7 +182,11 @@ void Machine::today(int& month, int& day, int& year) {
 }
 
 std::string Machine::timeText() {
-    long seconds = static_cast<long>(std::floor(secondsSinceMidnight())) % 86400;
+    // A reading past the day's end wraps into the day; a negative one, or
+    // one that is not a number, shows as midnight rather than overflow the
+    // conversion.
+    const double reading = std::floor(secondsSinceMidnight());
+    const long seconds = reading >= 0 && reading < 1e15 ? static_cast<long>(reading) % 86400 : 0;
     char text[16];
     std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld", seconds / 3600, seconds / 60 % 60,
                   seconds % 60);

@@ -51,8 +51,8 @@ std::string siteListLine(const SiteEntry& entry) {
     // A name read from the file may hold what a quoted name on one line
     // cannot (a double quote, a line end): quotedFieldText replaces them.
     return common::quotedFieldText(siteName(entry.name)) + "," +
-           common::plainNumberText(entry.longitude, NumberPrecision::Single) + "," +
-           common::plainNumberText(entry.latitude, NumberPrecision::Single) + "\r\n";
+           common::fieldNumberText(entry.longitude, NumberPrecision::Single) + "," +
+           common::fieldNumberText(entry.latitude, NumberPrecision::Single) + "\r\n";
 }
 
 std::string siteListText(const SiteList& list) {

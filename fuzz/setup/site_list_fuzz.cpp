@@ -2,7 +2,6 @@
 // written and read back unchanged.
 #include "setup/site_list.hpp"
 
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -16,20 +15,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
     // Whatever was read, the written list holds 24 entries that read back
-    // with names of 10 characters and the same coordinates to the seven
-    // significant digits the file carries.
+    // with names of 10 characters and exactly the same coordinates.
     const SiteList back = readSiteList(siteListText(list));
     if (back.entriesRead != kSiteCount) {
         std::abort();
     }
-    const auto close = [](float a, float b) {
-        return std::fabs(static_cast<double>(a) - b) <= 1e-6 * std::fabs(static_cast<double>(a));
-    };
     for (std::size_t i = 0; i < list.entries.size(); ++i) {
         const SiteEntry& a = list.entries[i];
         const SiteEntry& b = back.entries[i];
-        if (b.name.size() != kSiteNameLength || !close(a.longitude, b.longitude) ||
-            !close(a.latitude, b.latitude)) {
+        if (b.name.size() != kSiteNameLength || a.longitude != b.longitude ||
+            a.latitude != b.latitude) {
             std::abort();
         }
     }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace vesk::astro {
 namespace {
@@ -112,6 +114,14 @@ TEST(CalendarFromJde, PartsFromTheFloorRuleBeforeTheEpoch) {
     EXPECT_EQ(truncationRule.month, 1);
     EXPECT_EQ(truncationRule.day, 0);
     EXPECT_EQ(truncationRule.hour, 18);
+}
+
+// A Julian day whose year the 32-bit type cannot hold gives the nearest year
+// it can; one that is not a number gives a year all the same.
+TEST(CalendarDayFromJulianDay, YearsBeyondTheTypeAreHeldAtItsEnds) {
+    EXPECT_EQ(calendarDayFromJulianDay(1e300).year, std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(calendarDayFromJulianDay(-1e300).year, std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(calendarDayFromJulianDay(std::nan("")).year, -1);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "tests/common/headless_fixture.hpp"
 #include "tests/common/picture_menus.hpp"
 #include "tests/common/program_options_data.hpp"
+#include "umbrix/screens/start_screen.hpp"
 
 #include <gtest/gtest.h>
 
@@ -126,14 +127,14 @@ TEST(PictureMenu, PointerMovesRedrawExactlyTheEntriesConcerned) {
         EXPECT_EQ(run.pick(), kNoChoice);
         EXPECT_EQ(run.calls, (std::vector<std::pair<int, int>>{{0, 27}, {27, 0}}));
         EXPECT_TRUE(run.normal(27));
-        EXPECT_EQ(run.state.currentCode, pictureMenuGridNumber(200, 280));
+        EXPECT_EQ(run.state.selection.code, pictureMenuGridNumber(200, 280));
     }
     {
         // Between the entries on the strip: code 0, nothing highlighted.
         MenuRun run(at(500, 50) + at(500, 150));
         EXPECT_EQ(run.pick(), kNoChoice);
         EXPECT_TRUE(run.normal(26));
-        EXPECT_EQ(run.state.currentCode, 0);
+        EXPECT_EQ(run.state.selection.code, 0);
     }
 }
 
@@ -348,7 +349,7 @@ TEST(PictureMenu, Palettes) {
         }
     }
     {
-        MenuRun run("", false, vesk::testing::eclipseMenu());
+        MenuRun run("", false, vesk::umbrix::umbrixPictureMenu());
         run.pick();
         for (int i = 0; i < 16; ++i) {
             const std::uint32_t expected =

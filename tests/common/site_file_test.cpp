@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+
 using namespace vesk::common;
 using vesk::testing::readFile;
 using vesk::testing::ScratchDirectory;
@@ -17,7 +20,9 @@ SiteRecord exampleSite() {
     s.placeName = "Roma      ";
     s.versionText = kVersionText;
     s.screenMode = 12;
-    s.mouseRepeatDelay = 300.0 * 2000 / 386;
+    // The timings as the example line holds them (300 x 2000 / 386 rounded to
+    // 15 digits; 10 x 2000 / 386 exactly).
+    s.mouseRepeatDelay = 1554.40414507772;
     s.mouseRepeatInterval = 10.0 * 2000 / 386;
     s.mouseEnabled = -1;
     s.pathText = "NOPATH";
@@ -35,9 +40,36 @@ void writeSiteFile(const SiteRecord& site) {
 
 TEST(SiteFile, TheExampleLineByteForByte) {
     ScratchDirectory dir;
+    const std::string example = "12.5,41.9,\"Roma      \",\"Vers.2.03\",12,1554.40414507772,"
+                                "51.81347150259067,-1,\"NOPATH\"\r\n";
     writeSiteFile(exampleSite());
-    EXPECT_EQ(readFile("COORDGEO"), "12.5,41.9,\"Roma      \",\"Vers.2.03\",12,1554.40414507772,"
-                                    "51.81347150259067,-1,\"NOPATH\"\r\n");
+    EXPECT_EQ(readFile("COORDGEO"), example);
+    // Read and written back, it stays as it is.
+    writeSiteFile(readSiteFile({9, NumberPrecision::Single, false}));
+    EXPECT_EQ(readFile("COORDGEO"), example);
+}
+
+TEST(SiteFile, EveryNumberFieldReadsBackExactly) {
+    ScratchDirectory dir;
+    SiteRecord s = exampleSite();
+    std::uint64_t seed = 99;
+    const auto next = [&seed] {
+        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<double>(seed >> 11) / static_cast<double>(1ull << 53);
+    };
+    for (int i = 0; i < 200; ++i) {
+        // Coordinates are kept in single precision.
+        s.longitude = std::nextafter(static_cast<float>(next() * 360 - 180), 0.0f);
+        s.latitude = std::nextafter(static_cast<float>(next() * 180 - 90), 0.0f);
+        s.mouseRepeatDelay = next() * 5000;
+        s.mouseRepeatInterval = next() / 3;
+        writeSiteFile(s);
+        const SiteRecord back = readSiteFile({9, NumberPrecision::Single, false});
+        ASSERT_EQ(back.longitude, s.longitude) << readFile("COORDGEO");
+        ASSERT_EQ(back.latitude, s.latitude) << readFile("COORDGEO");
+        ASSERT_EQ(back.mouseRepeatDelay, s.mouseRepeatDelay) << readFile("COORDGEO");
+        ASSERT_EQ(back.mouseRepeatInterval, s.mouseRepeatInterval) << readFile("COORDGEO");
+    }
 }
 
 TEST(SiteFile, RoundTripKeepsSignsAndBlanks) {

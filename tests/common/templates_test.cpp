@@ -101,6 +101,13 @@ TEST(Templates, PlainNumberForms) {
     EXPECT_EQ(numberText(12.5), " 12.5");
     EXPECT_EQ(plainNumberText(-0.5), "-.5");
     EXPECT_EQ(plainNumberText(300.0 * 2000 / 386), "1554.40414507772");
+    // File fields take the digits it needs to read back the same value.
+    EXPECT_EQ(vesk::common::fieldNumberText(300.0 * 2000 / 386), "1554.4041450777202");
+    EXPECT_EQ(vesk::common::fieldNumberText(1554.40414507772), "1554.40414507772");
+    EXPECT_EQ(vesk::common::fieldNumberText(179.99999f, NumberPrecision::Single), "179.99998");
+    EXPECT_EQ(plainNumberText(179.99999f, NumberPrecision::Single), "180");
+    EXPECT_EQ(vesk::common::fieldNumberText(0.1 + 0.2), ".30000000000000004");
+    EXPECT_EQ(vesk::common::fieldNumberText(-1e-9), "-1E-09");
     EXPECT_EQ(plainNumberText(10.0 * 2000 / 386), "51.81347150259067");
     EXPECT_EQ(plainNumberText(0.1 + 0.2), ".3");
     EXPECT_EQ(plainNumberText(static_cast<float>(41.9), NumberPrecision::Single), "41.9");

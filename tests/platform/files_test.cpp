@@ -117,7 +117,7 @@ TEST(FieldWriting, WritesPlainDecimalsThatReadBackTheSame) {
     out.writeText("Roma      ");
     out.writeText("Vers.2.03");
     out.writeInteger(12);
-    out.writeNumber(600000.0 / 386);
+    out.writeNumber(1554.40414507772);
     out.writeNumber(20000.0 / 386);
     out.writeInteger(-1);
     out.writeText("NOPATH");
@@ -132,11 +132,11 @@ TEST(FieldWriting, WritesPlainDecimalsThatReadBackTheSame) {
         EXPECT_EQ(w.content().find_first_of("eE+ "), std::string::npos) << w.content();
         EXPECT_EQ(FieldReader(w.content()).readNumber(), v) << w.content();
     }
-    // 17-digit values are written with 16 and read back within an ulp.
+    // Values that take 17 digits read back the same too.
     for (double v : {600000.0 / 386, 1.0 / 3, 2.0 / 3 * 1e-5}) {
         FieldWriter w;
         w.writeNumber(v);
-        EXPECT_NEAR(FieldReader(w.content()).readNumber(), v, std::abs(v) * 3e-16) << w.content();
+        EXPECT_EQ(FieldReader(w.content()).readNumber(), v) << w.content();
     }
     FieldWriter w;
     w.writeSingle(-0.5f);

@@ -103,6 +103,23 @@ TEST(MachineClock, TheDateTurnsAtMidnight) {
     EXPECT_LT(m.secondsSinceMidnight(), 1.0);
 }
 
+TEST(MachineClock, AClockReadingOffTheDayShowsAsMidnight) {
+    struct OddClock : HeadlessBackend {
+        double reading = 0;
+        double secondsSinceMidnight() override { return reading; }
+    };
+    for (const double reading : {std::nan(""), 1e300, -1e300, -5.0, HUGE_VAL}) {
+        OddClock clock;
+        clock.reading = reading;
+        Machine m(clock);
+        EXPECT_EQ(m.timeText(), "00:00:00") << reading;
+    }
+    OddClock clock;
+    clock.reading = 86400 + 61.5; // just past the day's end
+    Machine m(clock);
+    EXPECT_EQ(m.timeText(), "00:01:01");
+}
+
 TEST(MachineClock, AScriptWaitAdvancesTheClockBeforeTheNextKey) {
     HeadlessMachine h("a{Wait 2.5}b");
     Machine& m = h.machine;

@@ -7,7 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
 
 using namespace vesk::testing;
 using vesk::platform::FileWriteAnswer;
@@ -74,10 +80,31 @@ TEST(SetupFiles, OtherWriteFailureEndsWithAMessageAndLosesNothing) {
     EXPECT_EQ(run.countEvents("tone 140 2"), 0);
 }
 
-TEST(SetupFiles, ReadOnlyPlacesGiveTheWriteProtectScreen) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "read-only files and directories do not stop root";
+/// Runs `check` without the privileges that read-only places do not stop:
+/// as it is for a user, in a child process under the unprivileged user
+/// "nobody" (owner of `directory` meanwhile) for root. True when `check` was.
+bool asUnprivilegedUser(const std::filesystem::path& directory,
+                        const std::function<bool()>& check) {
+    constexpr uid_t nobody = 65534;
+    if (::geteuid() != 0) {
+        return check();
     }
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(directory)) {
+        (void)::chown(entry.path().c_str(), nobody, nobody);
+    }
+    (void)::chown(directory.c_str(), nobody, nobody);
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const bool dropped = ::setgid(nobody) == 0 && ::setuid(nobody) == 0;
+        std::_Exit(dropped && check() ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
+
+TEST(SetupFiles, ReadOnlyPlacesGiveTheWriteProtectScreen) {
     struct Case {
         const char* name;
         bool siteFileThere;
@@ -91,28 +118,40 @@ TEST(SetupFiles, ReadOnlyPlacesGiveTheWriteProtectScreen) {
     for (const Case& c : cases) {
         SetupDirectory dir(deliveredSiteList(), c.siteFileThere ? &kOldSiteFile : nullptr);
         const std::string target = c.readOnlyDirectory ? dir.directory.path().string() : "COORDGEO";
-        ::chmod(target.c_str(), 0555);
-        HeadlessRun run("1{Enter}{Enter}{Enter}");
-        runSetup(run);
-        ::chmod(target.c_str(), 0755);
-        EXPECT_TRUE(writeProtectShown(run)) << c.name;
-        EXPECT_EQ(fileThere("COORDGEO"), c.siteFileThere) << c.name;
-        if (c.siteFileThere) {
-            EXPECT_EQ(readFile("COORDGEO"), kOldSiteFile) << c.name;
-        }
+        const bool held = asUnprivilegedUser(dir.directory.path(), [&] {
+            ::chmod(target.c_str(), 0555);
+            HeadlessRun run("1{Enter}{Enter}{Enter}");
+            runSetup(run);
+            ::chmod(target.c_str(), 0755);
+            bool ok = writeProtectShown(run) && fileThere("COORDGEO") == c.siteFileThere;
+            if (c.siteFileThere) {
+                ok = ok && readFile("COORDGEO") == kOldSiteFile;
+            }
+            return ok;
+        });
+        EXPECT_TRUE(held) << c.name;
     }
 }
 
 TEST(SetupFiles, MissingPartsStopTheProgram) {
-    {
-        ScratchDirectory dir; // no LOCALITA.ITA
-        HeadlessRun run("x");
+    // No LOCALITA.ITA, or something of its name that is no file.
+    const std::function<void()> lists[] = {
+        [] {},
+        [] { std::filesystem::create_directory("LOCALITA.ITA"); },
+        [] { ::mkfifo("LOCALITA.ITA", 0644); },
+        [] { std::filesystem::create_symlink("/dev/zero", "LOCALITA.ITA"); },
+    };
+    for (const auto& makeList : lists) {
+        ScratchDirectory dir;
+        makeList();
+        HeadlessRun run("1{Enter}{Enter}{Enter}x");
         const Outcome outcome = runSetup(run);
         ASSERT_TRUE(outcome.exitStatus.has_value());
         EXPECT_EQ(*outcome.exitStatus, 1);
         EXPECT_EQ(run.text(23, 7, 33), "A part of program are missing ...");
         EXPECT_EQ(run.foreground(23, 7), 15);
         EXPECT_EQ(run.countEvents("tone 140 2"), 1);
+        EXPECT_EQ(readFile("COORDGEO"), ""); // no blank site written
     }
     {
         SetupDirectory dir;

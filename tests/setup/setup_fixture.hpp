@@ -49,8 +49,8 @@ inline Outcome runSetup(HeadlessRun& run) {
 inline std::string expectedSiteLine(const std::string& head, int screenMode, double passes,
                                     int mouseEnabled) {
     return head + ",\"Vers.2.03\"," + std::to_string(screenMode) + "," +
-           common::plainNumberText(300 * passes / 386) + "," +
-           common::plainNumberText(10 * passes / 386) + "," + std::to_string(mouseEnabled) +
+           common::fieldNumberText(300 * passes / 386) + "," +
+           common::fieldNumberText(10 * passes / 386) + "," + std::to_string(mouseEnabled) +
            ",\"NOPATH\"\r\n";
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <limits>
 #include <set>
@@ -90,6 +91,30 @@ TEST(SiteList, WritesAll24EntriesAndReadsThemBack) {
     }
 }
 
+TEST(SiteList, RewritingKeepsEveryCoordinateExactly) {
+    // Entries the user never touched read back the very same value, however
+    // many digits it takes (179.99999 is not rounded to 180).
+    SiteList list = readSiteList("\"Edge\",179.99999,-89.99999\r\n\"Fine\",12.345678,0.1\r\n");
+    EXPECT_EQ(readSiteList(siteListText(list)).entries[0].longitude, 179.99999f);
+    std::uint32_t seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
+    for (std::size_t i = 2; i < 24; ++i) {
+        list.entries[i].longitude = next() * 360 - 180;
+        list.entries[i].latitude = next() * 180 - 90;
+    }
+    for (int rewrite = 0; rewrite < 2; ++rewrite) {
+        const SiteList back = readSiteList(siteListText(list));
+        for (std::size_t i = 0; i < 24; ++i) {
+            EXPECT_EQ(back.entries[i].longitude, list.entries[i].longitude) << i;
+            EXPECT_EQ(back.entries[i].latitude, list.entries[i].latitude) << i;
+        }
+        list = back;
+    }
+}
+
 TEST(SiteList, NameThatTheQuotedFormCannotHoldIsWrittenSafely) {
     // An unquoted name may hold a double quote; written back it must not
     // break the line into extra fields.
@@ -124,6 +149,15 @@ TEST(SiteSource, RefusesFaultyLines) {
     const SiteList list =
         vesk::tools::readSiteSource("# comment\n\n  Rome | 12.4964 | 41.9028  \r\n");
     EXPECT_EQ(vesk::tools::buildSiteListFile(list), "\"Rome      \",12.4964,41.9028\r\n");
+}
+
+TEST(SiteSource, TheBuiltListHoldsTheSourceCoordinatesExactly) {
+    // Found by fuzzing: nine digits that seven would round.
+    const SiteList source = vesk::tools::readSiteSource("Greenwich | -0.0015 | 51.4778326\n");
+    const SiteList built = readSiteList(vesk::tools::buildSiteListFile(source));
+    ASSERT_EQ(built.entriesRead, 1);
+    EXPECT_EQ(built.entries[0].longitude, -0.0015f);
+    EXPECT_EQ(built.entries[0].latitude, 51.4778326f);
 }
 
 TEST(SiteSource, DeliveredListHolds22SitesAroundTheWorld) {

@@ -122,6 +122,17 @@ std::string picturePath(const std::string& name) {
     return (folder / name).string();
 }
 
+std::map<std::string, std::string> deliveredFiles(const std::vector<std::string>& names) {
+    std::map<std::string, std::string> files;
+    for (const std::string& name : names) {
+        const fs::path path = fs::path(VESK_BINARY_DIR) / "delivered" / name;
+        if (fs::exists(path)) {
+            files[name] = readFile(path);
+        }
+    }
+    return files;
+}
+
 ProgramRun runHeadless(const ProgramRunSetup& setup) {
     const fs::path directory = makeRunDirectory(setup);
     const fs::path outputs = directory / ".outputs";
@@ -141,7 +152,9 @@ ProgramRun runHeadless(const ProgramRunSetup& setup) {
     const std::vector<script::ProgramTableEntry> table = {{setup.program.c_str(), setup.entry}};
 
     ProgramRun run;
-    run.status = script::runScript(options, table).statusLine();
+    const script::RunOutcome outcome = script::runScript(options, table);
+    run.status = outcome.statusLine();
+    run.mouseDriverCalls = outcome.mouseDriverCalls;
     for (const std::string& row : lines(readFile(options.textFile))) {
         run.rows.push_back(platform::cp437FromUtf8(row));
     }

@@ -20,6 +20,7 @@ struct ProgramRun {
     std::string printer;             ///< printer bytes
     std::vector<std::string> events; ///< "beep", "delete temp.tmp", ...
     std::vector<std::string> files;  ///< names left in the run directory, sorted
+    long mouseDriverCalls = 0;       ///< driver calls of every function the program made
 
     /// `count` cells from (row, column), 1-based, as UTF-8.
     std::string text(int row, int column, int count) const;
@@ -65,6 +66,11 @@ std::string footerBytes();
 /// A path in this build's pictures folder (made when missing), where tests
 /// leave the PNGs of the screens they draw.
 std::string picturePath(const std::string& name);
+
+/// The delivered files of this build named in `names` (build/delivered/),
+/// name -> content, for ProgramRunSetup::extraFiles; a file the build did
+/// not make (the picture strips need a photograph) is left out.
+std::map<std::string, std::string> deliveredFiles(const std::vector<std::string>& names);
 
 /// Runs the program as `setup` says and removes its directory afterwards.
 ProgramRun runHeadless(const ProgramRunSetup& setup);

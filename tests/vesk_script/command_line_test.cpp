@@ -97,6 +97,17 @@ TEST_F(CommandLine, ClockAndDirectory) {
     fs::remove("t.txt");
 }
 
+TEST_F(CommandLine, AFailureStopIsReportedWithExitOne) {
+    // No site file: the program stops on its message, a failure.
+    fs::create_directories(dir_ / "empty");
+    CommandRun r = runVeskScript("--dir " + path("empty") + " --keys '{Enter}' crescent");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.output.find("COORDGEO"), std::string::npos) << r.output;
+    const std::string last = "failed: exit status 1\n";
+    ASSERT_GE(r.output.size(), last.size());
+    EXPECT_EQ(r.output.substr(r.output.size() - last.size()), last) << r.output;
+}
+
 TEST_F(CommandLine, BadUsageIsExitTwoWithOneLine) {
     const char* bad[] = {
         "",

@@ -37,9 +37,9 @@ std::string describe(DateRule rule) {
     return "invalid date";
 }
 
-/// A month or a day: a whole number ("3" or "3.0", not "2.5").
-double parseWholeNumber(const std::string& text, const std::string& what) {
-    const double value = parseNumber(text, what);
+/// A month or a day: a whole number ("3" or "3.0", not "2.5") from `low` to `high`.
+double parseWholeNumber(const std::string& text, const std::string& what, double low, double high) {
+    const double value = parseInRange(text, what, low, high);
     if (value != std::floor(value)) {
         throw UsageError{what + " must be a whole number, not '" + text + "'"};
     }
@@ -49,15 +49,13 @@ double parseWholeNumber(const std::string& text, const std::string& what) {
 /// Reads <month> <day> <year> from args[first..] into a checked date.
 CalendarMoment readDate(const Arguments& args, std::size_t first) {
     CalendarMoment date;
-    date.month = parseWholeNumber(args[first], "month");
-    date.day = parseWholeNumber(args[first + 1], "day");
-    const long long year = parseInteger(args[first + 2], "year");
+    date.month = parseWholeNumber(args[first], "month", 1, 12);
+    date.day = parseWholeNumber(args[first + 1], "day", 1, 31);
+    const long long year =
+        parseIntegerInRange(args[first + 2], "year", std::numeric_limits<std::int32_t>::min(),
+                            std::numeric_limits<std::int32_t>::max());
     if (year == 0) {
         throw UsageError{"there is no year 0 (1 BC is -1)"};
-    }
-    if (year < std::numeric_limits<std::int32_t>::min() ||
-        year > std::numeric_limits<std::int32_t>::max()) {
-        throw UsageError{"year out of range"};
     }
     date.year = static_cast<std::int32_t>(year);
     const calendar::DateCheck check = calendar::isValidDate(date.day, date.month, date.year);
@@ -72,11 +70,7 @@ CalendarMoment readDate(const Arguments& args, std::size_t first) {
 }
 
 double readClockPart(const std::string& text, const std::string& what, double largest) {
-    const double value = parseNumber(text, what);
-    if (value < 0 || value > largest) {
-        throw UsageError{what + " must be 0-" + shortest(largest)};
-    }
-    return value;
+    return parseInRange(text, what, 0, largest);
 }
 
 int runJulianDay(const Arguments& args) {
@@ -114,10 +108,8 @@ int runEaster(const Arguments& args) {
     if (args.size() != 1) {
         throw UsageError{"expected one year"};
     }
-    const long long year = parseInteger(args[0], "year");
-    if (year < skycalc::firstEasterYear || year > std::numeric_limits<std::int32_t>::max()) {
-        throw UsageError{"the year must be after 1582"};
-    }
+    const long long year = parseIntegerInRange(args[0], "the year", skycalc::firstEasterYear,
+                                               std::numeric_limits<std::int32_t>::max());
     const skycalc::EasterDate easter = skycalc::easterSunday(static_cast<std::int32_t>(year));
     writeRow({"month", "day"});
     writeRow({std::to_string(easter.month), std::to_string(easter.day)});
@@ -129,13 +121,10 @@ int runSiderealTime(const Arguments& args) {
         throw UsageError{"expected a date, a universal time and a longitude"};
     }
     const CalendarMoment date = readDate(args, 0);
-    const double universalHours = parseNumber(args[3], "universalHours");
+    const double universalHours = readClockPart(args[3], "universalHours", 23);
     const double minutes = readClockPart(args[4], "minutes", 59);
     const double seconds = readClockPart(args[5], "seconds", 59);
-    const double longitude = parseNumber(args[6], "longitude");
-    if (longitude < -180 || longitude > 180) {
-        throw UsageError{"longitude must be -180 to 180 (degrees, east positive)"};
-    }
+    const double longitude = parseInRange(args[6], "longitude", -180, 180);
     writeRow({"lst"});
     writeRow(
         {shortest(skycalc::localSiderealTime(date, universalHours, minutes, seconds, longitude))});

@@ -71,10 +71,7 @@ int runEclipses(const Arguments& args) {
         }
         return 0;
     }
-    const double year = parseNumber(args[0], "the year");
-    if (year < firstYear || year > lastYear) {
-        throw UsageError{"the year must lie from -4713 to 6500, not '" + args[0] + "'"};
-    }
+    const double year = parseInRange(args[0], "the year", firstYear, lastYear);
     writeRow(recordColumns);
     writeYear(static_cast<float>(year), lunar, {});
     return 0;
@@ -84,11 +81,9 @@ int runDeltaT(const Arguments& args) {
     if (args.size() != 1) {
         throw UsageError{"expected one year"};
     }
-    const double year = parseNumber(args[0], "the year");
-    if (std::fabs(year) > std::numeric_limits<float>::max()) {
-        // The year is a single-precision value; beyond its range it has none.
-        throw UsageError{"the year must be a single-precision number, not '" + args[0] + "'"};
-    }
+    // The year is a single-precision value; beyond its range it has none.
+    const double year = parseInRange(args[0], "the year", -std::numeric_limits<float>::max(),
+                                     std::numeric_limits<float>::max());
     writeRow({"deltaTDays"});
     writeRow({shortest(astro::deltaTForYear(static_cast<float>(year)))});
     return 0;

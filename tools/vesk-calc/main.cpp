@@ -71,6 +71,16 @@ long long parseInteger(const std::string& text, const std::string& what) {
     return value;
 }
 
+long long parseIntegerInRange(const std::string& text, const std::string& what, long long low,
+                              long long high) {
+    const long long value = parseInteger(text, what);
+    if (value < low || value > high) {
+        throw UsageError{what + " must be from " + std::to_string(low) + " to " +
+                         std::to_string(high) + ", not '" + text + "'"};
+    }
+    return value;
+}
+
 std::string shortest(double value) {
     if (value == 0) {
         return "0"; // also for -0

@@ -40,19 +40,13 @@ int runPath(const Arguments& args) {
     if (values.size() != 5) {
         throw UsageError{"expected year, month, day, hoursUt and deltaTSeconds"};
     }
-    const long long year = parseInteger(values[0], "the year");
-    if (year < -4713 || year > 6500) {
-        throw UsageError{"the year must lie from -4713 to 6500, not '" + values[0] + "'"};
-    }
     umbrix::PathRequest request;
-    request.year = static_cast<int>(year);
-    request.month = static_cast<int>(parseInteger(values[1], "the month"));
-    request.day = static_cast<int>(parseInteger(values[2], "the day"));
-    request.hourUt = parseNumber(values[3], "hoursUt");
-    request.deltaTSeconds = parseNumber(values[4], "deltaTSeconds");
-    if (request.month < 1 || request.month > 12 || request.day < 1 || request.day > 31) {
-        throw UsageError{"the month must be 1 to 12 and the day 1 to 31"};
-    }
+    request.year = static_cast<int>(parseIntegerInRange(values[0], "the year", -4713, 6500));
+    request.month = static_cast<int>(parseIntegerInRange(values[1], "the month", 1, 12));
+    request.day = static_cast<int>(parseIntegerInRange(values[2], "the day", 1, 31));
+    request.hourUt = parseInRange(values[3], "hoursUt", 0, 24);
+    // ΔT over the years of the suite stays within a few days.
+    request.deltaTSeconds = parseInRange(values[4], "deltaTSeconds", -1e6, 1e6);
     const std::optional<umbrix::EclipsePath> path = umbrix::computeEclipsePath(request);
     if (!path) {
         throw UsageError{"no solar eclipse within six hours of that moment"};

@@ -18,23 +18,29 @@ namespace {
 
 using namespace vesk::umbrix;
 
+/// Julian days the sky is computed for: those of the years -4713 to 6500.
+constexpr double kFirstJulianDay = 0;
+constexpr double kLastJulianDay = 4096000;
+
 int runSky(const Arguments& args) {
     if (args.size() < 9 || args.size() > 10) {
         throw UsageError{"expected 9 or 10 arguments"};
     }
-    const double jde = parseNumber(args[0], "jde");
+    const double jde = parseInRange(args[0], "jde", kFirstJulianDay, kLastJulianDay);
     if (args[1] != "sun" && args[1] != "moon") {
         throw UsageError{"body must be 'sun' or 'moon', not '" + args[1] + "'"};
     }
     const bool lunar = args[1] == "moon";
-    const double midnight = parseNumber(args[2], "midnightJd");
-    const double hours = parseNumber(args[3], "universalHours");
+    const double midnight = parseInRange(args[2], "midnightJd", kFirstJulianDay, kLastJulianDay);
+    // Universal time from the midnight: the moment may lie on the day before
+    // or after it.
+    const double hours = parseInRange(args[3], "universalHours", -24, 48);
     const double longitude = parseInRange(args[4], "longitude", -180, 180);
     const double latitude = parseInRange(args[5], "latitude", -89.999, 89.999);
     const double height = parseInRange(args[6], "heightMetres", 0, 12000);
     const double pressure = parseInRange(args[7], "pressure", 980, 1045);
     const double temperature = parseInRange(args[8], "temperature", -60, 60);
-    const double u = args.size() == 10 ? parseNumber(args[9], "u") : 0.0;
+    const double u = args.size() == 10 ? parseInRange(args[9], "u", -1, 1) : 0.0;
 
     SkyState sky;
     computeGeocentric(sky, jde, lunar);

@@ -44,6 +44,9 @@ double parseNumber(const std::string& text, const std::string& what);
 double parseInRange(const std::string& text, const std::string& what, double low, double high);
 /// Parses a whole argument as an integer; UsageError otherwise.
 long long parseInteger(const std::string& text, const std::string& what);
+/// Parses a whole argument as an integer within [low, high]; UsageError otherwise.
+long long parseIntegerInRange(const std::string& text, const std::string& what, long long low,
+                              long long high);
 /// Shortest text that reads back as the same double ("2451545", "0.5", "-1e-07").
 std::string shortest(double value);
 /// Text without trailing blanks.

@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
         }
         RunOutcome outcome = runScript(options, programTable());
         std::cout << outcome.statusLine() << std::endl;
-        return 0;
+        return outcome.kind == RunOutcome::Kind::Failed ? 1 : 0;
     } catch (const UsageError& e) {
         std::cerr << "vesk-script: " << e.what() << std::endl;
         return 2;

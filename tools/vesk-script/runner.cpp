@@ -76,6 +76,8 @@ std::string RunOutcome::statusLine() const {
         return "started: " + startedName;
     case Kind::Waiting:
         return "waiting";
+    case Kind::Failed:
+        return "failed: exit status " + std::to_string(exitStatus);
     case Kind::Ended:
         break;
     }
@@ -178,15 +180,21 @@ RunOutcome runScript(const ScriptOptions& options, const std::vector<ProgramTabl
             }
             outcome.kind = RunOutcome::Kind::Started;
             outcome.startedName = transfer.name;
-        } catch (const platform::ProgramExit&) {
-            outcome.kind =
-                backend.scriptUsedUp() ? RunOutcome::Kind::Waiting : RunOutcome::Kind::Ended;
+        } catch (const platform::ProgramExit& exit) {
+            if (exit.status != 0) {
+                outcome.kind = RunOutcome::Kind::Failed;
+                outcome.exitStatus = exit.status;
+            } else {
+                outcome.kind =
+                    backend.scriptUsedUp() ? RunOutcome::Kind::Waiting : RunOutcome::Kind::Ended;
+            }
         } catch (const std::exception& e) {
             failure = program->name + std::string(": ") + e.what();
         }
         break;
     }
 
+    outcome.mouseDriverCalls = machine->mouseDriverCalls();
     writeOutput(textFile, screenText(*machine));
     writeOutput(attrsFile, screenAttributes(*machine));
     if (!pngFile.empty()) {

@@ -11,9 +11,15 @@ namespace vesk::script {
 
 /// How a run ended.
 struct RunOutcome {
-    enum class Kind { Started, Waiting, Ended } kind = Kind::Ended;
+    /// Failed: the program stopped with a failure status (a missing or
+    /// damaged file, a missing program), after its message.
+    enum class Kind { Started, Waiting, Ended, Failed } kind = Kind::Ended;
     std::string startedName; ///< Started: the program it started
-    /// The line printed on standard output: "started: NAME", "waiting" or "ended".
+    /// The mouse driver calls the (last) program made, of every function.
+    long mouseDriverCalls = 0;
+    int exitStatus = 0;      ///< Failed: the program's exit status
+    /// The line printed on standard output: "started: NAME", "waiting",
+    /// "ended" or "failed: exit status N".
     std::string statusLine() const;
 };
 

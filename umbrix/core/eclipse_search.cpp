@@ -1,6 +1,7 @@
 #include "umbrix/core/eclipse_search.hpp"
 
 #include <cmath>
+#include <limits>
 
 #include "astro/angles.hpp"
 #include "astro/delta_t.hpp"
@@ -27,9 +28,16 @@ std::string padded(const char* text, std::size_t length) {
     return result;
 }
 
-/// Round to the nearest whole number, halves to the even neighbour.
+/// Round to the nearest whole number, halves to the even neighbour, held
+/// within the 16-bit range (NaN gives 0).
 std::int16_t nearestInteger(double x) {
-    return static_cast<std::int16_t>(std::nearbyint(x));
+    const double r = std::nearbyint(x);
+    if (std::isnan(r)) {
+        return 0;
+    }
+    constexpr double least = std::numeric_limits<std::int16_t>::min();
+    constexpr double most = std::numeric_limits<std::int16_t>::max();
+    return static_cast<std::int16_t>(r < least ? least : (r > most ? most : r));
 }
 
 /// Time of greatest eclipse (JDE, dynamical time) of lunation k, from the mean
@@ -61,7 +69,7 @@ void storeEclipse(EclipseSearchState& state, const LunationCircumstances& l,
     r.day = nearestInteger(l.date.day);
     r.month = nearestInteger(l.date.month);
     r.year = nearestInteger(state.searchYear);
-    r.hourWhole = static_cast<std::int16_t>(std::trunc(l.date.hour));
+    r.hourWhole = nearestInteger(std::trunc(l.date.hour));
     r.minutes = (static_cast<double>(l.date.hour) - r.hourWhole) * 60.0;
     r.magnitude = c.magnitude;
     r.moonMeanAnomaly = l.mPrime;

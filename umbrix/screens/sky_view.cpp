@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace vesk::umbrix {
 
@@ -179,6 +180,28 @@ void drawSolarBodies(UmbrixState& state) {
     }
 }
 
+/// The plot's world coordinates (azimuth and altitude, degrees) as screen
+/// pixels, placed as the Machine places what is drawn in the plot window.
+struct PlotPixels {
+    double worldLeft, worldBottom; ///< degrees at the viewport's lower-left corner
+    int screenLeft, screenBottom;  ///< that corner's pixel
+    double xScale, yScale;         ///< pixels per degree
+
+    double x(double azimuth) const { return screenLeft + (azimuth - worldLeft) * xScale; }
+    double y(double altitude) const { return screenBottom - (altitude - worldBottom) * yScale; }
+};
+
+PlotPixels plotPixelsOf(const SkySession& s) {
+    const ViewGeometry& v = s.view;
+    const ViewConstants& c = s.constants;
+    return {v.viewLeft,
+            v.viewBottom,
+            c.viewportLeft,
+            c.viewportBottom,
+            (c.viewportRight - c.viewportLeft) / (v.viewRight - v.viewLeft),
+            (c.viewportBottom - c.viewportTop) / (v.viewTop - v.viewBottom)};
+}
+
 /// Two-colour shading of the Moon's disc: the part in the umbra is a sparse
 /// dot pattern (one pixel in four lit), the part in the penumbra only a
 /// checkerboard (one in two), the rest stays white. Pixels are tested
@@ -188,12 +211,10 @@ void shadeMoonInTwoColours(UmbrixState& state) {
     const SkySession& s = state.sky;
     const ViewGeometry& v = s.view;
     const ViewConstants& c = s.constants;
-    const double sx = (c.viewportRight - c.viewportLeft) / (v.viewRight - v.viewLeft);
-    const double sy = (c.viewportBottom - c.viewportTop) / (v.viewTop - v.viewBottom);
-    const auto pixelX = [&](double x) { return c.viewportLeft + (x - v.viewLeft) * sx; };
-    const auto pixelY = [&](double y) { return c.viewportBottom - (y - v.viewBottom) * sy; };
-    const double moonX = pixelX(v.moonPlotAzimuth), moonY = pixelY(s.sky.moonAltitude);
-    const double shadowX = pixelX(v.targetPlotAzimuth), shadowY = pixelY(s.sky.targetAltitude);
+    const PlotPixels plot = plotPixelsOf(s);
+    const double sx = plot.xScale;
+    const double moonX = plot.x(v.moonPlotAzimuth), moonY = plot.y(s.sky.moonAltitude);
+    const double shadowX = plot.x(v.targetPlotAzimuth), shadowY = plot.y(s.sky.targetAltitude);
     // Inside the ellipse of a circle of horizontal radius rx pixels.
     const auto inside = [&](double x, double y, double cx, double cy, double rx) {
         const double ry = rx * c.circleAspect;
@@ -231,6 +252,42 @@ void shadeMoonInTwoColours(UmbrixState& state) {
     setPlotWindow(state);
 }
 
+/// Where the fill of the Moon's part in the umbra starts: its distance from
+/// the shadow centre along the line of centres, degrees. Halfway along the
+/// part of that line that lies in both the Moon and the umbra, or nearer
+/// the Moon's limb when that point is not a lit pixel of the Moon at least
+/// 1.5 pixels inside the umbra circle as drawn: a seed just outside that
+/// circle would flood the Moon's part outside the umbra. None when the
+/// part in the umbra is thinner than that (it stays white).
+std::optional<double> umbraFillSeed(UmbrixState& state) {
+    const platform::Machine& m = state.frame.machine;
+    const SkySession& s = state.sky;
+    const ViewGeometry& v = s.view;
+    const PlotPixels plot = plotPixelsOf(s);
+    const double centreX = std::nearbyint(plot.x(v.targetPlotAzimuth));
+    const double centreY = std::nearbyint(plot.y(s.sky.targetAltitude));
+    constexpr double margin = 1.5; // pixels inside the drawn circle
+    const double a = v.umbraRadius * plot.xScale - margin;
+    const double b = v.umbraRadius * plot.xScale * s.constants.circleAspect - margin;
+    if (a <= 0 || b <= 0) {
+        return std::nullopt;
+    }
+    const double nearLimb = v.separation - v.moonDiscRadius;
+    const double farEnd = std::min(v.umbraRadius, v.separation + v.moonDiscRadius);
+    const double step = 0.25 / plot.xScale; // a quarter of a pixel, degrees
+    for (double d = (nearLimb + farEnd) / 2; d >= nearLimb; d -= step) {
+        const double x =
+            std::nearbyint(plot.x(v.targetPlotAzimuth + d * std::cos(v.directionAngle)));
+        const double y =
+            std::nearbyint(plot.y(s.sky.targetAltitude + d * std::sin(v.directionAngle)));
+        const double u = (x - centreX) / a, w = (y - centreY) / b;
+        if (u * u + w * w <= 1 && m.pixelAt(static_cast<int>(x), static_cast<int>(y)) != 0) {
+            return d;
+        }
+    }
+    return std::nullopt;
+}
+
 /// The Moon and the two shadow circles of a lunar eclipse; the part of the
 /// Moon in the umbra is filled light red.
 void drawLunarBodies(UmbrixState& state) {
@@ -244,13 +301,11 @@ void drawLunarBodies(UmbrixState& state) {
     m.circle(moonX, moonY, v.moonDiscRadius, kWhite, aspect);
     m.paint(moonX, moonY, kWhite, kWhite);
     m.circle(shadowX, shadowY, v.umbraRadius, total ? lightCyan : 0, aspect);
-    const double nearLimb = v.separation - v.moonDiscRadius;
-    if (nearLimb < 0.985 * v.umbraRadius) {
-        // Halfway along the part of the line of centres that lies in both
-        // the Moon and the umbra.
-        const double d = (nearLimb + std::min(v.umbraRadius, v.separation + v.moonDiscRadius)) / 2;
-        m.paint(shadowX + d * std::cos(v.directionAngle), shadowY + d * std::sin(v.directionAngle),
-                lightRed, 0);
+    if (v.separation - v.moonDiscRadius < 0.985 * v.umbraRadius) {
+        if (const std::optional<double> d = umbraFillSeed(state)) {
+            m.paint(shadowX + *d * std::cos(v.directionAngle),
+                    shadowY + *d * std::sin(v.directionAngle), lightRed, 0);
+        }
     }
     if (!state.vgaForm()) {
         shadeMoonInTwoColours(state);

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Builds every fuzz target with clang (ASan + UBSan + libFuzzer) and runs each
+# for a set time, one after the other, from a corpus kept in the build folder.
+# Prints one line per target (executions, findings) and fails when any target
+# found a crash; the crashing input is left in BUILD/fuzz-findings/TARGET/.
+#   tools/run-fuzz.sh [BUILD [SECONDS]]   (defaults build-fuzz, 60)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build-fuzz}
+seconds=${2:-60}
+jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
+
+if ! command -v clang++ >/dev/null 2>&1; then
+  echo "clang++ not installed: fuzz targets skipped (install the Debian package clang)"
+  exit 0
+fi
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ \
+  -DVESK_BUILD_FUZZ=ON -DVESK_BUILD_TESTS=OFF -DVESK_BUILD_BENCH=OFF >/dev/null
+targets=$(sed -n 's/^vesk_fuzz(\([a-z_]*\).*/\1/p' fuzz/CMakeLists.txt fuzz/*/CMakeLists.txt)
+# shellcheck disable=SC2086
+cmake --build "$build" -j "$jobs" --target $targets >/dev/null
+
+failed=0
+for t in $targets; do
+  corpus="$build/fuzz-corpus/$t"
+  findings="$build/fuzz-findings/$t"
+  mkdir -p "$corpus" "$findings"
+  status=0
+  "$build/bin/$t" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=30 \
+    -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" >"$build/fuzz-$t.log" 2>&1 ||
+    status=$?
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$build/fuzz-$t.log" | tail -1)
+  found=$(find "$findings" -type f | wc -l)
+  echo "$t: ${seconds} s, ${runs:-?} executions, $found findings"
+  if [ "$status" -ne 0 ]; then
+    failed=1
+    grep -m 3 -E 'ERROR|runtime error|SUMMARY' "$build/fuzz-$t.log" || true
+  fi
+done
+exit "$failed"
