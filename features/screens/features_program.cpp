@@ -11,6 +11,10 @@ common::ProgramOptions featuresOptions() {
     common::ProgramOptions options;
     options.name = "features";
     options.siteReading.coordinatePrecision = common::NumberPrecision::Single;
+    // A page closed with the right button gives control back only once the
+    // button is up: held on, it would leave the program from the picture
+    // menu at once.
+    options.helpViewer.waitForRightButtonRelease = true;
     return options;
 }
 

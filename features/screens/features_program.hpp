@@ -13,7 +13,8 @@ class Machine;
 namespace vesk::features {
 
 /// features' start-up and leaving differences: the site coordinates kept
-/// in single precision; the help in the 8-line window.
+/// in single precision; the help in the 8-line window, which (as the
+/// information pages) returns only once the right button is up.
 common::ProgramOptions featuresOptions();
 
 /// The program's entry.

@@ -226,6 +226,18 @@ TEST(VgaForm, HelpByKeyOrClick) {
     expectPictureMenu(runVga("{F1}{Esc}"));
 }
 
+// The right button that closes the help does not go on to leave the
+// program from the picture menu while it is held; a new right click does.
+TEST(VgaForm, RightButtonClosingTheHelpDoesNotLeave) {
+    const FeaturesRun held = runVga("{F1}{Wait 0.1}{Mouse 300 200 2}{Wait 0.5}", true);
+    EXPECT_EQ(held.status, "waiting");
+    EXPECT_EQ(shownScreen(held), "picture menu");
+    const FeaturesRun released = runVga(
+        "{F1}{Wait 0.1}{Mouse 300 200 2}{Wait 0.2}{Mouse 300 200 0}{Wait 0.2}{Mouse 300 200 2}",
+        true);
+    EXPECT_EQ(released.status, "started: menu");
+}
+
 TEST(VgaForm, EscRightClickOrF2Leave) {
     EXPECT_EQ(runVga("{Esc}").status, "started: menu");
     EXPECT_EQ(runVga("{F2}").status, "started: menu");

@@ -308,6 +308,32 @@ TEST(SkyView, AMoonJustTouchingTheUmbraIsNotFilledBeyondIt) {
     }
 }
 
+TEST(SkyView, TwoColourSunJustTouchedByTheMoonStaysLit) {
+    // First contact in two colours: the discs overlap by a fraction of a
+    // pixel, or by a few pixels. Only the covered part turns black, never
+    // the whole Sun.
+    constexpr double kPi = 3.14159265358979;
+    for (const double overlapPixels : {0.2, 0.5, 0.9, 1.4, 4.0}) {
+        for (const double degrees : {0.0, 90.0, 45.0, 200.0, 300.0}) {
+            SCOPED_TRACE(::testing::Message() << overlapPixels << " " << degrees);
+            SkyRun r("", 13);
+            // The view of a Moon about half a degree off: find the scale
+            // first, then place the Moon that far inside the Sun's disc.
+            SkyState sky = craftedSky(100, 30, 100.5, 30);
+            const ViewGeometry first = computeViewGeometry(sky, false, 0, viewConstantsFor(13));
+            const double separation = first.targetDiscRadius + first.moonDiscRadius -
+                                      overlapPixels * first.degreesPerPixel;
+            const double angle = degrees * kPi / 180;
+            sky.moonAzimuth = 100 + separation * std::cos(angle);
+            sky.moonAltitude = 30 + separation * std::sin(angle);
+            drawCrafted(r, sky, false, 0);
+            ASSERT_TRUE(discsOverlap(r.state.sky.view));
+            const Pixel sun = targetCentre(r);
+            EXPECT_EQ(r.pixel(sun.x, sun.y), 1);
+        }
+    }
+}
+
 TEST(SkyView, SeaHorizonOnlyInTheInnerPartOfThePlot) {
     struct Case {
         double sunAltitude, dip;
