@@ -7,11 +7,13 @@ namespace vesk::common {
 bool pauseUnlessKey(platform::Machine& machine, double seconds) {
     constexpr double secondsPerDay = 86400.0;
     const double start = machine.secondsSinceMidnight();
+    double elapsed = 0;
     while (true) {
-        if (!machine.inkey().empty()) { // each empty poll waits one tick
+        // Each poll sleeps until input comes or the pause is over.
+        if (!machine.waitInput(seconds - elapsed).empty()) {
             return true;
         }
-        double elapsed = machine.secondsSinceMidnight() - start;
+        elapsed = machine.secondsSinceMidnight() - start;
         if (elapsed < 0) {
             elapsed += secondsPerDay; // the time of day wrapped at midnight
         }

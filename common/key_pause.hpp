@@ -9,7 +9,8 @@ namespace vesk::common {
 
 /// Waits until `seconds` have passed or a key arrives, whichever comes
 /// first; the key is read and dropped. Returns true when a key ended the
-/// pause. Each poll without a key waits one poll tick; the time of day
+/// pause. Each poll sleeps until input arrives or the pause is over (at
+/// least one poll tick, as a poll without input takes); the time of day
 /// wrapping at midnight is allowed for.
 bool pauseUnlessKey(platform::Machine& machine, double seconds);
 

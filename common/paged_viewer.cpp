@@ -21,11 +21,7 @@ void viewPaged(ProgramFrame& frame, long endRecord, long firstRecord, const std:
     const bool vga = m.screenForm() == ScreenForm::Vga16;
     if (!vga) {
         m.setScreenForm(ScreenForm::Text);
-        showCreditsScreen(m, frame.versionNumber());
-        m.setColour(Colour::black, Colour::lightMagenta);
-        m.locate(25, 4);
-        m.print("F2 = Main menu");
-        m.setBackground(Colour::black);
+        showCreditsWithMenuKey(m, frame.versionNumber());
     }
     const platform::RecordFile records = openRecords(fileName);
     const long start = firstRecord;

@@ -42,13 +42,6 @@ void writeEntry(Machine& m, const MenuEntry& entry, bool highlighted) {
     m.print(entry.rest);
 }
 
-/// The key as the selection loop reads it: letters upper-cased. With
-/// `sleep` (nothing has changed since the last look) the poll waits until
-/// input arrives instead of one poll tick.
-std::string readMenuKey(Machine& m, bool sleep = false) {
-    return platform::upperKey(sleep ? m.waitInput() : m.inkey());
-}
-
 /// The code a key gives in the keyboard part; `code` when it gives none.
 int codeOfKey(const PictureMenu& menu, const std::string& key, int code) {
     if (key.empty()) {
@@ -66,12 +59,15 @@ int codeOfKey(const PictureMenu& menu, const std::string& key, int code) {
     return code;
 }
 
-/// Reads buttons and position into the state.
-void readMenuMouse(ProgramFrame& frame, PictureMenuState& state) {
-    readMouse(frame.machine, frame.mouse, state.buttons, state.x, state.y);
-}
-
 } // namespace
+
+std::vector<MenuText> previousMenuHint(int row) {
+    const int cyan = platform::indexOf(Colour::cyan);
+    return {{row, 62, cyan, "<"},
+            {row, 63, platform::indexOf(Colour::lightRed), "ESC"},
+            {row, 66, cyan, ">"},
+            {row + 1, 62, cyan, "Previous menu"}};
+}
 
 long planarBlockBytes(int width, int height) {
     const long bytesPerPlaneRow = (static_cast<long>(width) + 7) / 8;
@@ -204,73 +200,41 @@ int menuStripCode(int y) {
 }
 
 int pickFromPictureMenu(ProgramFrame& frame, const PictureMenu& menu, PictureMenuState& state) {
-    Machine& m = frame.machine;
     setPictureMenuMouseLimits(frame);
-    int& code = state.currentCode;
-    code = menuCode::nothing;
-    bool mouseRead = false; // a reading was taken in this loop
-    bool idle = false;      // the last reading was the one before it
-    std::string key;
-    for (;;) {
-        // The mouse part: runs until a key arrives or a button chooses.
-        while (frame.mouse.enabled) {
-            if (state.showPointerAgain) {
-                showMousePointer(m, frame.mouse);
-                state.showPointerAgain = false;
-            }
-            key = readMenuKey(m, idle);
-            if (!key.empty()) {
-                if (!mouseRead) {
-                    // The keyboard part compares with a reading of now, not
-                    // with whatever the state held before this loop.
-                    readMenuMouse(frame, state);
-                    mouseRead = true;
-                }
-                state.rememberedButtons = state.buttons;
-                state.rememberedX = state.x;
-                state.rememberedY = state.y;
-                state.showPointerAgain = true;
-                break;
-            }
-            const int lastButtons = state.buttons, lastX = state.x, lastY = state.y;
-            readMenuMouse(frame, state);
-            idle = mouseRead && state.buttons == lastButtons && state.x == lastX &&
-                   state.y == lastY;
-            mouseRead = true;
-            if (state.x < kStripLeft || state.x > kStripRight) {
-                if (code > 25) {
-                    callMenuRoutine(frame, menu, code, menuCode::nothing);
-                }
-                code = pictureMenuGridNumber(state.x, state.y);
-            }
-            if (state.x > kStripLeft && state.x < kStripRight) {
-                const int newCode = menuStripCode(state.y);
-                callMenuRoutine(frame, menu, code, newCode);
-                code = newCode;
-            }
-            if (state.buttons == 1 && code != menuCode::nothing) {
-                return code;
-            }
-            if (state.buttons == 2) {
-                return menuCode::leave;
-            }
-        }
-        // The keyboard part: until a key chooses or the mouse changes.
-        bool backToMouse = false;
-        while (!backToMouse) {
-            if (frame.mouse.enabled) {
-                readMenuMouse(frame, state);
-                if (state.buttons != state.rememberedButtons || state.x != state.rememberedX ||
-                    state.y != state.rememberedY) {
-                    backToMouse = true;
-                    continue;
-                }
-            }
-            code = codeOfKey(menu, key, code);
-            key = readMenuKey(m, true); // any input ends the wait: the mouse is looked at again
+    SelectionRules rules;
+    rules.followPointer = [&frame, &menu](int x, int y, int code) {
+        if (x < kStripLeft || x > kStripRight) {
             if (code > 25) {
-                return code;
+                callMenuRoutine(frame, menu, code, menuCode::nothing);
             }
+            code = pictureMenuGridNumber(x, y);
+        }
+        if (x > kStripLeft && x < kStripRight) {
+            const int newCode = menuStripCode(y);
+            callMenuRoutine(frame, menu, code, newCode);
+            code = newCode;
+        }
+        return code;
+    };
+    rules.codeOfKey = [&menu](const std::string& key, int code) {
+        return codeOfKey(menu, key, code);
+    };
+    rules.rightButtonCode = menuCode::leave;
+    rules.lowestChosenByKey = menuCode::mainEntry;
+    return runSelectionLoop(frame, rules, state.selection);
+}
+
+void runPictureMenu(ProgramFrame& frame, const PictureMenu& menu, PictureMenuState& state,
+                    const std::function<void()>& mainEntry, const std::function<void()>& help) {
+    drawPictureMenuScreen(frame, menu, state);
+    for (;;) {
+        const int code = pickFromPictureMenu(frame, menu, state);
+        if (code == menuCode::mainEntry) {
+            mainEntry();
+        } else if (code == menuCode::help) {
+            help();
+        } else if (code == menuCode::leave) {
+            return;
         }
     }
 }

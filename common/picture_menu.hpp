@@ -13,6 +13,7 @@
 // 640x480 screen (x right, y down).
 #pragma once
 
+#include "common/menu_selection.hpp"
 #include "common/picture_palette.hpp"
 #include "common/program_frame.hpp"
 #include "platform/raster.hpp"
@@ -73,6 +74,11 @@ struct PictureMenu {
     std::function<void(ProgramFrame& frame, int previousCode, int currentCode)> menuRoutine;
 };
 
+/// The hint for going back, as the menus write it from column 62: "<"
+/// (cyan), "ESC" (light red) and ">" (cyan) at `row`, "Previous menu" (cyan)
+/// on the row under it.
+std::vector<MenuText> previousMenuHint(int row);
+
 /// The screen rectangles of the three strips (pixels, bounds inclusive);
 /// each strip is drawn at its rectangle's top-left corner.
 inline constexpr std::array<platform::PixelRect, 3> kStripRects = {
@@ -91,15 +97,8 @@ struct PictureMenuState {
     /// The three picture buffers. The first two also hold the screen while a
     /// page is shown over the menu (savePictureMenuScreen).
     std::array<platform::PixelBlock, 3> buffers;
-    /// The selection loop's current code (kept between the loop's passes).
-    int currentCode = menuCode::nothing;
-    /// Buttons and position of the last mouse reading of the loop.
-    int buttons = 0, x = 0, y = 0;
-    /// Copies of the reading taken when a key arrived: the keyboard part
-    /// goes back to the mouse once the mouse differs from them.
-    int rememberedButtons = 0, rememberedX = 0, rememberedY = 0;
-    /// Asks the mouse part to show the pointer again.
-    bool showPointerAgain = false;
+    /// The selection loop's current code and mouse readings.
+    SelectionReadings selection;
 };
 
 /// Draws the picture menu screen: the VGA form cleared, the palette, the
@@ -115,9 +114,9 @@ void callMenuRoutine(ProgramFrame& frame, const PictureMenu& menu, int previousC
 
 /// The menu routine made from the menu's data. With `currentCode` -1 it
 /// writes every fixed text, every entry in its normal colours and the
-/// version box (which a page shown over the menu may have covered). Otherwise, when the two codes differ, it hides the pointer,
-/// rewrites each entry whose code is the previous or the current one (the
-/// current one highlighted) and shows the pointer again.
+/// version box (which a page shown over the menu may have covered). Otherwise, when the two codes
+/// differ, it hides the pointer, rewrites each entry whose code is the previous or the current one
+/// (the current one highlighted) and shows the pointer again.
 void drawMenuTexts(ProgramFrame& frame, const PictureMenu& menu, int previousCode, int currentCode);
 
 /// The version box under the menu box: its yellow frame over rows 28-30,
@@ -152,6 +151,12 @@ int menuStripCode(int y);
 /// left button is clicked over the pictures (which chooses nothing; the
 /// caller starts the loop again). Sets the pointer limits first.
 int pickFromPictureMenu(ProgramFrame& frame, const PictureMenu& menu, PictureMenuState& state);
+
+/// Draws the picture menu screen and runs its selection loop until the
+/// user leaves (code 28): code 26 runs `mainEntry`, code 27 `help`, and the
+/// loop starts again; a click over the pictures chooses nothing.
+void runPictureMenu(ProgramFrame& frame, const PictureMenu& menu, PictureMenuState& state,
+                    const std::function<void()>& mainEntry, const std::function<void()>& help);
 
 /// Saves the screen before a page is shown over the menu: the pixel
 /// rectangles (1, 1)-(639, 200) and (1, 201)-(639, 400) into the first and

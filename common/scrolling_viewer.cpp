@@ -199,6 +199,20 @@ bool mousePass(ScrollView& v, int buttons, int x, int y, ScrollAction& action) {
     return true;
 }
 
+/// The action of a key just read, or of the wheel turned since the last
+/// look (a line a notch, as the arrow keys move); false when neither.
+bool keyOrWheel(Machine& m, const std::string& key, ScrollAction& action) {
+    if (!key.empty()) {
+        action.key = keyCode(key);
+        return true;
+    }
+    if (const int notches = m.takeWheelSteps(); notches != 0) {
+        action.scroll = notches;
+        return true;
+    }
+    return false;
+}
+
 /// Waits for the next action. With the mouse in use it makes polling
 /// passes, each of one poll step in the text form and ten in VGA (where the
 /// limits are a tenth). A poll step looks at the keyboard and at the mouse,
@@ -213,7 +227,9 @@ ScrollAction waitForAction(ScrollView& v) {
     Machine& m = v.frame.machine;
     ScrollAction action;
     if (!v.frame.mouse.enabled) {
-        action.key = keyCode(m.waitKey());
+        // The keys, and the wheel all the same.
+        while (!keyOrWheel(m, m.waitInput(), action)) {
+        }
         return action;
     }
     bool idle = false; // the last pass found no button down
@@ -222,13 +238,7 @@ ScrollAction waitForAction(ScrollView& v) {
         // button down, so that a click shorter than a VGA pass is not lost.
         int buttons = 0, x = 0, y = 0;
         for (int step = 0; step < v.stepsPerPass; ++step) {
-            const std::string key = step == 0 && idle ? m.waitInput() : m.inkey();
-            if (!key.empty()) {
-                action.key = keyCode(key);
-                return action;
-            }
-            if (const int notches = m.takeWheelSteps(); notches != 0) {
-                action.scroll = notches;
+            if (keyOrWheel(m, step == 0 && idle ? m.waitInput() : m.inkey(), action)) {
                 return action;
             }
             if (step == 0 || buttons == 0) {

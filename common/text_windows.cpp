@@ -187,4 +187,12 @@ void showCreditsScreen(platform::Machine& m, const std::string& versionNumber) {
     m.setForeground(Colour::yellow);
 }
 
+void showCreditsWithMenuKey(platform::Machine& m, const std::string& versionNumber) {
+    showCreditsScreen(m, versionNumber);
+    m.setColour(Colour::black, Colour::lightMagenta);
+    m.locate(25, 4);
+    m.print("F2 = Main menu");
+    m.setBackground(Colour::black);
+}
+
 } // namespace vesk::common

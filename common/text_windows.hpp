@@ -72,4 +72,8 @@ int centreColumn(const std::string& text);
 /// Draws the credits screen with `versionNumber` ("2.03") in its title line.
 void showCreditsScreen(platform::Machine& machine, const std::string& versionNumber);
 
+/// The credits screen with "F2 = Main menu" at row 25, column 4 in black on
+/// light magenta; the background is then set back to black.
+void showCreditsWithMenuKey(platform::Machine& machine, const std::string& versionNumber);
+
 } // namespace vesk::common

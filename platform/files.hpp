@@ -34,10 +34,6 @@ bool fileExists(const std::string& name);
 /// that is not a regular file (a directory, a FIFO, a device).
 std::string readWholeFile(const std::string& name);
 
-/// The capture file in the current directory to which the window backend
-/// appends every byte sent to the printer.
-inline constexpr char kPrinterCaptureFile[] = "PRINTER.PRN";
-
 /// Creates or truncates a file and writes `bytes` to it. Throws FileError.
 void writeWholeFile(const std::string& name, const std::string& bytes);
 

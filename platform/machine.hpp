@@ -194,10 +194,11 @@ class Machine {
     int takeWheelSteps();
     /// Reads a key as inkey does, but when none is waiting lets the backend
     /// wait for input of any kind (a key, a pointer move, a button, the
-    /// wheel), up to a second, instead of one poll tick; "" when the input
-    /// was no key. For loops that watch the mouse as well as the keyboard,
-    /// once they have nothing to do until something changes.
-    std::string waitInput();
+    /// wheel), up to `maxSeconds` (at most a second), instead of one poll
+    /// tick; "" when the input was no key or the time passed. For loops that
+    /// watch the mouse as well as the keyboard, once they have nothing to do
+    /// until something changes, and for pauses that a key ends.
+    std::string waitInput(double maxSeconds = 1.0);
 
     // ---- sound ------------------------------------------------------------
     /// Plays a music string (o, l, t, n, notes with # + -, p, ...).

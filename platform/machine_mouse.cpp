@@ -118,9 +118,9 @@ int Machine::takeWheelSteps() {
     return steps;
 }
 
-std::string Machine::waitInput() {
-    constexpr double kInputWaitSeconds = 1.0;
-    state_->pollInput(*this, kInputWaitSeconds);
+std::string Machine::waitInput(double maxSeconds) {
+    constexpr double kLongestWaitSeconds = 1.0;
+    state_->pollInput(*this, std::clamp(maxSeconds, 0.0, kLongestWaitSeconds));
     return state_->takeKey();
 }
 

@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 
 namespace {
 
@@ -26,6 +27,7 @@ void frameTime(benchmark::State& state) {
     const int windowWidth = static_cast<int>(state.range(0));
     const int windowHeight = static_cast<int>(state.range(1));
     const int pictureHeight = static_cast<int>(state.range(2));
+    ::setenv("XDG_CONFIG_HOME", "/tmp/vesk-bench-config", 1); // not the user's window settings
     SdlBackend window("frame-time", {0, 0, windowWidth, windowHeight, false});
     const Picture pictures[2] = {changingPicture(640, pictureHeight, 0),
                                  changingPicture(640, pictureHeight, 0xFFFFFF)};

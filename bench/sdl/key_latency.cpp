@@ -22,6 +22,7 @@ using Clock = std::chrono::steady_clock;
 void keyToScreen(benchmark::State& state) {
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ::setenv("XDG_CONFIG_HOME", "/tmp/vesk-bench-config", 1); // not the user's window settings
     using namespace vesk::platform;
     SdlBackend window("latency", {-1, -1, 1280, 960, false});
     Machine machine(window);

@@ -14,6 +14,7 @@ seconds=${2:-5}
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
 rundir=$(mktemp -d)
+export XDG_CONFIG_HOME="$rundir/config" # the window's settings stay out of the user's
 cleanup() {
   [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null || true
   rm -rf "$rundir"

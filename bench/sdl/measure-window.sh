@@ -4,10 +4,11 @@
 #
 #   measure-window.sh BUILD [SECONDS]
 #
-#  - resident memory and threads of `menu`, one second after its start;
+#  - resident memory and threads of `menu`, one second after its start (in
+#    its first window, and full screen);
 #  - CPU while waiting for a key, over SECONDS (default 5), as a percentage
-#    of one core: `menu` and the page viewer (vesk-wait-in-viewer), each
-#    with the mouse in use and not;
+#    of one core: `menu`, the page viewer (vesk-wait-in-viewer) and a
+#    picture menu, each with the mouse in use and not, and a field entry;
 #  - frame time at 1920x1440 and other sizes (vesk-frame-time);
 #  - how soon `make run` shows its first window on a built tree, and what
 #    it prints.
@@ -25,9 +26,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display of its own: Xvfb tells the number it took.
+# A display of its own: Xvfb tells the number it took. -noreset: a server
+# that resets when its last client leaves refuses the next one meanwhile.
 exec {displayfd}<> <(:)
-Xvfb -displayfd "$displayfd" -screen 0 1920x1440x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd "$displayfd" -screen 0 1920x1440x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 read -r -t 10 -u "$displayfd" number || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$number" XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy
@@ -44,20 +46,23 @@ cpu_ns() {
   echo "$total"
 }
 
-# A run directory with a site file, the mouse in use (1) or not (0).
+# A run directory with a site file, the mouse in use (1) or not (0), the
+# text screens (13, default) or VGA (12).
 rundir() {
-  local dir="$work/run-$1"
+  local mode=${2:-13}
+  local dir="$work/run-$1-$mode"
   mkdir -p "$dir"
   cp "$build"/delivered/* "$dir"/
-  printf '12.5,41.9,"ROMA                ","Vers.2.03",13,300,10,%s,"NOPATH"\r\n' \
-    "$([ "$1" = 1 ] && echo -1 || echo 0)" > "$dir/COORDGEO"
+  printf '12.5,41.9,"ROMA                ","Vers.2.03",%s,300,10,%s,"NOPATH"\r\n' \
+    "$mode" "$([ "$1" = 1 ] && echo -1 || echo 0)" > "$dir/COORDGEO"
   echo "$dir"
 }
 
-# measure LABEL MOUSE COMMAND...: memory, threads and CPU while it waits.
+# measure LABEL MOUSE MODE COMMAND...: memory, threads and CPU while it
+# waits (MOUSE 1 or 0, MODE 13 text or 12 VGA).
 measure() {
-  local label=$1 mouse=$2; shift 2
-  local dir; dir=$(rundir "$mouse")
+  local label=$1 mouse=$2 mode=$3; shift 3
+  local dir; dir=$(rundir "$mouse" "$mode")
   (cd "$dir" && VESK_BENCH_MOUSE=$mouse exec "$@") &
   local pid=$!
   pids+=("$pid")
@@ -80,10 +85,20 @@ measure() {
   }' || failed=1
 }
 
-measure "menu, mouse in use" 1 "$build/bin/menu"
-measure "menu, no mouse" 0 "$build/bin/menu"
-measure "page viewer, mouse in use" 1 "$build/bench/sdl/vesk-wait-in-viewer"
-measure "page viewer, no mouse" 0 "$build/bench/sdl/vesk-wait-in-viewer"
+token=--vesk-token=VESK-LAUNCH1 # as menu starts a program
+measure "menu, mouse in use" 1 13 "$build/bin/menu"
+measure "menu, no mouse" 0 13 "$build/bin/menu"
+measure "page viewer, mouse in use" 1 13 "$build/bench/sdl/vesk-wait-in-viewer"
+measure "page viewer, no mouse" 0 13 "$build/bench/sdl/vesk-wait-in-viewer"
+measure "crescent picture menu (VGA), mouse" 1 12 "$build/bin/crescent" "$token"
+measure "crescent picture menu (VGA), none" 0 12 "$build/bin/crescent" "$token"
+measure "skycalc Easter entry, mouse" 1 13 "$build/bin/skycalc" "$token" --vesk-choice=P
+# Full screen (the window's settings of an earlier session say so): the
+# whole 1920x1440 display drawn.
+mkdir -p "$XDG_CONFIG_HOME/vesk"
+printf 'x=0\ny=0\nwidth=1280\nheight=960\nfullscreen=1\n' > "$XDG_CONFIG_HOME/vesk/window.conf"
+measure "menu, full screen 1920x1440" 1 13 "$build/bin/menu"
+rm -f "$XDG_CONFIG_HOME/vesk/window.conf"
 
 # Frame time.
 "$build/bench/sdl/vesk-frame-time" --benchmark_format=csv 2>"$work/frame-time.err" |
@@ -97,7 +112,7 @@ measure "page viewer, no mouse" 0 "$build/bench/sdl/vesk-wait-in-viewer"
 # first window, and silence.
 export XDG_DATA_HOME="$work/data"
 mkdir -p "$work/data/vesk/run"
-cp "$(rundir 0)"/* "$work/data/vesk/run/"
+cp "$(rundir 0 13)"/* "$work/data/vesk/run/"
 (cd "$source_dir" && make BUILD="$build" quiet-build) # a built tree
 start=$(date +%s%N)
 (cd "$source_dir" && exec make BUILD="$build" run) >"$work/run.out" 2>&1 &

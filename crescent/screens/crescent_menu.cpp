@@ -34,11 +34,10 @@ common::PictureMenu crescentPictureMenu() {
         {19, 62, cyan, "Help on line"},
         {21, 62, lightRed, "F2"},
         {22, 62, cyan, "Main menu"},
-        {25, 62, cyan, "<"},
-        {25, 63, lightRed, "ESC"},
-        {25, 66, cyan, ">"},
-        {26, 62, cyan, "Previous menu"},
     };
+    for (const common::MenuText& text : common::previousMenuHint(25)) {
+        menu.texts.push_back(text);
+    }
     menu.entries = {
         {common::menuCode::mainEntry, 4, 62, "P", "hases"},
         {common::menuCode::help, 18, 62, "F1", " - Help"},
@@ -49,21 +48,16 @@ common::PictureMenu crescentPictureMenu() {
 void runMenuLoop(CrescentState& state) {
     common::ProgramFrame& frame = state.frame;
     const common::PictureMenu menu = crescentPictureMenu();
-    common::drawPictureMenuScreen(frame, menu, state.menu);
-    for (;;) {
-        const int code = common::pickFromPictureMenu(frame, menu, state.menu);
-        if (code == common::menuCode::mainEntry) {
-            common::savePictureMenuScreen(frame, state.menu);
-            enterMonthYear(state);
-            common::restorePictureMenuScreen(frame, menu, state.menu);
-        } else if (code == common::menuCode::help) {
-            common::viewRecords(frame, kHelpEndRecord, kHelpFirstRecord, common::kHelpFileName);
-            common::redrawPictureMenu(frame, menu);
-        } else if (code == common::menuCode::leave) {
-            return;
-        }
-        // A click over the pictures chooses nothing: the loop starts again.
-    }
+    const auto phases = [&] {
+        common::savePictureMenuScreen(frame, state.menu);
+        enterMonthYear(state);
+        common::restorePictureMenuScreen(frame, menu, state.menu);
+    };
+    const auto help = [&] {
+        common::viewRecords(frame, kHelpEndRecord, kHelpFirstRecord, common::kHelpFileName);
+        common::redrawPictureMenu(frame, menu);
+    };
+    common::runPictureMenu(frame, menu, state.menu, phases, help);
 }
 
 } // namespace vesk::crescent

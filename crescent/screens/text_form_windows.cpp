@@ -7,12 +7,7 @@
 namespace vesk::crescent {
 
 void showTextFormBackground(CrescentState& state) {
-    platform::Machine& m = state.frame.machine;
-    common::showCreditsScreen(m, state.frame.versionNumber());
-    m.setColour(platform::Colour::black, platform::Colour::lightMagenta);
-    m.locate(25, 4);
-    m.print("F2 = Main menu");
-    m.setBackground(platform::Colour::black);
+    common::showCreditsWithMenuKey(state.frame.machine, state.frame.versionNumber());
 }
 
 void drawFramedWindow(platform::Machine& machine, int top, int left, int bottom, int right,

@@ -1,6 +1,7 @@
 // The window backend: opening and closing the window, and showing the
-// picture, sharply scaled, in the window's own pixels (see sdl_backend.hpp). Input and waits are in sdl_input.cpp, sound
-// in sdl_sound.cpp, the clock in sdl_clock.cpp, the printer file in
+// picture, sharply scaled, in the window's own pixels (see sdl_backend.hpp).
+// Input and waits are in sdl_input.cpp, full screen in sdl_fullscreen.cpp,
+// sound in sdl_sound.cpp, the clock in sdl_clock.cpp, printouts in
 // sdl_printer.cpp, program starts in sdl_programs.cpp.
 #include "platform/sdl/sdl_backend.hpp"
 #include "platform/sdl/sdl_window_state.hpp"
@@ -52,10 +53,10 @@ void drawBorderFlash(const FramePixels& f) {
 }
 
 /// True when the window surface holds 0x00RRGGBB words, so that the frame
-/// is drawn straight into it.
+/// is drawn straight into it (other kinds, one with alpha among them, get
+/// it converted).
 bool isRgbWords(const SDL_Surface* surface) {
-    return surface->format->format == SDL_PIXELFORMAT_RGB888 ||
-           surface->format->format == SDL_PIXELFORMAT_ARGB8888;
+    return surface->format->format == SDL_PIXELFORMAT_RGB888;
 }
 
 /// `saved` as it can be used on the displays there are now: a position on
@@ -135,11 +136,6 @@ SdlBackend::SdlBackend(const std::string& programName, const WindowPlacement& pl
     SdlWindowState& s = *state_;
     s.programName = programName;
     s.title = windowTitle(programName);
-    // The frame is drawn in memory, straight into the window's own pixels
-    // (SDL's window surface, shared memory with the X server): no OpenGL
-    // context, whose driver would hold some 100 MB and a thread per core to
-    // show a 640x480 picture.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_APP_NAME, "Vesk");
@@ -154,6 +150,15 @@ SdlBackend::SdlBackend(const std::string& programName, const WindowPlacement& pl
         SDL_Quit();
         throw std::runtime_error("there is no display to open the window on (no X11 or Wayland "
                                  "session); programs can run headless through vesk-script");
+    }
+    if (driver == "x11") {
+        // The frame is drawn in memory, straight into the window's own
+        // pixels (SDL's window surface, shared memory with the X server):
+        // no OpenGL context, whose driver would hold some 100 MB and a
+        // thread per core to show a 640x480 picture. Other video systems
+        // (Wayland without X) have no such surface of their own: SDL backs
+        // it with a texture there.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     s.childEndedEvent = SDL_RegisterEvents(1);
     s.nativeWait = driver != "dummy" && driver != "offscreen";

@@ -38,9 +38,14 @@ void finishPrintout(SdlWindowState& s) {
             freePrintoutPath(kPrintoutFolder, printoutFileName(local, s.programName));
         writePrintoutPdf(pages, path.string());
         shown = "Printed: " + path.string();
+    } catch (const std::filesystem::filesystem_error& e) {
+        shown = std::string("Printout not written: ") + kPrintoutFolder + ": " +
+                e.code().message();
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "vesk: the printout cannot be written: %s\n", e.what());
-        shown = "Printout not written (see the terminal)";
+        shown = std::string("Printout not written: ") + e.what();
+    }
+    if (shown.rfind("Printed: ", 0) != 0) {
+        std::fprintf(stderr, "vesk: %s\n", shown.c_str());
     }
     if (s.window != nullptr && !s.shutDown) {
         SDL_SetWindowTitle(s.window, shown.c_str());

@@ -3,6 +3,7 @@
 #include "common/text_windows.hpp"
 #include "tests/common/headless_fixture.hpp"
 #include "tests/common/program_options_data.hpp"
+#include "umbrix/screens/umbrix_options.hpp"
 
 #include <gtest/gtest.h>
 
@@ -262,24 +263,26 @@ TEST(PageViewer, MouseActionsInTheTextForm) {
 }
 
 TEST(PageViewer, TheWheelScrollsALineANotchAsTheArrowsDo) {
+    // With the mouse in use or not: the wheel is no mouse driver function.
     struct Case {
         const char* keys;
         long top; // record on the first row
     };
     const Case cases[] = {
-        {"{Wheel 3}", 4},
-        {"{Wheel 5}{Wheel -2}", 4},
-        {"{Down}{Wheel -4}", 1},  // no further than the first line
-        {"{Wheel 100}", 33},      // no further than the last page (40 lines, 8 shown)
-        {"{Wheel 2}{Down}", 4},   // the keys go on from where the wheel left
+        {"{Wheel 3}", 4},        {"{Wheel 5}{Wheel -2}", 4},
+        {"{Down}{Wheel -4}", 1}, // no further than the first line
+        {"{Wheel 100}", 33},     // no further than the last page (40 lines, 8 shown)
+        {"{Wheel 2}{Down}", 4},  // the keys go on from where the wheel left
     };
     for (const Case& c : cases) {
-        ScratchDirectory dir;
-        writeRecords("H", 100);
-        HeadlessRun r(c.keys);
-        ProgramFrame frame = frameFor(r, true);
-        r.run([&] { viewRecords(frame, 41, 1, "H", ViewerOptions{}); });
-        EXPECT_EQ(shownRecord(r, 3), c.top) << c.keys;
+        for (const bool mouse : {true, false}) {
+            ScratchDirectory dir;
+            writeRecords("H", 100);
+            HeadlessRun r(c.keys);
+            ProgramFrame frame = frameFor(r, mouse);
+            r.run([&] { viewRecords(frame, 41, 1, "H", ViewerOptions{}); });
+            EXPECT_EQ(shownRecord(r, 3), c.top) << c.keys << (mouse ? "" : " without the mouse");
+        }
     }
     // The same in VGA, where a pass makes ten polls.
     ScratchDirectory dir;
@@ -401,13 +404,13 @@ TEST(PageViewer, PagedLayout) {
     ScratchDirectory dir;
     writeRecords("VESK.HLP", 500);
     HeadlessRun r("");
-    ProgramFrame frame(r.machine, vesk::testing::umbrixOptions());
+    ProgramFrame frame(r.machine, vesk::umbrix::umbrixProgramOptions());
     frame.site.versionText = "Vers.2.03";
     r.machine.setScreenForm(ScreenForm::TwoColour);
     r.machine.line(0, 0, 100, 100, 1);
     {
         HeadlessRun first("");
-        ProgramFrame f(first.machine, vesk::testing::umbrixOptions());
+        ProgramFrame f(first.machine, vesk::umbrix::umbrixProgramOptions());
         f.site.versionText = "Vers.2.03";
         first.run([&] { viewRecords(f, 441, 431, "VESK.HLP"); });
         EXPECT_EQ(first.machine.screenForm(), ScreenForm::Text);
@@ -423,7 +426,7 @@ TEST(PageViewer, PagedLayout) {
     }
     {
         HeadlessRun second("{PgDn}{PgDn}P");
-        ProgramFrame f(second.machine, vesk::testing::umbrixOptions());
+        ProgramFrame f(second.machine, vesk::umbrix::umbrixProgramOptions());
         f.site.versionText = "Vers.2.03";
         second.run([&] { viewRecords(f, 441, 431, "VESK.HLP"); });
         EXPECT_EQ(shownRecord(second, 3), 440);
@@ -435,7 +438,7 @@ TEST(PageViewer, PagedLayout) {
     }
     // Leaving puts back the screen form that was showing, with its picture.
     HeadlessRun keys("{PgDn}{PgUp}{Esc}");
-    ProgramFrame f(keys.machine, vesk::testing::umbrixOptions());
+    ProgramFrame f(keys.machine, vesk::umbrix::umbrixProgramOptions());
     keys.machine.setScreenForm(ScreenForm::TwoColour);
     keys.machine.line(0, 0, 100, 100, 1);
     EXPECT_TRUE(keys.run([&] { viewRecords(f, 441, 431, "VESK.HLP"); }).returned);

@@ -7,6 +7,7 @@
 #include "tests/common/headless_fixture.hpp"
 #include "tests/common/picture_menus.hpp"
 #include "tests/common/program_options_data.hpp"
+#include "umbrix/screens/start_screen.hpp"
 
 #include <gtest/gtest.h>
 
@@ -126,14 +127,14 @@ TEST(PictureMenu, PointerMovesRedrawExactlyTheEntriesConcerned) {
         EXPECT_EQ(run.pick(), kNoChoice);
         EXPECT_EQ(run.calls, (std::vector<std::pair<int, int>>{{0, 27}, {27, 0}}));
         EXPECT_TRUE(run.normal(27));
-        EXPECT_EQ(run.state.currentCode, pictureMenuGridNumber(200, 280));
+        EXPECT_EQ(run.state.selection.code, pictureMenuGridNumber(200, 280));
     }
     {
         // Between the entries on the strip: code 0, nothing highlighted.
         MenuRun run(at(500, 50) + at(500, 150));
         EXPECT_EQ(run.pick(), kNoChoice);
         EXPECT_TRUE(run.normal(26));
-        EXPECT_EQ(run.state.currentCode, 0);
+        EXPECT_EQ(run.state.selection.code, 0);
     }
 }
 
@@ -218,6 +219,59 @@ TEST(PictureMenu, AKeySwitchesToTheKeyboardUntilTheMouseChanges) {
     EXPECT_EQ(MenuRun(at(500, 280) + "x").pick(), 27);
 }
 
+namespace {
+
+/// A headless backend that counts the polls allowed to wait for input (more
+/// than a poll tick, with no key in the buffer) once the script's first key
+/// has been delivered.
+class WaitCountingBackend : public vesk::platform::HeadlessBackend {
+  public:
+    using HeadlessBackend::HeadlessBackend;
+    void pumpInput(vesk::platform::InputSink& sink, double maxWaitSeconds) override {
+        if (keyDelivered && maxWaitSeconds > kPollTickSeconds && sink.pendingKeys() == 0) {
+            ++waitsAfterKey;
+        }
+        const std::size_t keysBefore = sink.pendingKeys();
+        HeadlessBackend::pumpInput(sink, maxWaitSeconds);
+        keyDelivered = keyDelivered || sink.pendingKeys() > keysBefore;
+    }
+    bool keyDelivered = false;
+    int waitsAfterKey = 0;
+};
+
+} // namespace
+
+// A key that chooses is acted on at once: the read of the key after it does
+// not wait for further input, which a person would feel as a lag of up to
+// a second after "P", F1 or Esc.
+TEST(PictureMenu, AChoosingKeyIsActedOnAtOnce) {
+    ScratchDirectory dir;
+    const struct {
+        std::string keys;
+        bool mouse;
+        int code;
+    } cases[] = {
+        {"P{Wait 0.5}", false, 26},
+        {"{F1}{Wait 0.5}", false, 27},
+        {"{Esc}{Wait 0.5}", false, 28},
+        {"P{Wait 0.5}", true, 26},
+        {"{Mouse 500 280 0}{Wait 0.1}x{Wait 0.5}", true, 27},
+    };
+    for (const auto& c : cases) {
+        WaitCountingBackend backend({}, vesk::platform::parseKeyScript(c.keys));
+        vesk::platform::Machine machine(backend, {vesk::common::kLaunchToken, "", {}});
+        ProgramFrame frame(machine, vesk::testing::crescentOptions());
+        frame.site.screenMode = 12;
+        frame.site.mouseEnabled = c.mouse ? -1 : 0;
+        frame.mouse.enabled = c.mouse;
+        const PictureMenu menu = vesk::testing::phasesMenu();
+        PictureMenuState state;
+        drawPictureMenuScreen(frame, menu, state);
+        EXPECT_EQ(pickFromPictureMenu(frame, menu, state), c.code) << c.keys;
+        EXPECT_EQ(backend.waitsAfterKey, 0) << c.keys;
+    }
+}
+
 TEST(PictureMenu, MouseLimitsFollowScreenMode) {
     const struct {
         int screenMode, maxX, minY, maxY;
@@ -295,7 +349,7 @@ TEST(PictureMenu, Palettes) {
         }
     }
     {
-        MenuRun run("", false, vesk::testing::eclipseMenu());
+        MenuRun run("", false, vesk::umbrix::umbrixPictureMenu());
         run.pick();
         for (int i = 0; i < 16; ++i) {
             const std::uint32_t expected =

@@ -1,30 +1,12 @@
-// The picture menus of the three programs that open on one, written out as
-// each program passes them, for the tests of the common picture menu.
+// The picture menus of the programs that open on one, written out as each
+// program passes them, for the tests of the common picture menu (umbrix's
+// comes from umbrix itself: umbrix::umbrixPictureMenu).
 #pragma once
 
 #include "common/picture_menu.hpp"
+#include "features/screens/picture_menu_form.hpp"
 
 namespace vesk::testing {
-
-/// The eclipse program's menu: its own strips, colour 8 nearly black, the
-/// "E" entry; the graphics window reset and all three buffers kept.
-inline common::PictureMenu eclipseMenu() {
-    common::PictureMenu menu;
-    menu.stripFiles = {"UMBRIXI1.QIM", "UMBRIXI2.QIM", "UMBRIXI3.QIM"};
-    menu.palette = common::MenuPalette::ColourEightDark;
-    menu.resetGraphicsWindow = true;
-    menu.releaseThirdBuffer = false;
-    menu.mainEntryKey = std::string(1, 'E'); // (GCC 12 warns wrongly on a literal here)
-    menu.texts = {{2, 63, 15, "ECLIPSES MENU"}, {5, 62, 3, "To view the"},
-                  {6, 62, 3, "eclipses of"},    {7, 62, 3, "Sun and Moon"},
-                  {18, 62, 3, "Help on line"},  {21, 62, 12, "F2"},
-                  {21, 64, 3, " - Main menu"},  {25, 62, 3, "<"},
-                  {25, 63, 12, "ESC"},          {25, 66, 3, ">"},
-                  {26, 62, 3, "Previous menu"}};
-    menu.entries = {{common::menuCode::mainEntry, 4, 62, "E", "clipse"},
-                    {common::menuCode::help, 17, 62, "F1", " - Help"}};
-    return menu;
-}
 
 /// The lunar phases program's menu: the shared Moon strips, eleven greys.
 inline common::PictureMenu phasesMenu() {
@@ -50,20 +32,7 @@ inline common::PictureMenu phasesMenu() {
 
 /// The lunar features program's menu: the same strips and greys.
 inline common::PictureMenu featuresMenu() {
-    common::PictureMenu menu;
-    menu.stripFiles = {"veskvga1.qim", "Veskvga2.qim", "Veskvga3.qim"};
-    menu.texts = {{2, 62, 15, "INFORMATION MENU"},
-                  {5, 62, 3, "Phenomena on"},
-                  {6, 62, 3, "the lunar surface"},
-                  {21, 62, 12, "F2"},
-                  {21, 64, 3, " - Main menu"},
-                  {24, 62, 3, "<"},
-                  {24, 63, 12, "ESC"},
-                  {24, 66, 3, ">"},
-                  {25, 62, 3, "Previous menu"}};
-    menu.entries = {{common::menuCode::mainEntry, 4, 62, "P", "henomena"},
-                    {common::menuCode::help, 18, 62, "F1", " - Help"}};
-    return menu;
+    return features::featuresPictureMenu();
 }
 
 } // namespace vesk::testing

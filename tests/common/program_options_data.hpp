@@ -1,13 +1,12 @@
 // The start-up and leaving differences of the suite's programs for the tests
-// of the common frame: each program's own options, and those of features
-// (not built yet) written out as data.
+// of the common frame: each program's own options.
 #pragma once
 
 #include "common/program_frame.hpp"
 #include "crescent/screens/crescent_program.hpp"
+#include "features/screens/features_program.hpp"
 #include "setup/setup_options.hpp"
 #include "skycalc/screens/skycalc_options.hpp"
-#include "umbrix/screens/umbrix_options.hpp"
 
 #include <string>
 
@@ -28,19 +27,12 @@ inline common::ProgramOptions crescentOptions() {
     return crescent::crescentOptions();
 }
 
-inline common::ProgramOptions umbrixOptions() {
-    return umbrix::umbrixProgramOptions();
-}
-
 inline common::ProgramOptions setupOptions() {
     return setup::setupOptions();
 }
 
-/// features': single-precision site coordinates.
 inline common::ProgramOptions featuresOptions() {
-    common::ProgramOptions o = defaultOptions("features");
-    o.siteReading.coordinatePrecision = common::NumberPrecision::Single;
-    return o;
+    return features::featuresOptions();
 }
 
 } // namespace vesk::testing

@@ -2,6 +2,7 @@
 #include "common/startup.hpp"
 #include "tests/common/headless_fixture.hpp"
 #include "tests/common/program_options_data.hpp"
+#include "umbrix/screens/umbrix_options.hpp"
 
 #include <gtest/gtest.h>
 
@@ -155,7 +156,7 @@ TEST(Startup, LeavingDiffersByProgram) {
     writeFile("scr.tmp", "x");
     HeadlessRun r;
     const auto outcome = r.run([&] {
-        runProgram(r.machine, vesk::testing::umbrixOptions(),
+        runProgram(r.machine, vesk::umbrix::umbrixProgramOptions(),
                    [&](ProgramFrame& f) { f.machine.setScreenForm(ScreenForm::TwoColour); });
     });
     ASSERT_TRUE(outcome.transfer.has_value());

@@ -1,5 +1,7 @@
-// The echo of the accepted month, which the wait notice covers at once in
-// both forms: written on a headless machine and read back.
+// The echo of the accepted month, written on a headless machine and read
+// back: a run cannot see it, as the VGA form draws the picture back over it
+// at once and the text form's result screen follows as soon as the month is
+// computed.
 #include "crescent/screens/crescent_program.hpp"
 #include "crescent/screens/crescent_state.hpp"
 #include "crescent/screens/month_entry.hpp"

@@ -1,16 +1,30 @@
 // crescent's text form end to end: one month entry per start, its refusals,
 // the wait notice, the result screen, the printout and the help.
-#include "tests/crescent/crescent_run.hpp"
+#include "crescent/screens/crescent_program.hpp"
+#include "tests/support/program_run.hpp"
 
 #include <gtest/gtest.h>
 
 namespace vesk::crescent::testing {
 namespace {
 
+using CrescentRun = testsupport::ProgramRun;
+using testsupport::footerBytes;
+
+/// crescent in the text form (screenMode 13, no mouse) on 21 December 2026.
 CrescentRun runText(const std::string& keys) {
-    RunSetup setup;
+    testsupport::ProgramRunSetup setup;
+    setup.program = "crescent";
+    setup.entry = &crescentMain;
+    setup.siteLine = testsupport::siteLineWithScreenMode(13);
+    setup.clock = "2026-12-21 02:00:00";
     setup.keys = keys;
-    return runCrescent(setup);
+    return testsupport::runHeadless(setup);
+}
+
+/// Keys that empty the month field, type `text` and press Enter.
+std::string typed(const std::string& text) {
+    return testsupport::typedIntoField(6, text);
 }
 
 TEST(TextForm, StartsOnTheEntryOverTheCreditsScreen) {

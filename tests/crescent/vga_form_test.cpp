@@ -1,40 +1,46 @@
 // crescent's VGA form end to end: the picture menu with keys and mouse, the
 // month entry over the saved screen, the wait notice, the result screen and
 // the way back to the menu.
-#include "tests/crescent/crescent_run.hpp"
-
+#include "crescent/screens/crescent_program.hpp"
 #include "platform/picture_png.hpp"
+#include "tests/support/program_run.hpp"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 namespace vesk::crescent::testing {
 namespace {
 
+using CrescentRun = testsupport::ProgramRun;
+using testsupport::footerBytes;
+using testsupport::picturePath;
+
+/// crescent in the VGA form (screenMode 12) with this build's picture strips,
+/// on 21 December 2026; `png`, when given, receives the final picture.
 CrescentRun runVga(const std::string& keys, bool mouse = false, const std::string& png = {}) {
-    RunSetup setup;
+    testsupport::ProgramRunSetup setup;
+    setup.program = "crescent";
+    setup.entry = &crescentMain;
+    setup.siteLine = testsupport::siteLineWithScreenMode(12, mouse);
+    setup.clock = "2026-12-21 02:00:00";
+    setup.deliveredFiles = {"veskvga1.qim", "Veskvga2.qim", "Veskvga3.qim"};
     setup.keys = keys;
-    setup.screenMode = 12;
-    setup.mouse = mouse;
     setup.pngFile = png;
-    return runCrescent(setup);
+    return testsupport::runHeadless(setup);
+}
+
+/// Keys that empty the month field, type `text` and press Enter.
+std::string typed(const std::string& text) {
+    return testsupport::typedIntoField(6, text);
 }
 
 /// "P" on the menu, then `month` typed into the entry.
 std::string phases(const std::string& month) {
-    std::string keys = "P";
+    std::string keys = "P"; // (GCC 12 warns wrongly on "P" + a string)
     keys += typed(month);
     return keys;
-}
-
-/// A picture of this build's pictures folder.
-std::string picturePath(const std::string& name) {
-    const std::filesystem::path folder = std::filesystem::path(VESK_BINARY_DIR) / "pictures";
-    std::filesystem::create_directories(folder);
-    return (folder / name).string();
 }
 
 void expectMenu(const CrescentRun& run) {

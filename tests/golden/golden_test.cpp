@@ -90,7 +90,7 @@ TEST_P(GoldenScreen, MatchesItsDumpsCellForCell) {
     std::string pattern = (fs::temp_directory_path() / "golden-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     const fs::path directory = pattern;
-    for (const char* delivered : {"VESK.HLP", "LOCALITA.ITA"}) {
+    for (const char* delivered : {"VESK.HLP", "LOCALITA.ITA", "dati.vsk"}) {
         fs::copy_file(fs::path(VESK_BINARY_DIR) / "delivered" / delivered, directory / delivered);
     }
     if (c.site != "-") {

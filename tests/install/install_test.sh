@@ -23,6 +23,7 @@ prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for f in bin/vesk bin/vesk-script bin/vesk-calc bin/vesk-print \
          lib/vesk/bin/VESK lib/vesk/bin/menu lib/vesk/bin/setup lib/vesk/delivered/VESK.HLP \
+         lib/vesk/bin/features lib/vesk/delivered/dati.vsk \
          share/applications/vesk.desktop share/man/man1/vesk.1 share/man/man1/vesk-script.1 \
          share/man/man1/vesk-calc.1 share/man/man1/vesk-print.1; do
   [ -e "$prefix/$f" ] || fail "$f is not installed"

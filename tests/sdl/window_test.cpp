@@ -533,6 +533,15 @@ TEST_F(WindowTest, EachPrintoutBecomesAPdfFileNamedInTheTitle) {
     }
     EXPECT_EQ(count, 3u);
     EXPECT_FALSE(fs::exists("PRINTER.PRN"));
+    // A printout that cannot be written says so in the title.
+    fs::remove_all("printouts");
+    std::ofstream("printouts") << "a file in the folder's place";
+    {
+        SdlBackend window("blocked", wideWindow());
+        window.printerWrite("text\r\n\f");
+        EXPECT_EQ(window.shownTitle().rfind("Printout not written: printouts: ", 0), 0u)
+            << window.shownTitle();
+    }
     fs::current_path(before);
     fs::remove_all(folder);
 }

@@ -31,6 +31,20 @@ void pushAltEnter() {
     ASSERT_EQ(SDL_PushEvent(&e), 1);
 }
 
+/// Lets the window take events until the X server has it at `width` x
+/// `height` (or two seconds have passed): the server answers in its own time.
+void pumpUntilSized(SdlBackend& window, int width, int height) {
+    NoSink sink;
+    for (int i = 0; i < 40; ++i) {
+        window.pumpInput(sink, 0.05);
+        const ScreenRect r = xWindowGeometry();
+        if (r.width == width && r.height == height) {
+            window.pumpInput(sink, 0.05);
+            return;
+        }
+    }
+}
+
 /// A 640x480 picture of distinct pixels.
 Picture pattern() {
     Picture p{640, 480, {}};
@@ -59,9 +73,9 @@ TEST_F(XvfbWindow, AltEnterFillsTheDisplayWithoutAWindowManagerAndComesBack) {
     window.present(picture);
     NoSink sink;
     pushAltEnter();
-    window.pumpInput(sink, 0.2);
+    window.pumpInput(sink, 0.05);
     ASSERT_TRUE(window.fullscreen());
-    window.pumpInput(sink, 0.2);
+    pumpUntilSized(window, 1600, 1200);
     const ScreenRect onScreen = xWindowGeometry();
     EXPECT_EQ(onScreen.x, 0);
     EXPECT_EQ(onScreen.y, 0);
@@ -80,8 +94,7 @@ TEST_F(XvfbWindow, AltEnterFillsTheDisplayWithoutAWindowManagerAndComesBack) {
     EXPECT_EQ(window.placement().width, 800);
     EXPECT_EQ(window.placement().height, 600);
     pushAltEnter();
-    window.pumpInput(sink, 0.2);
-    window.pumpInput(sink, 0.2);
+    pumpUntilSized(window, 800, 600);
     EXPECT_FALSE(window.fullscreen());
     const Picture back = window.windowContents();
     EXPECT_EQ(back.width, 800);

@@ -17,17 +17,7 @@ SkycalcRun runSkycalc(const RunSetup& setup) {
 }
 
 std::string typed(const std::string& text) {
-    std::string keys;
-    for (int i = 0; i < 20; ++i) {
-        keys += "{Del}";
-    }
-    return keys + text + "{Enter}";
-}
-
-std::string footerBytes() {
-    return "\r\n\x1b"
-           "ELa Vesk Vers. 2.03 - The Vesk project\x1b"
-           "F\f";
+    return vesk::testsupport::typedIntoField(20, text);
 }
 
 } // namespace vesk::skycalc::testing

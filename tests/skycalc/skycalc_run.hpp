@@ -25,7 +25,6 @@ SkycalcRun runSkycalc(const RunSetup& setup);
 /// Keys that empty a field and type `text` into it, then Enter.
 std::string typed(const std::string& text);
 
-/// The bytes of the printed footer that ends every report.
-std::string footerBytes();
+using vesk::testsupport::footerBytes;
 
 } // namespace vesk::skycalc::testing

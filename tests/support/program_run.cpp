@@ -45,6 +45,12 @@ fs::path makeRunDirectory(const ProgramRunSetup& setup) {
     const fs::path directory = pattern;
     std::ofstream(directory / "COORDGEO", std::ios::binary) << setup.siteLine;
     fs::copy_file(fs::path(VESK_BINARY_DIR) / "delivered" / "VESK.HLP", directory / "VESK.HLP");
+    for (const std::string& name : setup.deliveredFiles) {
+        const fs::path delivered = fs::path(VESK_BINARY_DIR) / "delivered" / name;
+        if (fs::exists(delivered)) {
+            fs::copy_file(delivered, directory / name);
+        }
+    }
     for (const auto& [name, content] : setup.extraFiles) {
         std::ofstream(directory / name, std::ios::binary) << content;
     }
@@ -91,9 +97,40 @@ bool ProgramRun::hasFile(const std::string& name) const {
     return std::find(files.begin(), files.end(), name) != files.end();
 }
 
-std::string siteLineWithScreenMode(int screenMode) {
+std::string siteLineWithScreenMode(int screenMode, bool mouse) {
     return "12.5,41.9,\"ROMA                \",\"Vers.2.03\"," + std::to_string(screenMode) +
-           ",10,1,0,\"NOPATH\"\r\n";
+           ",10,1," + (mouse ? "1" : "0") + ",\"NOPATH\"\r\n";
+}
+
+std::string typedIntoField(int width, const std::string& text) {
+    std::string keys;
+    for (int i = 0; i < width; ++i) {
+        keys += "{Del}";
+    }
+    return keys + text + "{Enter}";
+}
+
+std::string footerBytes() {
+    return "\r\n\x1b"
+           "ELa Vesk Vers. 2.03 - The Vesk project\x1b"
+           "F\f";
+}
+
+std::string picturePath(const std::string& name) {
+    const fs::path folder = fs::path(VESK_BINARY_DIR) / "pictures";
+    fs::create_directories(folder);
+    return (folder / name).string();
+}
+
+std::map<std::string, std::string> deliveredFiles(const std::vector<std::string>& names) {
+    std::map<std::string, std::string> files;
+    for (const std::string& name : names) {
+        const fs::path path = fs::path(VESK_BINARY_DIR) / "delivered" / name;
+        if (fs::exists(path)) {
+            files[name] = readFile(path);
+        }
+    }
+    return files;
 }
 
 ProgramRun runHeadless(const ProgramRunSetup& setup) {
@@ -115,7 +152,9 @@ ProgramRun runHeadless(const ProgramRunSetup& setup) {
     const std::vector<script::ProgramTableEntry> table = {{setup.program.c_str(), setup.entry}};
 
     ProgramRun run;
-    run.status = script::runScript(options, table).statusLine();
+    const script::RunOutcome outcome = script::runScript(options, table);
+    run.status = outcome.statusLine();
+    run.mouseDriverCalls = outcome.mouseDriverCalls;
     for (const std::string& row : lines(readFile(options.textFile))) {
         run.rows.push_back(platform::cp437FromUtf8(row));
     }

@@ -20,6 +20,7 @@ struct ProgramRun {
     std::string printer;             ///< printer bytes
     std::vector<std::string> events; ///< "beep", "delete temp.tmp", ...
     std::vector<std::string> files;  ///< names left in the run directory, sorted
+    long mouseDriverCalls = 0;       ///< driver calls of every function the program made
 
     /// `count` cells from (row, column), 1-based, as UTF-8.
     std::string text(int row, int column, int count) const;
@@ -45,12 +46,31 @@ struct ProgramRunSetup {
     std::string clock = "2000-01-01 12:00:00";
     bool badToken = false;
     std::map<std::string, std::string> extraFiles; ///< name -> content, put in the directory
-    std::string pngFile;                           ///< where to write the final picture, if set
+    /// Files of this build's delivered folder (picture strips, ...) copied
+    /// into the directory; the help file is always there.
+    std::vector<std::string> deliveredFiles;
+    std::string pngFile; ///< where to write the final picture, if set
 };
 
 /// The site line of the tests: 12.5 E, 41.9 N, "ROMA", version 2.03, the
-/// given screenMode, no mouse.
-std::string siteLineWithScreenMode(int screenMode);
+/// given screenMode, the mouse enabled or not.
+std::string siteLineWithScreenMode(int screenMode, bool mouse = false);
+
+/// Keys that empty a field `width` characters wide, type `text` into it and
+/// press Enter.
+std::string typedIntoField(int width, const std::string& text);
+
+/// The bytes of the printed footer that ends every report, for version 2.03.
+std::string footerBytes();
+
+/// A path in this build's pictures folder (made when missing), where tests
+/// leave the PNGs of the screens they draw.
+std::string picturePath(const std::string& name);
+
+/// The delivered files of this build named in `names` (build/delivered/),
+/// name -> content, for ProgramRunSetup::extraFiles; a file the build did
+/// not make (the picture strips need a photograph) is left out.
+std::map<std::string, std::string> deliveredFiles(const std::vector<std::string>& names);
 
 /// Runs the program as `setup` says and removes its directory afterwards.
 ProgramRun runHeadless(const ProgramRunSetup& setup);

@@ -1,7 +1,10 @@
 #include "tools/build-help/help_builder.hpp"
 
+#include "tests/support/command_run.hpp"
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -52,4 +55,74 @@ TEST(BuildHelp, DeliveredHelpFileHoldsTheMenuTopic) {
     ASSERT_EQ(file.size() % 72, 0u);
     ASSERT_GE(file.size(), 16u * 72);
     EXPECT_NE(file.substr(72, 72).find("main menu"), std::string::npos);
+}
+
+namespace {
+
+std::string deliveredFile(const std::string& name) {
+    std::ifstream in(std::string(VESK_BINARY_DIR) + "/delivered/" + name, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+/// Record n (from 1) of a record file's bytes.
+std::string recordOf(const std::string& file, long n) {
+    return file.substr(static_cast<std::size_t>(n - 1) * 72, 72);
+}
+
+} // namespace
+
+// The information pages: "Apparitions and disappearances" fills records
+// 122-145 and "Drawing the Moon" 152-200, every line of them; the records
+// around them are blank.
+TEST(BuildHelp, DeliveredInformationPagesFillTheirRanges) {
+    const std::string file = deliveredFile("dati.vsk");
+    ASSERT_EQ(file.size(), 200u * 72);
+    EXPECT_NE(recordOf(file, 122).find("APPARITIONS AND DISAPPEARANCES"), std::string::npos);
+    EXPECT_NE(recordOf(file, 152).find("DRAWING THE MOON"), std::string::npos);
+    const std::string blank(72, ' ');
+    for (long n = 1; n <= 200; ++n) {
+        const bool inPage = (n >= 122 && n <= 145) || (n >= 152 && n <= 200);
+        EXPECT_EQ(recordOf(file, n) != blank, inPage) << "record " << n;
+    }
+    // The help of features: records 71-80.
+    const std::string help = deliveredFile("VESK.HLP");
+    for (long n = 71; n <= 80; ++n) {
+        EXPECT_NE(recordOf(help, n), blank) << "help record " << n;
+    }
+}
+
+// The builder as the build runs it: a faulty source stops it with the
+// source's name and line, a failure status, and no file written.
+TEST(BuildHelp, TheToolStopsTheBuildOnAFaultySource) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("build-help-test-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const struct {
+        const char* source;
+        const char* message;
+    } cases[] = {
+        {"@topic 152-153 x\n"
+         "0123456789012345678901234567890123456789012345678901234567890123456789012\n",
+         "page.txt:2: line of 73 characters (at most 72)"},
+        {"@topic 1-1 x\nthe euro \xE2\x82\xAC sign\n", "page.txt:2:"},
+        {"@topic 122-123 x\none\ntwo\nthree\n", "page.txt:4: topic of page.txt:1 holds more lines"},
+        {"@topic 122-146 x\n@topic 146-201 y\n",
+         "page.txt:2: records overlap the topic of page.txt:1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        const std::filesystem::path source = dir / "page.txt";
+        const std::filesystem::path output = dir / "dati.vsk";
+        std::filesystem::remove(output);
+        std::ofstream(source, std::ios::binary) << c.source;
+        const vesk::commandline::CommandRun run = vesk::commandline::runCommand(
+            "cd " + dir.string() + " && " VESK_BUILD_HELP " dati.vsk page.txt 2>&1");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.output.find(std::string("build-help: ") + c.message), std::string::npos)
+            << run.output;
+        EXPECT_FALSE(std::filesystem::exists(output));
+    }
+    std::filesystem::remove_all(dir);
 }

@@ -6,6 +6,7 @@
 #include "tests/common/headless_fixture.hpp"
 #include "tests/common/picture_menus.hpp"
 #include "tests/common/program_options_data.hpp"
+#include "umbrix/screens/start_screen.hpp"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ TEST(PictureMenuScreens, EachProgramWithItsStripsAndPalette) {
     const struct {
         const char* name;
         PictureMenu menu;
-    } programs[] = {{"umbrix", vesk::testing::eclipseMenu()},
+    } programs[] = {{"umbrix", vesk::umbrix::umbrixPictureMenu()},
                     {"crescent", vesk::testing::phasesMenu()},
                     {"features", vesk::testing::featuresMenu()}};
     const std::filesystem::path delivered = std::filesystem::path(VESK_BINARY_DIR) / "delivered";

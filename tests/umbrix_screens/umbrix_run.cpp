@@ -30,10 +30,4 @@ std::map<std::string, std::string> deliveredStrips() {
     return strips;
 }
 
-std::string picturePath(const std::string& name) {
-    const std::filesystem::path folder = std::filesystem::path(VESK_BINARY_DIR) / "pictures";
-    std::filesystem::create_directories(folder);
-    return (folder / name).string();
-}
-
 } // namespace vesk::umbrix::testing

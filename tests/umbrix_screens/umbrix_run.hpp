@@ -27,7 +27,6 @@ UmbrixRun runUmbrix(const std::string& keys, int screenMode,
 /// name, for the run directory.
 std::map<std::string, std::string> deliveredStrips();
 
-/// Where tests write the pictures to look at: build/pictures/NAME.
-std::string picturePath(const std::string& name);
+using vesk::testsupport::picturePath;
 
 } // namespace vesk::umbrix::testing

@@ -269,6 +269,71 @@ TEST(SkyView, UmbraFillReachesAMoonAtTheShadowCentre) {
     EXPECT_EQ(countAroundMoon(r, 15), 0);
 }
 
+TEST(SkyView, AMoonJustTouchingTheUmbraIsNotFilledBeyondIt) {
+    // The Moon's near limb a little inside the umbra: the part in the umbra
+    // is a sliver about a pixel thick, or a few pixels. The light red stays
+    // in that sliver, never floods the rest of the Moon outside the umbra.
+    constexpr double kPi = 3.14159265358979;
+    constexpr double umbra = 0.7404, moonRadius = 0.26;
+    for (int mode : {12, 13}) {
+        for (const double depth : {0.978, 0.981, 0.984, 0.95}) { // near limb / umbra radius
+            for (const double degrees : {0.0, 90.0, 45.0, 200.0, 300.0}) {
+                SCOPED_TRACE(::testing::Message() << mode << " " << depth << " " << degrees);
+                const double angle = degrees * kPi / 180;
+                const double separation = depth * umbra + moonRadius;
+                SkyRun r("", mode);
+                drawCrafted(r,
+                            craftedSky(100, 30, 100 + separation * std::cos(angle),
+                                       30 + separation * std::sin(angle), moonRadius),
+                            true, 0);
+                const ViewGeometry& v = r.state.sky.view;
+                const auto along = [&](double d) {
+                    return pixelOf(r, v.targetPlotAzimuth + d * std::cos(v.directionAngle),
+                                   r.state.sky.sky.targetAltitude + d * std::sin(v.directionAngle));
+                };
+                const Pixel moon = moonCentre(r);
+                const Pixel farSide = along(separation + moonRadius / 2);
+                if (mode == 12) {
+                    EXPECT_EQ(r.pixel(moon.x, moon.y), 15);
+                    EXPECT_EQ(r.pixel(farSide.x, farSide.y), 15);
+                } else {
+                    EXPECT_EQ(litInBlock(r, moon), 8); // the penumbra's checkerboard
+                }
+                if (mode == 12 && depth < 0.96) {
+                    const Pixel inUmbra = along((depth + 1) / 2 * umbra);
+                    EXPECT_EQ(r.pixel(inUmbra.x, inUmbra.y), 12); // a wider part is filled
+                }
+            }
+        }
+    }
+}
+
+TEST(SkyView, TwoColourSunJustTouchedByTheMoonStaysLit) {
+    // First contact in two colours: the discs overlap by a fraction of a
+    // pixel, or by a few pixels. Only the covered part turns black, never
+    // the whole Sun.
+    constexpr double kPi = 3.14159265358979;
+    for (const double overlapPixels : {0.2, 0.5, 0.9, 1.4, 4.0}) {
+        for (const double degrees : {0.0, 90.0, 45.0, 200.0, 300.0}) {
+            SCOPED_TRACE(::testing::Message() << overlapPixels << " " << degrees);
+            SkyRun r("", 13);
+            // The view of a Moon about half a degree off: find the scale
+            // first, then place the Moon that far inside the Sun's disc.
+            SkyState sky = craftedSky(100, 30, 100.5, 30);
+            const ViewGeometry first = computeViewGeometry(sky, false, 0, viewConstantsFor(13));
+            const double separation = first.targetDiscRadius + first.moonDiscRadius -
+                                      overlapPixels * first.degreesPerPixel;
+            const double angle = degrees * kPi / 180;
+            sky.moonAzimuth = 100 + separation * std::cos(angle);
+            sky.moonAltitude = 30 + separation * std::sin(angle);
+            drawCrafted(r, sky, false, 0);
+            ASSERT_TRUE(discsOverlap(r.state.sky.view));
+            const Pixel sun = targetCentre(r);
+            EXPECT_EQ(r.pixel(sun.x, sun.y), 1);
+        }
+    }
+}
+
 TEST(SkyView, SeaHorizonOnlyInTheInnerPartOfThePlot) {
     struct Case {
         double sunAltitude, dip;

@@ -90,6 +90,24 @@ TEST(SkyScreensEndToEnd, TheFormOpensUnderTheList) {
     EXPECT_EQ(run.text(16, 3, 28), "Hour and minute L.T.(HHMM.D)");
 }
 
+// After "C" drew the form alone, the form opened with F10 is joined to the
+// list again, whether the list came back by Esc in the time field or by a
+// new search after the start screen.
+TEST(SkyScreensEndToEnd, F10JoinsTheFormToTheListAfterAChangedForm) {
+    const std::string changed = kToTheForm + kCasperForm + "{Esc}C";
+    const std::string ways[] = {
+        changed + "{Esc}{F10}",
+        changed + "{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Esc}{Esc}" + kToTheForm,
+    };
+    for (const std::string& keys : ways) {
+        SCOPED_TRACE(keys);
+        const ScriptRun run = runUmbrix(13, keys);
+        EXPECT_EQ(run.text(11, 26, 11), "Choose with"); // the list is above
+        EXPECT_EQ(run.text(12, 1, 1), "╠");
+        EXPECT_EQ(run.text(12, 80, 1), "╣");
+    }
+}
+
 TEST(SkyScreensEndToEnd, TextFormViewComesBackFromScrTmpAndEscDeletesIt) {
     const ScriptRun back =
         runUmbrix(13, kToTheForm + kCasperForm + "{Esc}{F10}", "end-to-end-totality-two-colour");

@@ -1,4 +1,6 @@
-// Builds the help file VESK.HLP from its readable sources in data/help/.
+// Builds a record file of the suite from its readable sources: the help
+// file VESK.HLP from data/help/, the information pages dati.vsk of features
+// from data/features/ (each page a topic of its records).
 //
 // A source is UTF-8 text, one line per record. A line
 //     @topic FIRST-LAST name of the topic

@@ -1,4 +1,5 @@
-// build-help OUTPUT SOURCE...: writes the help file from its sources.
+// build-help OUTPUT SOURCE...: writes a record file of the suite (the help
+// file VESK.HLP, the information pages dati.vsk) from its sources.
 #include "tools/build-help/help_builder.hpp"
 #include "tools/builder_io.hpp"
 

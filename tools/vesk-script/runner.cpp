@@ -194,6 +194,7 @@ RunOutcome runScript(const ScriptOptions& options, const std::vector<ProgramTabl
         break;
     }
 
+    outcome.mouseDriverCalls = machine->mouseDriverCalls();
     writeOutput(textFile, screenText(*machine));
     writeOutput(attrsFile, screenAttributes(*machine));
     if (!pngFile.empty()) {

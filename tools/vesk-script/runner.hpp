@@ -15,6 +15,8 @@ struct RunOutcome {
     /// damaged file, a missing program), after its message.
     enum class Kind { Started, Waiting, Ended, Failed } kind = Kind::Ended;
     std::string startedName; ///< Started: the program it started
+    /// The mouse driver calls the (last) program made, of every function.
+    long mouseDriverCalls = 0;
     int exitStatus = 0;      ///< Failed: the program's exit status
     /// The line printed on standard output: "started: NAME", "waiting",
     /// "ended" or "failed: exit status N".

@@ -79,6 +79,10 @@ void startVisit(UmbrixState& state) {
         s.inputStarted = true;
     }
     if (state.formOpening == FormOpening::fromList) {
+        // F10 always opens the form right under the list, whichever way
+        // the list was reached (also by Esc in the time field of a form
+        // opened with "C", or after the start screen).
+        s.joinToList = true;
         s.showPhaseTimes = lunarEclipses(state) && record.phaseClass == PhaseClass::total;
         if (s.showPhaseTimes) {
             s.phaseTimes = totalLunarPhaseTimes(record.hourTdt, record.u, record.gamma,

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace vesk::umbrix {
 
@@ -141,6 +142,76 @@ BodyCentres bodyCentres(const SkySession& s) {
             s.sky.moonAltitude};
 }
 
+/// The plot's world coordinates (azimuth and altitude, degrees) as screen
+/// pixels, placed as the Machine places what is drawn in the plot window.
+struct PlotPixels {
+    double worldLeft, worldBottom; ///< degrees at the viewport's lower-left corner
+    int screenLeft, screenBottom;  ///< that corner's pixel
+    double xScale, yScale;         ///< pixels per degree
+
+    double x(double azimuth) const { return screenLeft + (azimuth - worldLeft) * xScale; }
+    double y(double altitude) const { return screenBottom - (altitude - worldBottom) * yScale; }
+};
+
+PlotPixels plotPixelsOf(const SkySession& s) {
+    const ViewGeometry& v = s.view;
+    const ViewConstants& c = s.constants;
+    return {v.viewLeft,
+            v.viewBottom,
+            c.viewportLeft,
+            c.viewportBottom,
+            (c.viewportRight - c.viewportLeft) / (v.viewRight - v.viewLeft),
+            (c.viewportBottom - c.viewportTop) / (v.viewTop - v.viewBottom)};
+}
+
+/// The line of centres from the target (the Sun or the shadow centre)
+/// toward the Moon, and a circle whose black outline bounds a fill seeded
+/// on that line. World coordinates, degrees.
+struct SeedLine {
+    double originX, originY; ///< the target's centre in the plot
+    double angle;            ///< radians, directionAngle
+    double circleX, circleY, circleRadius;
+};
+
+/// Where a fill bounded by the circle's black outline starts: the distance
+/// from the origin along the line, degrees, searched from `from` toward
+/// `to` in quarter pixels. The point must be a lit pixel at least 1.5
+/// pixels inside the circle as drawn: a seed on the far side of a sliver
+/// thinner than that would flood the disc beyond the circle. None when no
+/// point qualifies (the sliver is too thin to show).
+std::optional<double> fillSeedInside(UmbrixState& state, const SeedLine& line, double from,
+                                     double to) {
+    const platform::Machine& m = state.frame.machine;
+    const PlotPixels plot = plotPixelsOf(state.sky);
+    const double centreX = std::nearbyint(plot.x(line.circleX));
+    const double centreY = std::nearbyint(plot.y(line.circleY));
+    constexpr double margin = 1.5; // pixels inside the drawn circle
+    const double a = line.circleRadius * plot.xScale - margin;
+    const double b = line.circleRadius * plot.xScale * state.sky.constants.circleAspect - margin;
+    const double step = (to >= from ? 0.25 : -0.25) / plot.xScale; // degrees
+    if (!(a > 0) || !(b > 0) || !std::isfinite(step) || !std::isfinite(to - from)) {
+        return std::nullopt;
+    }
+    const int steps = static_cast<int>(std::floor((to - from) / step));
+    for (int i = 0; i <= steps; ++i) {
+        const double d = from + i * step;
+        const double x = std::nearbyint(plot.x(line.originX + d * std::cos(line.angle)));
+        const double y = std::nearbyint(plot.y(line.originY + d * std::sin(line.angle)));
+        const double u = (x - centreX) / a, w = (y - centreY) / b;
+        if (u * u + w * w <= 1 && m.pixelAt(static_cast<int>(x), static_cast<int>(y)) != 0) {
+            return d;
+        }
+    }
+    return std::nullopt;
+}
+
+/// Fills from the point `distance` degrees along the line with `colour` up
+/// to black.
+void paintAlong(platform::Machine& m, const SeedLine& line, double distance, int colour) {
+    m.paint(line.originX + distance * std::cos(line.angle),
+            line.originY + distance * std::sin(line.angle), colour, 0);
+}
+
 /// The Sun's disc and the Moon's: the Moon darkens what it covers.
 void drawSolarBodies(UmbrixState& state) {
     platform::Machine& m = state.frame.machine;
@@ -165,14 +236,19 @@ void drawSolarBodies(UmbrixState& state) {
         }
         return;
     }
-    // Two colours: a white Sun; the covered part turns black from a point
-    // halfway between the Sun's limb and the Moon's near limb.
+    // Two colours: a white Sun whose covered part turns black.
     m.circle(sunX, sunY, v.targetDiscRadius, kWhite, aspect);
     m.paint(sunX, sunY, 1, kWhite);
     m.circle(moonX, moonY, v.moonDiscRadius, overlap ? 0 : 1, aspect);
     if (overlap) {
-        const double d = (v.targetDiscRadius + (v.separation - v.moonDiscRadius)) / 2;
-        m.paint(sunX + d * std::cos(v.directionAngle), sunY + d * std::sin(v.directionAngle), 0, 0);
+        // From halfway between the Sun's limb and the Moon's near limb,
+        // toward the Sun's limb.
+        const SeedLine line{sunX, sunY, v.directionAngle, moonX, moonY, v.moonDiscRadius};
+        const double sunLimb = v.targetDiscRadius;
+        if (const std::optional<double> d = fillSeedInside(
+                state, line, (sunLimb + (v.separation - v.moonDiscRadius)) / 2, sunLimb)) {
+            paintAlong(m, line, *d, 0);
+        }
     }
     if (total) {
         m.circle(moonX, moonY, v.moonDiscRadius, kWhite, aspect);
@@ -188,12 +264,10 @@ void shadeMoonInTwoColours(UmbrixState& state) {
     const SkySession& s = state.sky;
     const ViewGeometry& v = s.view;
     const ViewConstants& c = s.constants;
-    const double sx = (c.viewportRight - c.viewportLeft) / (v.viewRight - v.viewLeft);
-    const double sy = (c.viewportBottom - c.viewportTop) / (v.viewTop - v.viewBottom);
-    const auto pixelX = [&](double x) { return c.viewportLeft + (x - v.viewLeft) * sx; };
-    const auto pixelY = [&](double y) { return c.viewportBottom - (y - v.viewBottom) * sy; };
-    const double moonX = pixelX(v.moonPlotAzimuth), moonY = pixelY(s.sky.moonAltitude);
-    const double shadowX = pixelX(v.targetPlotAzimuth), shadowY = pixelY(s.sky.targetAltitude);
+    const PlotPixels plot = plotPixelsOf(s);
+    const double sx = plot.xScale;
+    const double moonX = plot.x(v.moonPlotAzimuth), moonY = plot.y(s.sky.moonAltitude);
+    const double shadowX = plot.x(v.targetPlotAzimuth), shadowY = plot.y(s.sky.targetAltitude);
     // Inside the ellipse of a circle of horizontal radius rx pixels.
     const auto inside = [&](double x, double y, double cx, double cy, double rx) {
         const double ry = rx * c.circleAspect;
@@ -246,11 +320,14 @@ void drawLunarBodies(UmbrixState& state) {
     m.circle(shadowX, shadowY, v.umbraRadius, total ? lightCyan : 0, aspect);
     const double nearLimb = v.separation - v.moonDiscRadius;
     if (nearLimb < 0.985 * v.umbraRadius) {
-        // Halfway along the part of the line of centres that lies in both
-        // the Moon and the umbra.
-        const double d = (nearLimb + std::min(v.umbraRadius, v.separation + v.moonDiscRadius)) / 2;
-        m.paint(shadowX + d * std::cos(v.directionAngle), shadowY + d * std::sin(v.directionAngle),
-                lightRed, 0);
+        // From halfway along the part of the line of centres in both the
+        // Moon and the umbra, toward the Moon's near limb.
+        const SeedLine line{shadowX, shadowY, v.directionAngle, shadowX, shadowY, v.umbraRadius};
+        const double farEnd = std::min(v.umbraRadius, v.separation + v.moonDiscRadius);
+        if (const std::optional<double> d =
+                fillSeedInside(state, line, (nearLimb + farEnd) / 2, nearLimb)) {
+            paintAlong(m, line, *d, lightRed);
+        }
     }
     if (!state.vgaForm()) {
         shadeMoonInTwoColours(state);

@@ -11,13 +11,9 @@
 
 namespace vesk::umbrix {
 
-namespace {
-
 using platform::Colour;
 using platform::Machine;
 
-/// umbrix's picture menu: its strips, colour 8 darkened, and the menu
-/// texts in the box at the right (from column 62).
 const common::PictureMenu& umbrixPictureMenu() {
     using common::MenuEntry;
     using common::MenuText;
@@ -54,6 +50,8 @@ const common::PictureMenu& umbrixPictureMenu() {
     };
     return menu;
 }
+
+namespace {
 
 /// The VGA start screen's key loop: "E" opens the search screen, F1 shows
 /// the help over the screen, Esc leaves; every other key is ignored.

@@ -8,11 +8,7 @@ namespace vesk::umbrix {
 using platform::Colour;
 
 void drawTextFormCredits(platform::Machine& machine, const std::string& versionNumber) {
-    common::showCreditsScreen(machine, versionNumber);
-    machine.locate(25, 4);
-    machine.setColour(Colour::black, Colour::lightMagenta);
-    machine.print("F2 = Main menu");
-    machine.setBackground(Colour::black);
+    common::showCreditsWithMenuKey(machine, versionNumber);
 }
 
 void drawWhiteWindow(platform::Machine& machine, int top, int left, int bottom, int right,
