@@ -182,6 +182,17 @@ TEST(Mappa, DrawsTheMapOfThe2017Eclipse) {
     EXPECT_EQ(colourAt(40, -35), 1);     // Atlantic
     EXPECT_EQ(colourAt(41.3, -81.6), 2); // Cleveland, south of Lake Erie
     EXPECT_EQ(colourAt(42.2, -81.2), 1); // Lake Erie itself is water
+    // The panel's frames stand whole beside and between the rows of text.
+    for (const auto& [x, y] : {std::pair{3, 400},
+                               {315, 352},
+                               {160, 352},
+                               {200, 463},
+                               {323, 400},
+                               {480, 352},
+                               {636, 463},
+                               {500, 463}}) {
+        EXPECT_EQ(r.machine.pixelAt(x, y), 8) << x << "," << y;
+    }
     // The path crosses the United States: at Kansas City the band, its
     // limits and the central line, a pixel or two wide at this zoom.
     const int kansasCity = colourAt(39.1, -94.6);
@@ -199,7 +210,7 @@ TEST(Mappa, AnEclipseWhoseAxisMissesTheEarthShowsItsPartialRegion) {
     };
     for (const Case& c : {Case{{2043, 4, 9, 18.9, 85},
                                " Total (non-central) solar eclipse  9 April 2043",
-                               "no central line; the umbra only grazes it.",
+                               "no central line: the umbra grazes it.",
                                "map_2043_non_central"},
                           Case{{2022, 10, 25, 11, 69},
                                " Partial solar eclipse  25 October 2022",
