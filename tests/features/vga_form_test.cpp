@@ -222,7 +222,7 @@ TEST(VgaForm, HelpByKeyOrClick) {
         EXPECT_EQ(run.text(12, 56, 6), "<Pgdn>") << keys; // ten lines in an 8-line window
     }
     const FeaturesRun scrolled = runVga("{F1}{PgDn}");
-    EXPECT_EQ(scrolled.text(10, 4, 40), " whole page; Esc or the right button clo");
+    EXPECT_EQ(scrolled.text(10, 4, 40), " scroll bar); P prints all of it; Esc or");
     expectPictureMenu(runVga("{F1}{Esc}"));
 }
 
