@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -230,6 +231,31 @@ TEST(Mappa, AnEclipseWhoseAxisMissesTheEarthShowsItsPartialRegion) {
     }
 }
 
+/// The printed lines fit the 80 columns of the printer, and every row of the
+/// central-line table ends where its heading does, a limit missing or not.
+void expectPathTableFitsItsColumns(const std::string& printed) {
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, end; (end = printed.find("\r\n", at)) != std::string::npos;
+         at = end + 2) {
+        lines.push_back(printed.substr(at, end - at));
+    }
+    for (const std::string& line : lines) {
+        EXPECT_LE(line.size(), 80u) << line;
+    }
+    const auto heading = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("Central line") != std::string::npos;
+    });
+    ASSERT_NE(heading, lines.end());
+    int rows = 0;
+    int rowsMissingALimit = 0;
+    for (auto row = heading + 1; row != lines.end() && !row->empty(); ++row, ++rows) {
+        EXPECT_EQ(row->size(), heading->size()) << *row;
+        rowsMissingALimit += row->find("   ", 11) < 60 ? 1 : 0;
+    }
+    EXPECT_GT(rows, 100);
+    EXPECT_GT(rowsMissingALimit, 0);
+}
+
 TEST(Mappa, KeysZoomMovePrintHelpAndLeave) {
     ScratchDirectory dir;
     prepareDirectory(eclipse2024);
@@ -260,6 +286,7 @@ TEST(Mappa, KeysZoomMovePrintHelpAndLeave) {
                 "18h17m35s  25°21'N 104°15'W  25°58'N 104°58'W  24°45'N 103°32'W  198  4m28s")),
             std::string::npos);
         EXPECT_NE(printed.find("Northern limit of the partial eclipse"), std::string::npos);
+        expectPathTableFitsItsColumns(printed);
         EXPECT_NE(printed.find("\x1b"
                                "ELa Vesk Vers. 2.03"),
                   std::string::npos);
