@@ -16,7 +16,7 @@ if ! command -v clang++ >/dev/null 2>&1; then
 fi
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ \
   -DVESK_BUILD_FUZZ=ON -DVESK_BUILD_TESTS=OFF -DVESK_BUILD_BENCH=OFF >/dev/null
-targets=$(sed -n 's/^vesk_fuzz(\([a-z_]*\).*/\1/p' fuzz/CMakeLists.txt fuzz/*/CMakeLists.txt)
+targets=$(sed -n 's/^ *vesk_fuzz(\([a-z_]*\).*/\1/p' fuzz/CMakeLists.txt fuzz/*/CMakeLists.txt)
 # shellcheck disable=SC2086
 cmake --build "$build" -j "$jobs" --target $targets >/dev/null
 

@@ -262,7 +262,7 @@ void drawEclipsePanel(MappaState& state) {
         const bool grazing = path.file.kindText != "Partial";
         printAt(m, 27, 2, "The shadow's axis misses the Earth:", Colour::lightRed, Colour::black);
         printAt(m, 28, 2,
-                grazing ? "no central line; the umbra only grazes it." : "partial eclipse only.",
+                grazing ? "no central line: the umbra grazes it." : "partial eclipse only.",
                 Colour::lightRed, Colour::black);
     } else {
         printAt(m, 27, 2, "\u2588 umbral path  \u2500 central line", Colour::lightRed,
@@ -273,9 +273,12 @@ void drawEclipsePanel(MappaState& state) {
     printAt(m, 29, 2, line, Colour::darkGrey, Colour::black);
 }
 
+/// The frames of the two halves of the panel, drawn after their text: along
+/// the first and last pixel rows of text rows 23 and 29 (blank in every
+/// letter) and in the blank columns beside columns 2-39 and 42-79.
 void drawPanelFrames(platform::Machine& m) {
-    m.box(2, 354, 325, 470, static_cast<int>(Colour::darkGrey), false);
-    m.box(330, 354, 637, 470, static_cast<int>(Colour::darkGrey), false);
+    m.box(3, panelFrameTop, 315, panelFrameBottom, static_cast<int>(Colour::darkGrey), false);
+    m.box(323, panelFrameTop, 636, panelFrameBottom, static_cast<int>(Colour::darkGrey), false);
 }
 
 void drawKeyLine(platform::Machine& m) {
@@ -302,9 +305,9 @@ void drawMapScreen(MappaState& state) {
     m.resetViewport();
     drawGraticuleLabels(state);
     drawTitle(state);
-    drawPanelFrames(m);
     drawEclipsePanel(state);
     drawSitePanel(state, SitePanelArea{});
+    drawPanelFrames(m);
     drawKeyLine(m);
 }
 

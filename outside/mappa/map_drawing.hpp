@@ -15,6 +15,10 @@ inline constexpr int umbralBand = 4, umbralLimit = 12, centralLine = 15, penumbr
 inline constexpr int greatest = 15, site = 13, polar = 0;
 } // namespace mapColour
 
+/// The top and bottom pixel rows of the panel's frames: the first row of text
+/// row 23 and the last of text row 29.
+inline constexpr int panelFrameTop = 352, panelFrameBottom = 463;
+
 /// Draws the whole map screen for `state.view`.
 void drawMapScreen(MappaState& state);
 

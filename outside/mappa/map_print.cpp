@@ -19,7 +19,7 @@ using umbrix::PathRow;
 /// "37°03'N  87°47'W", or blanks of the same width.
 std::string placeColumn(const std::optional<GeoPoint>& place) {
     if (!place) {
-        return std::string(17, ' ');
+        return std::string(16, ' ');
     }
     return latitudeText(place->latitude) + " " + longitudeText(place->longitude);
 }
@@ -50,8 +50,10 @@ std::vector<std::string> pathTableLines(const MapPath& path) {
     if (path.central.empty()) {
         lines.push_back("The axis of the shadow misses the Earth: no central line.");
     } else {
-        lines.push_back("  U.T.       Central line      Northern limit    Southern limit      "
-                        "  km  Length");
+        // Each heading over its column: the time, three places, the width,
+        // the duration.
+        lines.push_back("   U.T.      Central line     Northern limit    Southern limit "
+                        "   km Length");
         for (const PathRow& row : path.central) {
             lines.push_back(centralLine(row));
         }

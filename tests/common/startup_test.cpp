@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+
 using namespace vesk::common;
 using vesk::platform::ScreenForm;
 using vesk::testing::fileThere;
@@ -59,6 +64,27 @@ TEST(Startup, AMissingOrShortSiteFileStopsWithAMessage) {
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
         EXPECT_EQ(r.text(1, 1, 26), "The site file COORDGEO is ");
         EXPECT_EQ(r.text(2), std::string(80, ' '));
+    }
+}
+
+TEST(Startup, ASiteFileThatIsNoFileStopsLikeAMissingOne) {
+    // A FIFO would block the read forever, a link to a device read without end.
+    const std::function<void()> makers[] = {
+        [] { ::mkfifo("COORDGEO", 0644); },
+        [] { std::filesystem::create_symlink("/dev/zero", "COORDGEO"); },
+        [] { std::filesystem::create_directory("COORDGEO"); },
+    };
+    for (const auto& make : makers) {
+        ScratchDirectory dir;
+        make();
+        HeadlessRun r;
+        ::testing::internal::CaptureStderr();
+        const auto outcome = r.run(
+            [&] { runProgram(r.machine, vesk::testing::crescentOptions(), [](ProgramFrame&) {}); });
+        ::testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(outcome.exitStatus.has_value());
+        EXPECT_NE(*outcome.exitStatus, 0);
+        EXPECT_EQ(r.text(1, 1, 26), "The site file COORDGEO is ");
     }
 }
 

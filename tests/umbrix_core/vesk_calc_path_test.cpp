@@ -77,6 +77,22 @@ TEST(VeskCalcPath, TableOfThe2024Eclipse) {
     EXPECT_EQ(order, "cgns");
 }
 
+TEST(VeskCalcPath, TakesTheHourUnreducedAsDatiHoldsIt) {
+    // 18.3 h of 8 April is -5.7 h of 9 April: the same path, its hours 24 less.
+    const CommandRun day = runCalc("path 2024 4 8 18.3 74");
+    const CommandRun next = runCalc("path 2024 4 9 -5.7 74");
+    ASSERT_EQ(next.status, 0) << next.output;
+    const auto a = tableRows(day.output), b = tableRows(next.output);
+    ASSERT_EQ(a.size(), b.size());
+    const auto greatest = [](const std::vector<std::vector<std::string>>& rows) {
+        return *std::find_if(rows.begin(), rows.end(),
+                             [](const auto& row) { return row[0] == "greatest"; });
+    };
+    EXPECT_NEAR(std::stod(greatest(b)[1]), std::stod(greatest(a)[1]) - 24, 1e-6);
+    EXPECT_NEAR(std::stod(greatest(b)[2]), std::stod(greatest(a)[2]), 1e-6);
+    EXPECT_EQ(runCalc("path 2024 4 9 -300 74").status, 2);
+}
+
 TEST(VeskCalcPath, RefusesAMomentWithoutEclipseAndBadArguments) {
     const CommandRun none = runCalc("path 2024 4 20 12 74");
     EXPECT_EQ(none.status, 2);

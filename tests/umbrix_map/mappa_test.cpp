@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -182,6 +183,17 @@ TEST(Mappa, DrawsTheMapOfThe2017Eclipse) {
     EXPECT_EQ(colourAt(40, -35), 1);     // Atlantic
     EXPECT_EQ(colourAt(41.3, -81.6), 2); // Cleveland, south of Lake Erie
     EXPECT_EQ(colourAt(42.2, -81.2), 1); // Lake Erie itself is water
+    // The panel's frames stand whole beside and between the rows of text.
+    for (const auto& [x, y] : {std::pair{3, 400},
+                               {315, 352},
+                               {160, 352},
+                               {200, 463},
+                               {323, 400},
+                               {480, 352},
+                               {636, 463},
+                               {500, 463}}) {
+        EXPECT_EQ(r.machine.pixelAt(x, y), 8) << x << "," << y;
+    }
     // The path crosses the United States: at Kansas City the band, its
     // limits and the central line, a pixel or two wide at this zoom.
     const int kansasCity = colourAt(39.1, -94.6);
@@ -199,7 +211,7 @@ TEST(Mappa, AnEclipseWhoseAxisMissesTheEarthShowsItsPartialRegion) {
     };
     for (const Case& c : {Case{{2043, 4, 9, 18.9, 85},
                                " Total (non-central) solar eclipse  9 April 2043",
-                               "no central line; the umbra only grazes it.",
+                               "no central line: the umbra grazes it.",
                                "map_2043_non_central"},
                           Case{{2022, 10, 25, 11, 69},
                                " Partial solar eclipse  25 October 2022",
@@ -217,6 +229,31 @@ TEST(Mappa, AnEclipseWhoseAxisMissesTheEarthShowsItsPartialRegion) {
             writePicture(*r, c.picture);
         }
     }
+}
+
+/// The printed lines fit the 80 columns of the printer, and every row of the
+/// central-line table ends where its heading does, a limit missing or not.
+void expectPathTableFitsItsColumns(const std::string& printed) {
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, end; (end = printed.find("\r\n", at)) != std::string::npos;
+         at = end + 2) {
+        lines.push_back(printed.substr(at, end - at));
+    }
+    for (const std::string& line : lines) {
+        EXPECT_LE(line.size(), 80u) << line;
+    }
+    const auto heading = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("Central line") != std::string::npos;
+    });
+    ASSERT_NE(heading, lines.end());
+    int rows = 0;
+    int rowsMissingALimit = 0;
+    for (auto row = heading + 1; row != lines.end() && !row->empty(); ++row, ++rows) {
+        EXPECT_EQ(row->size(), heading->size()) << *row;
+        rowsMissingALimit += row->find("   ", 11) < 60 ? 1 : 0;
+    }
+    EXPECT_GT(rows, 100);
+    EXPECT_GT(rowsMissingALimit, 0);
 }
 
 TEST(Mappa, KeysZoomMovePrintHelpAndLeave) {
@@ -249,6 +286,7 @@ TEST(Mappa, KeysZoomMovePrintHelpAndLeave) {
                 "18h17m35s  25°21'N 104°15'W  25°58'N 104°58'W  24°45'N 103°32'W  198  4m28s")),
             std::string::npos);
         EXPECT_NE(printed.find("Northern limit of the partial eclipse"), std::string::npos);
+        expectPathTableFitsItsColumns(printed);
         EXPECT_NE(printed.find("\x1b"
                                "ELa Vesk Vers. 2.03"),
                   std::string::npos);

@@ -115,8 +115,12 @@ TEST(Trace, AFailedWriteOfDatiRunsNothingAndReturns) {
     EXPECT_TRUE(r.outcome.returned);
     EXPECT_EQ(r.events("command ECLIPSE"), 0);
     EXPECT_FALSE(platform::fileExists(datiFileName));
-    EXPECT_EQ(r.text(9, 28, 25), " DATI.DAT cannot be writt");
+    EXPECT_EQ(r.text(9, 28, 25), " Cannot write DATI.DAT:  ");
     EXPECT_EQ(r.text(10, 28, 25), " writing is not permitted");
+    // Every line inside the box: its right border stands untouched.
+    for (int row = 9; row <= 12; ++row) {
+        EXPECT_EQ(r.text(row, 53, 1), "\u2502") << row;
+    }
     // One key closed the message; the next one is the caller's.
     EXPECT_EQ(r.run.machine.waitKey(), "y");
 }

@@ -15,6 +15,10 @@ namespace vesk::calc {
 
 namespace {
 
+/// The largest T.D.T. - U.T. accepted, seconds, and the hours it moves U.T.
+constexpr double largestDeltaTSeconds = 1e6;
+constexpr double largestHourShift = largestDeltaTSeconds / 3600.0;
+
 void writeFile(const std::string& name, const std::string& text) {
     std::ofstream out(name, std::ios::binary | std::ios::trunc);
     out << text;
@@ -44,9 +48,11 @@ int runPath(const Arguments& args) {
     request.year = static_cast<int>(parseIntegerInRange(values[0], "the year", -4713, 6500));
     request.month = static_cast<int>(parseIntegerInRange(values[1], "the month", 1, 12));
     request.day = static_cast<int>(parseIntegerInRange(values[2], "the day", 1, 31));
-    request.hourUt = parseInRange(values[3], "hoursUt", 0, 24);
-    // ΔT over the years of the suite stays within a few days.
-    request.deltaTSeconds = parseInRange(values[4], "deltaTSeconds", -1e6, 1e6);
+    // ΔT over the years of the suite stays within a few days; the hour is
+    // not reduced (as in DATI.DAT), so it reaches as far outside 0-24 as ΔT.
+    request.hourUt = parseInRange(values[3], "hoursUt", -largestHourShift, 24 + largestHourShift);
+    request.deltaTSeconds =
+        parseInRange(values[4], "deltaTSeconds", -largestDeltaTSeconds, largestDeltaTSeconds);
     const std::optional<umbrix::EclipsePath> path = umbrix::computeEclipsePath(request);
     if (!path) {
         throw UsageError{"no solar eclipse within six hours of that moment"};

@@ -42,13 +42,14 @@ void drawTraceBox(UmbrixState& state, int extraRows) {
     common::drawTextWindow(m, box);
 }
 
-/// Says that DATI.DAT cannot be written and why, and waits for a key.
+/// Says that DATI.DAT cannot be written and why, and waits for a key. Each
+/// line fits the box's 25 inner columns.
 void showWriteFailure(UmbrixState& state, const platform::FileError& error) {
     platform::Machine& m = state.frame.machine;
     drawTraceBox(state, 3);
     m.setForeground(Colour::white);
     m.locate(9, 28);
-    m.print(" DATI.DAT cannot be written:");
+    m.print(" Cannot write DATI.DAT:");
     m.locate(10, 28);
     m.print(error.writeNotPermitted ? " writing is not permitted" : " the disk refused it");
     m.locate(11, 28);
