@@ -27,6 +27,11 @@ struct FeaturesState {
     /// keyboard part.
     bool keyPending = false;
     std::string pendingKey;
+    /// Text form: the entry of the page just closed stays highlighted (and
+    /// the keyboard goes on from it) until the pointer comes onto another
+    /// entry or a key is handled; the pointer's comparisons start from no
+    /// entry, as at the start.
+    bool pageEntryKept = false;
 
     /// True in the VGA form (screenMode 12).
     bool vga() const { return frame.site.screenMode == 12; }

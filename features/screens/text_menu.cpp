@@ -80,11 +80,14 @@ bool followMouse(FeaturesState& state, int& chosen) {
             return true;
         }
         const int under = textEntryAt(r.x, r.y);
-        if (under != r.code) {
+        const int previous = state.pageEntryKept ? 0 : r.code;
+        if (under != previous) {
+            state.pageEntryKept = false;
             r.code = under;
             drawTextMenu(frame, r.code, false);
         }
-        if (r.buttons == 1 && r.code >= textEntry::drawingTheMoon && r.code <= textEntry::help) {
+        if (r.buttons == 1 && !state.pageEntryKept && r.code >= textEntry::drawingTheMoon &&
+            r.code <= textEntry::help) {
             common::hideMousePointer(m, frame.mouse);
             chosen = r.code;
             return true;
@@ -112,6 +115,7 @@ bool followKeys(FeaturesState& state, int& chosen) {
         if (entry < textEntry::drawingTheMoon || entry > textEntry::help) {
             entry = textEntry::drawingTheMoon;
         }
+        state.pageEntryKept = false;
         std::string key;
         if (state.keyPending) {
             key = state.pendingKey;
@@ -241,6 +245,7 @@ void runTextForm(FeaturesState& state) {
         }
         showTextEntry(state, entry);
         drawTextMenu(frame, entry, true);
+        state.pageEntryKept = true;
         if (frame.mouse.enabled) {
             common::showMousePointer(m, frame.mouse);
             waitForRightButtonUp(frame);

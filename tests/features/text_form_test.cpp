@@ -126,6 +126,29 @@ TEST(TextForm, TheChosenEntryStaysHighlightedAfterItsPage) {
     EXPECT_EQ(shownScreen(runText("H{Esc}{Enter}")), "help");
 }
 
+// With the mouse in use the page's entry stays highlighted while the
+// pointer keeps off the entries, and a click there chooses nothing; the
+// pointer onto an entry takes the highlight over.
+TEST(TextForm, TheChosenEntryStaysHighlightedWhileThePointerIsOffTheEntries) {
+    const struct {
+        const char* keys;
+        int highlighted;
+    } cases[] = {
+        {"H{Esc}", 3},
+        {"A{Esc}{Mouse 400 150 0}", 2},
+        {"H{Esc}{Mouse 400 150 1}{Mouse 400 150 0}", 3},
+        {"H{Esc}{Down}", 1},
+        {"H{Esc}{Mouse 100 32 0}", 2},
+        {"H{Esc}{Wait 0.1}{Mouse 100 32 0}{Mouse 400 150 0}", 0},
+        {"{Mouse 100 40 0}{Mouse 100 40 1}{Mouse 100 40 0}{Esc}{Mouse 100 40 0}", 3},
+    };
+    for (const auto& c : cases) {
+        const FeaturesRun run = runText(c.keys, true);
+        EXPECT_EQ(shownScreen(run), "text menu") << c.keys;
+        EXPECT_EQ(highlightedEntry(run), c.highlighted) << c.keys;
+    }
+}
+
 TEST(TextForm, NoDriverCallWithTheMouseDisabled) {
     const FeaturesRun run = runText("D{PgDn}{Esc}A{Down}{Esc}H{Esc}{Down}{Enter}{Esc}");
     EXPECT_EQ(shownScreen(run), "text menu");
