@@ -14,8 +14,10 @@ packages=(
   libcairo2-dev fonts-dejavu-core poppler-utils xvfb x11-utils libx11-dev
 )
 
-# One query for all of them: this runs before every `make run`.
-installed=" $(dpkg-query -W -f='${db:Status-Abbrev}|${Package}\n' "${packages[@]}" 2>/dev/null |
+# One query for all of them: this runs before every `make run`. dpkg-query
+# fails when a package is unknown to it (a fresh machine): what it did list
+# still counts, and the rest is missing.
+installed=" $({ dpkg-query -W -f='${db:Status-Abbrev}|${Package}\n' "${packages[@]}" 2>/dev/null || true; } |
   sed -n 's/^ii *|//p' | tr '\n' ' ') "
 missing=()
 for p in "${packages[@]}"; do
