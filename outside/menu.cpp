@@ -41,8 +41,8 @@ int entryRow(std::size_t index) {
 /// The menu's own state.
 struct MenuState {
     std::size_t highlighted = 0;
-    std::vector<bool> installed;        ///< per entry: its program can be started
-    bool messageShown = false;          ///< a message stands on the message row
+    std::vector<bool> installed; ///< per entry: its program can be started
+    bool messageShown = false;   ///< a message stands on the message row
     int previousButtons = 0;
     int previousX = -1, previousY = -1; ///< last pointer position seen
 };

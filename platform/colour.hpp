@@ -25,6 +25,8 @@ enum class Colour : int {
 };
 
 /// The colour's index 0-15, as the attribute byte and the palette hold it.
-constexpr int indexOf(Colour c) { return static_cast<int>(c); }
+constexpr int indexOf(Colour c) {
+    return static_cast<int>(c);
+}
 
 } // namespace vesk::platform

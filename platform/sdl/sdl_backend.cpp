@@ -267,10 +267,10 @@ Picture SdlBackend::frameShown() {
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
         return {};
     }
-    const int status = SDL_ConvertPixels(
-        shot.width, shot.height, surface->format->format, surface->pixels, surface->pitch,
-        SDL_PIXELFORMAT_RGB888, shot.pixels.data(),
-        shot.width * static_cast<int>(sizeof(std::uint32_t)));
+    const int status =
+        SDL_ConvertPixels(shot.width, shot.height, surface->format->format, surface->pixels,
+                          surface->pitch, SDL_PIXELFORMAT_RGB888, shot.pixels.data(),
+                          shot.width * static_cast<int>(sizeof(std::uint32_t)));
     if (SDL_MUSTLOCK(surface)) {
         SDL_UnlockSurface(surface);
     }

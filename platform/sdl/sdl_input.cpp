@@ -84,8 +84,8 @@ void deliverMouse(SdlWindowState& s, InputSink& sink, int x, int y) {
         y = static_cast<int>(static_cast<long long>(y) * outputHeight / windowHeight);
     }
     int pictureX = 0, pictureY = 0;
-    pictureFromWindow(fitPictureRect(outputWidth, outputHeight), s.picture.width,
-                      s.picture.height, x, y, pictureX, pictureY);
+    pictureFromWindow(fitPictureRect(outputWidth, outputHeight), s.picture.width, s.picture.height,
+                      x, y, pictureX, pictureY);
     sink.mouseState(pictureX, pictureY, s.mouseButtons);
 }
 
@@ -213,8 +213,8 @@ HandledEvent handleEvent(SdlWindowState& s, const SDL_Event& event, InputSink* s
     case SDL_MOUSEWHEEL:
         if (sink != nullptr && event.wheel.y != 0) {
             // SDL counts notches away from the user as positive.
-            const int away = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y
-                                                                             : event.wheel.y;
+            const int away =
+                event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
             sink->mouseWheel(-away);
             h.input = true;
         }

@@ -39,8 +39,7 @@ void finishPrintout(SdlWindowState& s) {
         writePrintoutPdf(pages, path.string());
         shown = "Printed: " + path.string();
     } catch (const std::filesystem::filesystem_error& e) {
-        shown = std::string("Printout not written: ") + kPrintoutFolder + ": " +
-                e.code().message();
+        shown = std::string("Printout not written: ") + kPrintoutFolder + ": " + e.code().message();
     } catch (const std::exception& e) {
         shown = std::string("Printout not written: ") + e.what();
     }

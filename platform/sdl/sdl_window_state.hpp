@@ -34,9 +34,9 @@ inline constexpr std::chrono::milliseconds kBorderFlashTime{100};
 
 struct SdlWindowState {
     SDL_Window* window = nullptr;
-    Picture picture;                 ///< the last presented picture
+    Picture picture;                  ///< the last presented picture
     std::vector<std::uint32_t> frame; ///< the frame, when the window's pixels are of another kind
-    bool borderFlash = false; ///< the border is drawn lit (a silent beep)
+    bool borderFlash = false;         ///< the border is drawn lit (a silent beep)
 
     std::string programName; ///< names the printout files
     std::string title;       ///< the title the program asked for

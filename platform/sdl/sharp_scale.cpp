@@ -13,14 +13,15 @@ std::uint32_t mix(std::uint32_t a, std::uint32_t b, int weight) {
     const auto w = static_cast<std::uint32_t>(weight);
     const std::uint32_t redBlue =
         ((a & 0xFF00FFu) * (256 - w) + (b & 0xFF00FFu) * w) >> 8 & 0xFF00FFu;
-    const std::uint32_t green = ((a & 0x00FF00u) * (256 - w) + (b & 0x00FF00u) * w) >> 8 & 0x00FF00u;
+    const std::uint32_t green =
+        ((a & 0x00FF00u) * (256 - w) + (b & 0x00FF00u) * w) >> 8 & 0x00FF00u;
     return redBlue | green;
 }
 
 /// One picture row scaled across: `taps` give each window column. When
 /// the row is enlarged by a whole `factor` alone, each pixel is repeated.
-void scaleRow(const std::uint32_t* row, int width, const std::vector<ScaleTap>& taps,
-              int factor, bool whole, std::uint32_t* out) {
+void scaleRow(const std::uint32_t* row, int width, const std::vector<ScaleTap>& taps, int factor,
+              bool whole, std::uint32_t* out) {
     if (whole) {
         for (int x = 0; x < width; ++x) {
             for (int k = 0; k < factor; ++k) {

@@ -2,9 +2,9 @@
 // with a key script, and the outcome of running a piece of a program.
 #pragma once
 
+#include "common/launch_token.hpp"
 #include "platform/headless/headless_backend.hpp"
 #include "platform/headless/key_script.hpp"
-#include "common/launch_token.hpp"
 #include "platform/machine.hpp"
 
 #include <cstdlib>

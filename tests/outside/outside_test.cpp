@@ -76,8 +76,7 @@ TEST(Menu, ProgramsNotInstalledAreDimmedAndSaySo) {
     r.installed = [](const std::string& name) { return name != "crescent" && name != "umbrix"; };
     r.run([&] { menuMain(r.machine); });
     // Row 13 "F" and row 6 "U" (highlighted): dimmed, with the note.
-    EXPECT_EQ(r.text(13, 15, 56),
-              "F  Lunar phases and distances of a month (not installed)");
+    EXPECT_EQ(r.text(13, 15, 56), "F  Lunar phases and distances of a month (not installed)");
     EXPECT_EQ(r.foreground(13, 15), 8);
     EXPECT_EQ(r.foreground(13, 20), 8);
     EXPECT_EQ(r.background(13, 20), 1);

@@ -44,7 +44,10 @@ TEST(PrinterStream, LinesAsAPrinterFeedsThem) {
         {"backspace", "ab\bX\f", {"aX"}},
         {"other controls print nothing", std::string("a\x01\x07\x7f") + "b\f", {"ab"}},
         {"code page 437 bytes", "\xB0\xC9\xCD\xBB\xF8\f", {"\xB0\xC9\xCD\xBB\xF8"}},
-        {"an unknown escape skips its parameter", "a\x1b" "Cxb\f", {"ab"}},
+        {"an unknown escape skips its parameter",
+         "a\x1b"
+         "Cxb\f",
+         {"ab"}},
         {"81 characters run on", std::string(81, 'x') + "\f", {std::string(80, 'x'), "x"}},
     };
     for (const Case& c : cases) {

@@ -63,8 +63,8 @@ class PrintoutPdf : public ::testing::Test {
 
     /// The pages of `pdf` rendered in grey at 144 dpi.
     std::vector<GreyPage> render(const fs::path& pdf) {
-        const std::string command = "pdftoppm -gray -r 144 '" + pdf.string() + "' '" +
-                                    (folder_ / "page").string() + "'";
+        const std::string command =
+            "pdftoppm -gray -r 144 '" + pdf.string() + "' '" + (folder_ / "page").string() + "'";
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
         std::vector<GreyPage> pages;
         for (int n = 1;; ++n) {
@@ -173,17 +173,17 @@ TEST_F(PrintoutPdf, VeskPrintConvertsACaptureFile) {
                                                 "F\fsecond\r\n\f";
     const fs::path pdf = folder_ / "out.pdf";
     const std::string tool = VESK_PRINT_TOOL;
-    EXPECT_EQ(std::system((tool + " '" + capture.string() + "' '" + pdf.string() + "' >/dev/null")
-                              .c_str()),
+    EXPECT_EQ(std::system(
+                  (tool + " '" + capture.string() + "' '" + pdf.string() + "' >/dev/null").c_str()),
               0);
     EXPECT_EQ(render(pdf).size(), 2u) << "one page for each form feed";
     // A missing capture, and a bad command line.
     EXPECT_EQ(WEXITSTATUS(std::system((tool + " /nonexistent/capture x.pdf 2>/dev/null").c_str())),
               1);
     EXPECT_EQ(WEXITSTATUS(std::system((tool + " only-one 2>/dev/null").c_str())), 2);
-    EXPECT_EQ(WEXITSTATUS(std::system((tool + " '" + capture.string() +
-                                       "' /nonexistent/folder/out.pdf 2>/dev/null")
-                                          .c_str())),
+    EXPECT_EQ(WEXITSTATUS(std::system(
+                  (tool + " '" + capture.string() + "' /nonexistent/folder/out.pdf 2>/dev/null")
+                      .c_str())),
               1);
 }
 

@@ -474,9 +474,8 @@ TEST_F(WindowTest, WithoutAudioABeepFlashesTheBorderForATenthOfASecond) {
         const auto start = Clock::now();
         machine.beep();
         window.setFrameObserver({});
-        const auto lit = std::find_if(frames.begin(), frames.end(), [](const Frame& f) {
-            return f.corner && f.edge;
-        });
+        const auto lit = std::find_if(frames.begin(), frames.end(),
+                                      [](const Frame& f) { return f.corner && f.edge; });
         if (std::string(audioDriver) == "dummy") {
             EXPECT_EQ(lit, frames.end()) << "a beep that sounds does not flash";
             continue;

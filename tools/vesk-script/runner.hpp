@@ -17,7 +17,7 @@ struct RunOutcome {
     std::string startedName; ///< Started: the program it started
     /// The mouse driver calls the (last) program made, of every function.
     long mouseDriverCalls = 0;
-    int exitStatus = 0;      ///< Failed: the program's exit status
+    int exitStatus = 0; ///< Failed: the program's exit status
     /// The line printed on standard output: "started: NAME", "waiting",
     /// "ended" or "failed: exit status N".
     std::string statusLine() const;
