@@ -11,7 +11,7 @@ seconds=${2:-60}
 jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 if ! command -v clang++ >/dev/null 2>&1; then
-  echo "clang++ not installed: fuzz targets skipped (install the Debian package clang)"
+  echo "clang++ not installed: fuzz targets skipped (install the Debian packages clang and libclang-rt-14-dev)"
   exit 0
 fi
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ \
