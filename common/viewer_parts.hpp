@@ -13,16 +13,22 @@
 
 namespace vesk::common::viewer {
 
-/// The screen saved to a temporary file for the time a viewer runs. The
-/// file is listed in the frame, so that returnToMenu deletes it when F2
-/// leaves the program from inside the viewer; should the program end in any
-/// other way while the viewer runs (the window closed), the destructor
-/// deletes it. Where the file cannot be written (a write-protected
-/// directory) the screen is kept in memory instead.
+/// The screen under a viewer for the time it runs. In the VGA form it is
+/// held in memory, as the card's picture buffers hold it; in the text
+/// screens it is saved to a temporary file. The file is listed in the frame,
+/// so that returnToMenu deletes it when F2 leaves the program from inside
+/// the viewer; should the program end in any other way while the viewer
+/// runs (the window closed), the destructor deletes it. Where the file
+/// cannot be written (a write-protected directory) the screen is kept in
+/// memory instead.
 class SavedScreen {
   public:
     SavedScreen(ProgramFrame& frame, std::string fileName)
         : frame_(frame), fileName_(std::move(fileName)) {
+        if (frame_.machine.screenForm() == platform::ScreenForm::Vga16) {
+            inMemory_ = frame_.machine.displaySnapshot();
+            return;
+        }
         try {
             frame_.machine.saveDisplay(fileName_);
         } catch (const platform::FileError&) {

@@ -150,6 +150,7 @@ TEST(PageViewer, LeavingRestoresTheScreenAndDeletesTheSaveFile) {
         }
     }
     EXPECT_EQ(r.machine.cursorRow(), 7);
+    EXPECT_EQ(r.countEvents("delete temp.tmp"), 1); // the text screen went to the file
     EXPECT_FALSE(fileThere("temp.tmp"));
     EXPECT_TRUE(frame.temporaryFiles.empty());
     // Printing sends the whole range, whatever is shown, then the footer.
@@ -174,6 +175,8 @@ TEST(PageViewer, LeavingRestoresTheVgaPicture) {
     EXPECT_EQ(r.machine.screenForm(), ScreenForm::Vga16);
     EXPECT_EQ(r.machine.pixelAt(100, 40), 4); // under the window
     EXPECT_EQ(r.machine.pixelAt(639, 479), 4);
+    // The VGA picture is held in memory: no save file is written at all.
+    EXPECT_EQ(r.countEvents("delete temp.tmp"), 0);
     EXPECT_FALSE(fileThere("temp.tmp"));
 }
 
