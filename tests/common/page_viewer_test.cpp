@@ -35,7 +35,7 @@ void writeRecords(const std::string& name, long count) {
 
 /// A frame over the run's Machine; the text form, no mouse unless asked.
 ProgramFrame frameFor(HeadlessRun& r, bool mouse = false, int screenMode = 13) {
-    ProgramFrame frame(r.machine, vesk::testing::crescentOptions());
+    ProgramFrame frame(r.machine, vesk::crescent::crescentOptions());
     frame.site.versionText = kVersionText;
     frame.site.screenMode = screenMode;
     frame.site.mouseEnabled = mouse ? -1 : 0;
@@ -379,7 +379,7 @@ std::vector<double> holdDownArrow(ScreenForm form) {
     HoldingBackend backend(612, vga ? 180 : 180, 1.5); // picture pixels: row 12 in both forms
     vesk::platform::Machine machine(backend);
     machine.setScreenForm(form);
-    ProgramFrame frame(machine, vesk::testing::crescentOptions());
+    ProgramFrame frame(machine, vesk::crescent::crescentOptions());
     frame.site.mouseEnabled = -1;
     frame.site.mouseRepeatDelay = delay;
     frame.site.mouseRepeatInterval = interval;

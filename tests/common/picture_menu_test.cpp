@@ -31,7 +31,7 @@ constexpr int kNoChoice = -100;
 struct MenuRun {
     explicit MenuRun(const std::string& keys, bool mouse = true,
                      PictureMenu data = vesk::testing::phasesMenu())
-        : r(keys + "{Wait 0.05}"), frame(r.machine, vesk::testing::crescentOptions()) {
+        : r(keys + "{Wait 0.05}"), frame(r.machine, vesk::crescent::crescentOptions()) {
         frame.site.versionText = "Vers.2.03";
         frame.site.screenMode = 12;
         frame.site.mouseEnabled = mouse ? -1 : 0;
@@ -260,7 +260,7 @@ TEST(PictureMenu, AChoosingKeyIsActedOnAtOnce) {
     for (const auto& c : cases) {
         WaitCountingBackend backend({}, vesk::platform::parseKeyScript(c.keys));
         vesk::platform::Machine machine(backend, {vesk::common::kLaunchToken, "", {}});
-        ProgramFrame frame(machine, vesk::testing::crescentOptions());
+        ProgramFrame frame(machine, vesk::crescent::crescentOptions());
         frame.site.screenMode = 12;
         frame.site.mouseEnabled = c.mouse ? -1 : 0;
         frame.mouse.enabled = c.mouse;
@@ -279,7 +279,7 @@ TEST(PictureMenu, MouseLimitsFollowScreenMode) {
     for (const auto& c : cases) {
         HeadlessRun r("{Wait 1}");
         r.machine.setScreenForm(vesk::platform::ScreenForm::Vga16);
-        ProgramFrame frame(r.machine, vesk::testing::crescentOptions());
+        ProgramFrame frame(r.machine, vesk::crescent::crescentOptions());
         frame.site.screenMode = c.screenMode;
         frame.mouse.enabled = true;
         setPictureMenuMouseLimits(frame);
@@ -489,7 +489,7 @@ TEST(PictureMenu, TheMenuRoutineRewritesOnlyTheEntriesNamed) {
     ScratchDirectory dir;
     HeadlessRun r;
     r.machine.setScreenForm(vesk::platform::ScreenForm::Vga16);
-    ProgramFrame frame(r.machine, vesk::testing::crescentOptions());
+    ProgramFrame frame(r.machine, vesk::crescent::crescentOptions());
     frame.site.versionText = "Vers.2.03";
     frame.mouse.enabled = true;
     const PictureMenu menu = vesk::testing::phasesMenu();

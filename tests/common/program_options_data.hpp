@@ -1,5 +1,5 @@
-// The start-up and leaving differences of the suite's programs for the tests
-// of the common frame: each program's own options.
+// The programs' own start-up options for the tests of the common frame, and
+// a menu-started program with every default.
 #pragma once
 
 #include "common/program_frame.hpp"
@@ -17,22 +17,6 @@ inline common::ProgramOptions defaultOptions(const std::string& name) {
     common::ProgramOptions o;
     o.name = name;
     return o;
-}
-
-inline common::ProgramOptions skycalcOptions() {
-    return skycalc::skycalcOptions();
-}
-
-inline common::ProgramOptions crescentOptions() {
-    return crescent::crescentOptions();
-}
-
-inline common::ProgramOptions setupOptions() {
-    return setup::setupOptions();
-}
-
-inline common::ProgramOptions featuresOptions() {
-    return features::featuresOptions();
 }
 
 } // namespace vesk::testing

@@ -33,7 +33,7 @@ TEST(Startup, AWrongLaunchTokenStartsVeskAndNothingElse) {
         HeadlessRun r("", blockWith(token));
         bool bodyRan = false;
         const auto outcome = r.run([&] {
-            runProgram(r.machine, vesk::testing::skycalcOptions(),
+            runProgram(r.machine, vesk::skycalc::skycalcOptions(),
                        [&](ProgramFrame&) { bodyRan = true; });
         });
         ASSERT_TRUE(outcome.transfer.has_value()) << token;
@@ -52,7 +52,7 @@ TEST(Startup, AMissingOrShortSiteFileStopsWithAMessage) {
         bool bodyRan = false;
         ::testing::internal::CaptureStderr();
         const auto outcome = r.run([&] {
-            runProgram(r.machine, vesk::testing::crescentOptions(),
+            runProgram(r.machine, vesk::crescent::crescentOptions(),
                        [&](ProgramFrame&) { bodyRan = true; });
         });
         const std::string err = ::testing::internal::GetCapturedStderr();
@@ -79,8 +79,9 @@ TEST(Startup, ASiteFileThatIsNoFileStopsLikeAMissingOne) {
         make();
         HeadlessRun r;
         ::testing::internal::CaptureStderr();
-        const auto outcome = r.run(
-            [&] { runProgram(r.machine, vesk::testing::crescentOptions(), [](ProgramFrame&) {}); });
+        const auto outcome = r.run([&] {
+            runProgram(r.machine, vesk::crescent::crescentOptions(), [](ProgramFrame&) {});
+        });
         ::testing::internal::GetCapturedStderr();
         ASSERT_TRUE(outcome.exitStatus.has_value());
         EXPECT_NE(*outcome.exitStatus, 0);
@@ -101,7 +102,7 @@ TEST(Startup, FrameIsSetUpAndTheProgramLeavesForMenu) {
     std::string choice, version;
     bool mouse = false;
     const auto outcome = r.run([&] {
-        runProgram(r.machine, vesk::testing::crescentOptions(), [&](ProgramFrame& f) {
+        runProgram(r.machine, vesk::crescent::crescentOptions(), [&](ProgramFrame& f) {
             form = f.machine.screenForm();
             choice = f.choiceLetter;
             version = f.versionNumber();
@@ -121,7 +122,7 @@ TEST(Startup, FrameIsSetUpAndTheProgramLeavesForMenu) {
     // skycalc keeps the text form whatever screenMode says.
     HeadlessRun s;
     s.run([&] {
-        runProgram(s.machine, vesk::testing::skycalcOptions(),
+        runProgram(s.machine, vesk::skycalc::skycalcOptions(),
                    [&](ProgramFrame& f) { form = f.machine.screenForm(); });
     });
     EXPECT_EQ(form, ScreenForm::Text);
@@ -133,7 +134,7 @@ TEST(Startup, F2InsideTheHelpViewerStartsMenuAndLeavesNoSaveFile) {
     writeFile("VESK.HLP", std::string(72 * 20, 'h'));
     HeadlessRun r("{F1}{Down}{F2}");
     const auto outcome = r.run([&] {
-        runProgram(r.machine, vesk::testing::skycalcOptions(), [&](ProgramFrame& f) {
+        runProgram(r.machine, vesk::skycalc::skycalcOptions(), [&](ProgramFrame& f) {
             installHelpTrap(f, 11, 1);
             f.machine.enableTrap(vesk::platform::TrapKey::F1, true);
             while (true) {
@@ -168,7 +169,7 @@ TEST(Startup, LeavingDiffersByProgram) {
     ScratchDirectory other;
     HeadlessRun s("", blockWith("wrong"));
     const auto setup =
-        s.run([&] { runProgram(s.machine, vesk::testing::setupOptions(), [](ProgramFrame&) {}); });
+        s.run([&] { runProgram(s.machine, vesk::setup::setupOptions(), [](ProgramFrame&) {}); });
     ASSERT_TRUE(setup.transfer.has_value());
     EXPECT_EQ(setup.transfer->name, "VESK");
     EXPECT_TRUE(fileThere("COORDGEO"));
@@ -179,7 +180,7 @@ TEST(Startup, LeavingDiffersByProgram) {
     t.installed = [](const std::string& name) { return name != "menu"; };
     ::testing::internal::CaptureStderr();
     const auto missing = t.run(
-        [&] { runProgram(t.machine, vesk::testing::featuresOptions(), [](ProgramFrame&) {}); });
+        [&] { runProgram(t.machine, vesk::features::featuresOptions(), [](ProgramFrame&) {}); });
     const std::string err = ::testing::internal::GetCapturedStderr();
     ASSERT_TRUE(missing.exitStatus.has_value());
     EXPECT_EQ(*missing.exitStatus, 1);
