@@ -21,10 +21,6 @@ namespace {
 using platform::Colour;
 using platform::indexOf;
 
-/// Help records of the choice line: 301 to 327.
-constexpr double kChoiceHelpEnd = 328;
-constexpr double kChoiceHelpFirst = 301;
-
 /// The file that keeps the sky view's picture in the text form.
 constexpr char kPictureFile[] = "scr.tmp";
 
@@ -135,8 +131,7 @@ void drawChoiceLine(UmbrixState& state) {
                      {Colour::lightRed, "F10"},
                      {Colour::lightCyan, "> = Graphic "}});
     }
-    common::installHelpTrap(state.frame, kChoiceHelpEnd, kChoiceHelpFirst);
-    m.enableTrap(platform::TrapKey::F1, true);
+    helpOnF1(state.frame, kChoiceLineHelp);
 }
 
 } // namespace

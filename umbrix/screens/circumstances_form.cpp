@@ -24,10 +24,6 @@ using platform::indexOf;
 constexpr common::FieldResult kEscape = common::FieldResult::Escape;
 constexpr common::FieldResult kEnter = common::FieldResult::Enter;
 
-/// Help records of the form: 241 to 276.
-constexpr double kFormHelpEnd = 277;
-constexpr double kFormHelpFirst = 241;
-
 /// One edit of a form field of `width` characters at (row, column) from the
 /// default `text`; returns the editor's result code.
 common::FieldResult editFormField(UmbrixState& state, int row, int column, int width, int fieldType,
@@ -278,8 +274,7 @@ FormOutcome runCircumstancesForm(UmbrixState& state) {
     writeDateLine(state);
     writeAt(m, 16, 3, indexOf(Colour::cyan), "Hour and minute L.T.(HHMM.D)");
     showHelpHint(m, 23, 25);
-    common::installHelpTrap(state.frame, kFormHelpEnd, kFormHelpFirst);
-    m.enableTrap(platform::TrapKey::F1, true);
+    helpOnF1(state.frame, kFormHelp);
     if (state.sky.showPhaseTimes) {
         writePhaseLines(state);
     }

@@ -21,6 +21,9 @@ inline constexpr HelpRecords kStartScreenHelp{431, 441};  ///< the VGA start scr
 inline constexpr HelpRecords kBodyQuestionHelp{161, 188}; ///< the Sun/Moon question
 inline constexpr HelpRecords kYearEntryHelp{191, 197};    ///< the year entry
 inline constexpr HelpRecords kEclipseListHelp{211, 228};  ///< the eclipse list
+inline constexpr HelpRecords kFormHelp{241, 277};         ///< the circumstances form
+inline constexpr HelpRecords kChoiceLineHelp{301, 328};   ///< the choice line
+inline constexpr HelpRecords kSkyViewHelp{341, 393};      ///< the sky view
 
 /// Sets the F1 trap to show `records` and switches it on.
 void helpOnF1(common::ProgramFrame& frame, HelpRecords records);

@@ -17,10 +17,6 @@ namespace {
 using platform::Colour;
 using platform::indexOf;
 
-/// Help records of the sky view: 341 to 392.
-constexpr double kSkyHelpEnd = 393;
-constexpr double kSkyHelpFirst = 341;
-
 /// The most southern and northern latitude a step reaches, degrees.
 constexpr double kLatitudeLimit = 89.99999;
 
@@ -163,7 +159,8 @@ void armSkyHelp(UmbrixState& state) {
         machine.enableTrap(platform::TrapKey::F1, false);
         machine.resetViewport();
         machine.resetWorldWindow();
-        common::viewRecords(state.frame, kSkyHelpEnd, kSkyHelpFirst, common::kHelpFileName);
+        common::viewRecords(state.frame, kSkyViewHelp.end, kSkyViewHelp.first,
+                            common::kHelpFileName);
         setPlotWindow(state);
         machine.enableTrap(platform::TrapKey::F1, true);
     });
