@@ -46,9 +46,15 @@ std::optional<CoastData> parseCoastData(const std::string& bytes) {
         coast.across * minutes != 360 * 60 || coast.down * minutes != 180 * 60) {
         return std::nullopt;
     }
+    // Every bin holds at least its corner level and its piece count (3
+    // bytes): a grid the file cannot hold is damaged, and is not allocated.
+    const std::size_t binCount = static_cast<std::size_t>(coast.across) * coast.down;
+    if (binCount * 3 > bytes.size() - in.at) {
+        return std::nullopt;
+    }
     coast.binDegrees = minutes / 60.0;
     const double unit = coast.binDegrees / 65535.0;
-    coast.bins.resize(static_cast<std::size_t>(coast.across * coast.down));
+    coast.bins.resize(binCount);
     for (std::size_t b = 0; b < coast.bins.size(); ++b) {
         CoastBin& bin = coast.bins[b];
         const double west = static_cast<double>(b % coast.across) * coast.binDegrees;

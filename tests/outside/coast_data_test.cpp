@@ -33,4 +33,15 @@ TEST(CoastData, APieceWithoutPointsChangesNoLevel) {
     EXPECT_FALSE(isLand(*coast, 85, 15));
 }
 
+TEST(CoastData, AGridLargerThanTheFileIsDamagedNotAllocated) {
+    // Found by fuzzing: one-minute bins (21600 x 10800) in a file of a few
+    // bytes made the reader allocate gigabytes before it found the file short.
+    std::string bytes = "VCOAST1\n";
+    put16(bytes, 21600);
+    put16(bytes, 10800);
+    put16(bytes, 1);
+    bytes += std::string(16, '\0');
+    EXPECT_FALSE(parseCoastData(bytes));
+}
+
 } // namespace
