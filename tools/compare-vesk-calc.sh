@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Compares every output of two vesk-calc builds over a fixed sweep: the
 # eclipses of every year (Sun and Moon), 3600 months of phases (1900-2199),
-# 10,000 sky moments, 100,000 dates each way (jd and caldate), and ΔT, Easter
-# and sidereal time over 2,000 inputs each. The inputs come from a seeded
-# generator, so two runs sweep the same moments.
+# 10,000 sky moments, 100,000 dates each way (jd and caldate), ΔT, Easter
+# and sidereal time over 2,000 inputs each, the path of every central solar
+# eclipse of NASA's catalog 1701-2200 (tests/reference) and 2,000 sites'
+# contacts. The inputs come from a seeded generator, so two runs sweep the
+# same moments.
 #
 #   tools/compare-vesk-calc.sh BASE_BIN NEW_BIN [WORK_DIR]
 #
@@ -63,6 +65,21 @@ awk 'BEGIN {
     }
 }' >"$work/list.misc"
 printf 'eclipses --all sun\neclipses --all moon\n' >"$work/list.eclipses"
+# The path of every central eclipse, handed over as DATI.DAT hands it: the
+# date, U.T. hours and T.D.T. - U.T. seconds of greatest eclipse.
+catalog="$(dirname "$0")/../tests/reference/nasa_solar_eclipses_1701_2200.tsv"
+awk -F'\t' 'NR > 2 && $6 != "P" {
+    split($4, t, ":");
+    printf "path %d %d %d %.9f %d\n", $1, $2, $3, t[1] + t[2] / 60 + t[3] / 3600 - $5 / 3600, $5
+}' "$catalog" >"$work/list.path"
+awk 'BEGIN {
+    srand(17);
+    for (i = 0; i < 2000; ++i) {
+        printf "contacts %d %s %d %.4f %.4f %d\n", 1900 + int(rand() * 201),
+               (i % 2 == 0) ? "sun" : "moon", 1 + int(rand() * 3), rand() * 360 - 180,
+               rand() * 178 - 89, int(rand() * 3000);
+    }
+}' >"$work/list.contacts"
 
 # Runs every line of LIST through BIN in `jobs` ordered chunks; each call's
 # output follows a line with its arguments and ends with its exit status.
@@ -85,7 +102,7 @@ run_list() {
 }
 
 status=0
-for part in eclipses phases sky jd caldate misc; do
+for part in eclipses phases sky jd caldate misc path contacts; do
     run_list "$base" "$work/list.$part" "$work/base.$part"
     run_list "$new" "$work/list.$part" "$work/new.$part"
     calls=$(wc -l <"$work/list.$part")
