@@ -127,6 +127,9 @@ void regenerate(const GoldenCase& c, const CaseScreen& screen) {
     writeFile(kScreens / (c.name + ".text"), screen.text);
     writeFile(kScreens / (c.name + ".attrs"), screen.attrs);
     const fs::path png = kScreens / (c.name + ".png");
+    if (c.strips && !VESK_GOLDEN_HAVE_STRIPS) {
+        return; // the committed picture shows the strips this build lacks: kept
+    }
     if (c.picture) {
         std::string error;
         ASSERT_TRUE(writeGoldenPicture(png.string(), screen.picture, &error)) << error;
