@@ -85,7 +85,7 @@ int runJulianDay(const Arguments& args) {
     }
     moment.julianDay = astro::julianDayOf(moment);
     writeRow({"julianDay"});
-    writeRow({shortest(moment.julianDay)});
+    writeRow({shortestNumber(moment.julianDay)});
     return 0;
 }
 
@@ -99,8 +99,8 @@ int runCalendarDate(const Arguments& args) {
     }
     const CalendarMoment moment = astro::dateFromJulianDay(julianDay);
     writeRow({"month", "day", "year", "hours", "minutes", "seconds"});
-    writeRow({shortest(moment.month), shortest(moment.day), std::to_string(moment.year),
-              shortest(moment.hours), shortest(moment.minutes), shortest(moment.seconds)});
+    writeRow({shortestNumber(moment.month), shortestNumber(moment.day), std::to_string(moment.year),
+              shortestNumber(moment.hours), shortestNumber(moment.minutes), shortestNumber(moment.seconds)});
     return 0;
 }
 
@@ -127,7 +127,7 @@ int runSiderealTime(const Arguments& args) {
     const double longitude = parseInRange(args[6], "longitude", -180, 180);
     writeRow({"lst"});
     writeRow(
-        {shortest(skycalc::localSiderealTime(date, universalHours, minutes, seconds, longitude))});
+        {shortestNumber(skycalc::localSiderealTime(date, universalHours, minutes, seconds, longitude))});
     return 0;
 }
 
