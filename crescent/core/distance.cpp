@@ -1,6 +1,7 @@
 #include "crescent/core/distance.hpp"
 
 #include "astro/angles.hpp"
+#include "astro/julian_day.hpp"
 #include "crescent/core/month_calendar.hpp"
 
 #include <array>
@@ -122,7 +123,7 @@ DistanceExtreme searchExtreme(double sign, const double* distance, const double*
 } // namespace
 
 double moonDistanceKm(double jd) {
-    const double t = (jd - 2415020) / 36525;
+    const double t = astro::julianCenturiesSince1900(jd);
     const double t2 = t * t;
     const double t3 = t2 * t;
     const double omega =

@@ -18,8 +18,7 @@ double localSiderealTime(const astro::CalendarMoment& date, double universalHour
                          double seconds, double longitude) {
     // Sidereal hours elapsed since 0h.
     const double u = (universalHours + minutes / 60 + seconds / 3600) * 1.002737908;
-    // Julian centuries from 1900 January 0.5.
-    const double t = (astro::julianDayAtMidnight(date) - 2415020) / 36525;
+    const double t = astro::julianCenturiesSince1900(astro::julianDayAtMidnight(date));
     // Sidereal time at 0h in revolutions.
     const double s = (0.000001075 * t + 100.0021359) * t + 0.276919398;
     const double theta = (s - std::trunc(s)) * 24 + u;

@@ -21,6 +21,18 @@ CalendarMoment at(double month, double day, std::int32_t year, double hours = 0,
     return m;
 }
 
+// The time argument of the series: 1900 January 0.5 is 0, 2000 January 1.5
+// (J2000.0) exactly one century on; the expression as the series write it.
+TEST(JulianCenturiesSince1900, CountsCenturiesOf36525DaysFrom1900January0Noon) {
+    EXPECT_EQ(julianCenturiesSince1900(2415020), 0);
+    EXPECT_EQ(julianCenturiesSince1900(2451545), 1);
+    EXPECT_EQ(julianCenturiesSince1900(2415020 - 36525), -1);
+    for (const double jd : {2446895.5, 2457986.5, 2451544.5, 0.5, 3000000.25}) {
+        EXPECT_EQ(julianCenturiesSince1900(jd), (jd - 2415020) / 36525) << jd;
+    }
+    static_assert(julianCenturiesSince1900(2451545) == 1);
+}
+
 TEST(JulianDayOf, KnownDates) {
     struct Case {
         CalendarMoment moment;

@@ -28,7 +28,7 @@ TEST(MidnightJd, ZeroHoursOfTheDateOfTheEclipse) {
         SCOPED_TRACE(testing::Message() << c.jde << " step " << c.dayStep);
         EXPECT_EQ(midnightJd(c.jde, c.dayStep), c.midnight);
     }
-    EXPECT_DOUBLE_EQ(midnightCenturies(2451544.5), (2451544.5 - 2415020) / 36525);
+    EXPECT_EQ(midnightCenturies(2451544.5), astro::julianCenturiesSince1900(2451544.5));
 }
 
 TEST(DeriveMoment, ZoneHalfwayEastGoesToThePreviousDay) {

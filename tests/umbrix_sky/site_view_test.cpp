@@ -1,4 +1,5 @@
 #include "astro/angles.hpp"
+#include "astro/julian_day.hpp"
 #include "umbrix/core/site_view.hpp"
 #include "umbrix/core/sky_angles.hpp"
 #include "umbrix/core/sun_moon_geocentric.hpp"
@@ -61,7 +62,7 @@ TEST(ApparentSiderealTime, Greenwich1987April10) {
     // sidereal time). The older expression used here differs by 0.067 s.
     SkyState sky;
     computeGeocentric(sky, 2446895.5, false);
-    const double t0 = (2446895.5 - 2415020) / 36525;
+    const double t0 = astro::julianCenturiesSince1900(2446895.5);
     const double theta = apparentSiderealTime(t0, 0, 0, sky.nutationLongitude, sky.obliquity);
     const double expected = (13 + 10 / 60.0 + 46.1351 / 3600) * 15 * degree;
     EXPECT_NEAR((theta - expected) / degree * 240, -0.067, 0.005); // seconds of time
@@ -134,7 +135,7 @@ TEST(HorizontalPlace, CardinalPointsAndZenith) {
 TEST(ComputeSiteView, RefractionGoesToBothBodiesAndTheDiscsFollowTheDistance) {
     SkyState sky;
     computeGeocentric(sky, 2457987.2685, false); // 2017 August 21, near greatest eclipse
-    const double midnight = (2457986.5 - 2415020) / 36525;
+    const double midnight = astro::julianCenturiesSince1900(2457986.5);
     // Low Moon from a site near the sunrise edge, high Moon near mid-path.
     SkyState low = sky;
     computeSiteView(low, midnight, 14.0, -123.0, 44.0, 0, 1013, 18);

@@ -1,4 +1,5 @@
 #include "astro/angles.hpp"
+#include "astro/julian_day.hpp"
 #include "umbrix/core/sky_angles.hpp"
 #include "umbrix/core/sun_moon_geocentric.hpp"
 
@@ -20,7 +21,7 @@ TEST(ComputeGeocentric, NutationAndObliquityOf1987April10) {
     EXPECT_NEAR(sky.nutationLongitude / arcsecond, -3.788, 0.01);
     EXPECT_NEAR(sky.nutationObliquity / arcsecond, 9.443, 0.02);
     EXPECT_NEAR(sky.obliquity / arcsecond, (23 * 60 + 26) * 60 + 27.407, 0.05);
-    EXPECT_NEAR(sky.centuries, (2446895.5 - 2415020) / 36525, 1e-15);
+    EXPECT_EQ(sky.centuries, astro::julianCenturiesSince1900(2446895.5));
 }
 
 TEST(ComputeGeocentric, MoonOf1992April12) {

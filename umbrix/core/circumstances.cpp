@@ -1,6 +1,7 @@
 #include "umbrix/core/circumstances.hpp"
 
 #include "astro/angles.hpp"
+#include "astro/julian_day.hpp"
 #include "umbrix/core/sky_angles.hpp"
 
 #include <algorithm>
@@ -15,7 +16,7 @@ double midnightJd(double jde, int dayStep) {
 }
 
 double midnightCenturies(double midnight) {
-    return (midnight - 2415020.0) / 36525.0;
+    return astro::julianCenturiesSince1900(midnight);
 }
 
 double zoneOffset(double longitude) {

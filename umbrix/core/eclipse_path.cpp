@@ -86,7 +86,7 @@ BesselianElements elementsAt(double midnightJd, double hourUt, double deltaTSeco
     e.tanF2 = sinF2 / cosF2;
     e.l1 = z * e.tanF1 + moonRadiusPenumbra / cosF1;
     e.l2 = z * e.tanF2 - moonRadiusUmbra / cosF2;
-    const double midnightT = (midnightJd - 2415020.0) / 36525.0;
+    const double midnightT = astro::julianCenturiesSince1900(midnightJd);
     e.mu = apparentSiderealTime(midnightT, hourUt, 0.0, sky.nutationLongitude, sky.obliquity) - a;
     return e;
 }

@@ -1,6 +1,7 @@
 #include "umbrix/core/sun_moon_geocentric.hpp"
 
 #include "astro/angles.hpp"
+#include "astro/julian_day.hpp"
 #include "umbrix/core/lunar_series.hpp"
 #include "umbrix/core/sky_angles.hpp"
 
@@ -130,7 +131,7 @@ EquatorialPlace apparentPlace(EquatorialPlace place, double obliquity, double nu
 }
 
 void computeGeocentric(SkyState& state, double jde, bool lunarMode) {
-    const double t = (jde - 2415020.0) / 36525.0;
+    const double t = astro::julianCenturiesSince1900(jde);
     const double t2 = t * t;
     const double t3 = t2 * t;
     state.centuries = t;
