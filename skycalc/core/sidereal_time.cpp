@@ -7,13 +7,6 @@
 
 namespace vesk::skycalc {
 
-double zoneHours(double longitude) {
-    const double a = std::fabs(longitude / 15);
-    const double whole = std::trunc(a);
-    const double sign = longitude > 0 ? 1 : (longitude < 0 ? -1 : 0);
-    return (a - whole < 0.5 ? whole : whole + 1) * sign;
-}
-
 double localSiderealTime(const astro::CalendarMoment& date, double universalHours, double minutes,
                          double seconds, double longitude) {
     // Sidereal hours elapsed since 0h.

@@ -4,11 +4,6 @@
 
 namespace vesk::skycalc {
 
-/// The time-zone offset in whole hours of a site longitude (degrees, east
-/// positive): the nearest multiple of 15 degrees, halves away from zero
-/// (7.5 gives 1, -22.5 gives -2). No daylight-saving time.
-double zoneHours(double longitude);
-
 /// Local sidereal time in radians, 0 to 2π, for the civil date of `date`
 /// (its time of day is not used), `universalHours` after its 0h (may be
 /// below 0 or 24 and more, so the date never has to change), the clock's

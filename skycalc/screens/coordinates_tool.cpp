@@ -1,6 +1,7 @@
 #include "skycalc/screens/coordinates_tool.hpp"
 
 #include "astro/angles.hpp"
+#include "astro/time_zone.hpp"
 #include "common/templates.hpp"
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
@@ -87,7 +88,7 @@ bool readInputFields(SkycalcState& state, CoordinatesDirection direction, Coordi
                 readNumberField(state, 7, kFieldColumn, 7, common::numberText(state.siteLongitude),
                                 -180, 180, kLongitudeTemplate, state.siteLongitude);
             if (outcome == FieldOutcome::accepted) {
-                work.universalHours = work.localHours - zoneHours(state.siteLongitude);
+                work.universalHours = work.localHours - astro::timeZoneHoursSignedZero(state.siteLongitude);
             }
             break;
         case 3:

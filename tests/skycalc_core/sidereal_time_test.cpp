@@ -19,16 +19,6 @@ double hoursOf(double radians) {
     return radians * 12 / astro::kPi;
 }
 
-TEST(ZoneHours, NearestFifteenDegreesHalvesAwayFromZero) {
-    const struct {
-        double longitude, zone;
-    } cases[] = {{7.5, 1},  {7.49, 0},   {-7.49, 0}, {-7.5, -1}, {-22.5, -2},
-                 {180, 12}, {-180, -12}, {0, 0},     {120.5, 8}};
-    for (const auto& c : cases) {
-        EXPECT_EQ(zoneHours(c.longitude), c.zone) << c.longitude;
-    }
-}
-
 TEST(LocalSiderealTime, GreenwichAtMidnight) {
     // 10 April 1987, 0h UT: 13.1795 hours (13h 10m 46s).
     const double lst = hoursOf(localSiderealTime(date(4, 10, 1987), 0, 0, 0, 0));

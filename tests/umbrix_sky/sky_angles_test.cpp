@@ -53,18 +53,6 @@ TEST(RadiansToHms, SplitsIntoTruncatedHoursAndMinutes) {
     EXPECT_EQ(late.minutes, 59);
 }
 
-TEST(TimeZoneOf, RoundsHalfZonesAwayFromGreenwich) {
-    struct Case {
-        double longitude, zone;
-    };
-    const Case cases[] = {{7.5, 1},  {7.4, 0},    {-22.5, -2}, {0, 0},    {-7.4, 0},
-                          {180, 12}, {-180, -12}, {14.99, 1},  {22.49, 1}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.longitude);
-        EXPECT_EQ(timeZoneOf(c.longitude), c.zone);
-    }
-}
-
 TEST(SolveKepler, TrueAnomalySatisfiesKeplersEquation) {
     // From the true anomaly back to the eccentric anomaly and the mean one.
     for (double e : {0.0, 0.0167, 0.2}) {

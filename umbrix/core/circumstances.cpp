@@ -2,7 +2,7 @@
 
 #include "astro/angles.hpp"
 #include "astro/julian_day.hpp"
-#include "umbrix/core/sky_angles.hpp"
+#include "astro/time_zone.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +20,7 @@ double midnightCenturies(double midnight) {
 }
 
 double zoneOffset(double longitude) {
-    return timeZoneOf(longitude);
+    return astro::timeZoneHours(longitude);
 }
 
 double universalHours(double localHour, double localMinutes, double zoneHours) {

@@ -16,16 +16,4 @@ HoursMinutesSeconds radiansToHms(double a) {
     return hms;
 }
 
-double timeZoneOf(double longitude) {
-    const double hours = std::fabs(longitude) / 15.0;
-    double zone = std::trunc(hours);
-    if (hours - zone >= 0.5) {
-        zone += 1.0;
-    }
-    if (longitude < 0.0 && zone != 0.0) {
-        return -zone;
-    }
-    return zone;
-}
-
 } // namespace vesk::umbrix
