@@ -66,4 +66,22 @@ double arcSineShortPi(double x) {
     return std::atan(x / std::sqrt(1.0 - x * x));
 }
 
+HoursMinutesSeconds radiansToHms(double radians) {
+    const double d = radToDeg(radians);
+    HoursMinutesSeconds hms;
+    hms.hours = std::trunc(d / 15.0);
+    const double minutes = (d / 15.0 - hms.hours) * 60.0;
+    hms.minutes = std::trunc(minutes);
+    hms.seconds = (minutes - hms.minutes) * 60.0;
+    return hms;
+}
+
+HoursMinutesSeconds splitRightAscension(double degrees) {
+    HoursMinutesSeconds parts;
+    parts.hours = std::trunc(degrees / 15);
+    parts.minutes = std::trunc((degrees - 15 * parts.hours) * 4);
+    parts.seconds = std::trunc((degrees - 15 * parts.hours - parts.minutes / 4) * 3600 / 15);
+    return parts;
+}
+
 } // namespace vesk::astro

@@ -104,7 +104,8 @@ std::size_t characters(const std::string& text) {
 
 std::string zoneText(double longitude) {
     char text[24];
-    std::snprintf(text, sizeof text, "L.T.=U.T.%+ldh", std::lround(astro::timeZoneHours(longitude)));
+    std::snprintf(text, sizeof text, "L.T.=U.T.%+ldh",
+                  std::lround(astro::timeZoneHours(longitude)));
     return text;
 }
 

@@ -33,7 +33,8 @@ TEST(TimeZoneHoursSignedZero, NearestFifteenDegreesHalvesAwayFromZero) {
 // The two forms give the same zone everywhere; they part only in the sign of
 // the zero zone west of Greenwich, up to 7.5 W (which is already -1).
 TEST(TimeZoneHoursSignedZero, PartsFromTimeZoneHoursOnlyInTheSignOfZeroWestOfGreenwich) {
-    for (const double longitude : {-7.49, -3.0, -1e-9, -std::numeric_limits<double>::denorm_min()}) {
+    for (const double longitude :
+         {-7.49, -3.0, -1e-9, -std::numeric_limits<double>::denorm_min()}) {
         SCOPED_TRACE(longitude);
         EXPECT_EQ(timeZoneHours(longitude), 0);
         EXPECT_FALSE(std::signbit(timeZoneHours(longitude)));

@@ -2,7 +2,6 @@
 #include "astro/julian_day.hpp"
 #include "umbrix/core/circumstances.hpp"
 #include "umbrix/core/eclipse_search.hpp"
-#include "umbrix/core/sky_angles.hpp"
 
 #include <gtest/gtest.h>
 

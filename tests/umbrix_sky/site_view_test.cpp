@@ -1,7 +1,6 @@
 #include "astro/angles.hpp"
 #include "astro/julian_day.hpp"
 #include "umbrix/core/site_view.hpp"
-#include "umbrix/core/sky_angles.hpp"
 #include "umbrix/core/sun_moon_geocentric.hpp"
 
 #include <gtest/gtest.h>
@@ -94,7 +93,8 @@ TEST(TopocentricPlace, AgreesWithVectorDifference) {
         SCOPED_TRACE(testing::Message() << "ra=" << c.ra << " lat=" << c.latitude);
         const double sinP = std::sin(c.parallaxDegrees * degree);
         const SiteFactors site = siteParallaxFactors(c.latitude, c.height);
-        const EquatorialPlace topo = topocentricPlace({c.ra, c.dec}, sinP, c.siderealTime, site);
+        const astro::EquatorialPlaceRadians topo =
+            topocentricPlace({c.ra, c.dec}, sinP, c.siderealTime, site);
 
         const double r = 1 / sinP;
         const Vector body{r * std::cos(c.dec) * std::cos(c.ra),
@@ -107,29 +107,6 @@ TEST(TopocentricPlace, AgreesWithVectorDifference) {
         EXPECT_GE(topo.ra, 0);
         EXPECT_LT(topo.ra, 2 * astro::kPi);
     }
-}
-
-TEST(HorizontalPlace, CardinalPointsAndZenith) {
-    struct Case {
-        double ra, dec, siderealTime, latitude, azimuth, altitude;
-    };
-    const Case cases[] = {
-        {1.0, 0.0, 1.0, 0.0, 180, 90},          // on the zenith: s is exactly 1, azimuth arbitrary
-        {1.0, 20 * degree, 1.0, 45.0, 180, 65}, // meridian, south of the zenith
-        {1.0, 70 * degree, 1.0, 45.0, 0, 65},   // meridian, north of the zenith
-        {1.0, 0.0, 1.0 - astro::kPi / 2, 45.0, 90, 0},       // equator rising in the east
-        {1.0, 0.0, 1.0 + astro::kPi / 2, 45.0, 270, 0},      // and setting in the west
-        {1.0, -30 * degree, 1.0 + astro::kPi, 45.0, 0, -75}, // lower culmination
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "dec=" << c.dec << " lat=" << c.latitude);
-        const HorizontalPosition p = horizontalPlace({c.ra, c.dec}, c.siderealTime, c.latitude);
-        EXPECT_NEAR(std::remainder(p.azimuth - c.azimuth, 360), 0, 1e-9);
-        EXPECT_NEAR(p.altitude, c.altitude, 1e-9);
-        EXPECT_GE(p.azimuth, 0);
-        EXPECT_LT(p.azimuth, 360);
-    }
-    EXPECT_EQ(horizontalPlace({1.0, 0.0}, 1.0, 0.0).altitude, 90); // exactly, not arcsine's limit
 }
 
 TEST(ComputeSiteView, RefractionGoesToBothBodiesAndTheDiscsFollowTheDistance) {

@@ -33,19 +33,9 @@ SiteFactors siteParallaxFactors(double latitude, double heightMetres);
 /// parallax has the sine sinParallax, seen from a site with `site` factors at
 /// local sidereal time siderealTime (radians).
 /// Source: Meeus, Astronomical Algorithms, 2nd ed., ch. 40 (the rigorous parallax correction).
-EquatorialPlace topocentricPlace(EquatorialPlace place, double sinParallax, double siderealTime,
-                                 const SiteFactors& site);
-
-/// Azimuth and altitude, degrees.
-struct HorizontalPosition {
-    double azimuth = 0;  ///< from north through east, [0, 360)
-    double altitude = 0; ///< -90 to 90
-};
-
-/// Azimuth and altitude of a topocentric place (radians) at local sidereal
-/// time siderealTime (radians) from latitude degrees.
-/// Source: Meeus, Astronomical Algorithms, 2nd ed., ch. 13.
-HorizontalPosition horizontalPlace(EquatorialPlace place, double siderealTime, double latitude);
+astro::EquatorialPlaceRadians topocentricPlace(astro::EquatorialPlaceRadians place,
+                                               double sinParallax, double siderealTime,
+                                               const SiteFactors& site);
 
 /// A true altitude in degrees raised by the refraction for the temperature
 /// (degrees C) and pressure (millibar): the tangent formula from 5.853 degrees

@@ -3,7 +3,6 @@
 #include "astro/angles.hpp"
 #include "astro/julian_day.hpp"
 #include "umbrix/core/lunar_series.hpp"
-#include "umbrix/core/sky_angles.hpp"
 
 #include <cmath>
 #include <cstddef>
@@ -103,8 +102,9 @@ double solveKepler(double meanAnomaly, double eccentricity) {
            std::atan(std::tan(k / 2.0) * std::sqrt((1.0 + eccentricity) / (1.0 - eccentricity)));
 }
 
-EquatorialPlace apparentPlace(EquatorialPlace place, double obliquity, double nutationLongitude,
-                              double nutationObliquity, double sunLongitude, bool aberration) {
+astro::EquatorialPlaceRadians apparentPlace(astro::EquatorialPlaceRadians place, double obliquity,
+                                            double nutationLongitude, double nutationObliquity,
+                                            double sunLongitude, bool aberration) {
     const double kappa = aberration ? astro::degToRadShortPi(-0.005691666666666666) : 0.0;
     const double sinA = std::sin(place.ra);
     const double cosA = std::cos(place.ra);
@@ -124,7 +124,7 @@ EquatorialPlace apparentPlace(EquatorialPlace place, double obliquity, double nu
     const double dDec2 =
         kappa * ((tanE * cosD - sinA * sinD) * cosSun * cosE + cosA * sinD * sinSun);
 
-    EquatorialPlace result;
+    astro::EquatorialPlaceRadians result;
     result.ra = astro::reduceAngleShortPi(place.ra + dRa1 + dRa2);
     result.dec = place.dec + dDec1 + dDec2;
     return result;
@@ -165,7 +165,7 @@ void computeGeocentric(SkyState& state, double jde, bool lunarMode) {
     const double sinE = std::sin(obliquity);
     const double cosE = std::cos(obliquity);
 
-    EquatorialPlace sun;
+    astro::EquatorialPlaceRadians sun;
     sun.dec = astro::arcSineShortPi(std::sin(sunLongitude) * sinE);
     sun.ra = astro::fullCircleAngle(std::sin(sunLongitude) * cosE, std::cos(sunLongitude));
     sun = apparentPlace(sun, obliquity, state.nutationLongitude, state.nutationObliquity,
@@ -201,7 +201,7 @@ void computeGeocentric(SkyState& state, double jde, bool lunarMode) {
     const double parallax = astro::degToRadShortPi(
         0.950724 + sumSeries(lunarParallaxTerms, d, m, mp, f, eFactor, true));
 
-    EquatorialPlace moon;
+    astro::EquatorialPlaceRadians moon;
     moon.ra =
         astro::fullCircleAngle(std::sin(lambda) * cosE - std::tan(beta) * sinE, std::cos(lambda));
     moon.dec =

@@ -5,6 +5,7 @@
 // series. For a lunar eclipse the target is the centre of the Earth's shadow.
 #pragma once
 
+#include "astro/places.hpp"
 #include "umbrix/core/sky_state.hpp"
 
 namespace vesk::umbrix {
@@ -15,12 +16,6 @@ namespace vesk::umbrix {
 /// Source: Meeus, Astronomical Formulae for Calculators, "Equation of Kepler" (iterated).
 double solveKepler(double meanAnomaly, double eccentricity);
 
-/// An equatorial place, radians.
-struct EquatorialPlace {
-    double ra = 0;  ///< right ascension, [0, 2pi)
-    double dec = 0; ///< declination
-};
-
 /// The place (ra, dec) in radians moved to its apparent place: nutation
 /// (nutationLongitude, nutationObliquity, radians) and, when `aberration`,
 /// the annual aberration of 20.49" for the Sun's longitude sunLongitude
@@ -28,8 +23,9 @@ struct EquatorialPlace {
 /// aberration; the Moon, which travels with the Earth, does not.
 /// Source: Meeus, Astronomical Formulae for Calculators, "Nutation" and "Aberration" (the
 /// corrections in right ascension and declination).
-EquatorialPlace apparentPlace(EquatorialPlace place, double obliquity, double nutationLongitude,
-                              double nutationObliquity, double sunLongitude, bool aberration);
+astro::EquatorialPlaceRadians apparentPlace(astro::EquatorialPlaceRadians place, double obliquity,
+                                            double nutationLongitude, double nutationObliquity,
+                                            double sunLongitude, bool aberration);
 
 /// Fills the instant-dependent fields of `state` (centuries ... moonParallax,
 /// sinTargetParallax, sinMoonParallax) for the Julian Ephemeris Day jde.
