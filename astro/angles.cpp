@@ -13,6 +13,14 @@ double reduceAngleShortPi(double radians) {
     return (a - std::floor(a)) * kShortTwoPi;
 }
 
+double reducedRadiansShortPi(double degrees) {
+    return reduceAngleShortPi(degToRadShortPi(degrees));
+}
+
+double arcsecondsToRadiansShortPi(double arcseconds) {
+    return degToRadShortPi(arcseconds / 3600.0);
+}
+
 double reduceDegrees(double degrees) {
     return degrees - 360.0 * std::floor(degrees / 360.0);
 }

@@ -55,6 +55,14 @@ inline double reducedRadians(double degrees) {
 /// degToRad(180) is kPi).
 double degToRadShortPi(double degrees);
 
+/// Degrees to radians reduced to one turn, both with kShortPi:
+/// reduceAngleShortPi(degToRadShortPi(degrees)), the form of every mean
+/// element and perturbation argument of the eclipse routines.
+double reducedRadiansShortPi(double degrees);
+
+/// Arcseconds to radians with kShortPi: degToRadShortPi(arcseconds / 3600).
+double arcsecondsToRadiansShortPi(double arcseconds);
+
 /// Radians reduced to one turn [0, kShortTwoPi) by the fraction of turns:
 /// a = radians / kShortTwoPi, then (a - floor(a)) x kShortTwoPi. Unlike
 /// reduceAngle it divides by the written turn and multiplies the fraction

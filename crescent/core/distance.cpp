@@ -2,6 +2,7 @@
 
 #include "astro/angles.hpp"
 #include "astro/julian_day.hpp"
+#include "astro/mean_elements.hpp"
 #include "crescent/core/month_calendar.hpp"
 
 #include <array>
@@ -124,29 +125,23 @@ DistanceExtreme searchExtreme(double sign, const double* distance, const double*
 
 double moonDistanceKm(double jd) {
     const double t = astro::julianCenturiesSince1900(jd);
-    const double t2 = t * t;
-    const double t3 = t2 * t;
-    const double omega =
-        astro::degToRad(259.183275 - 1934.142 * t + 0.002078 * t2 + 0.0000022 * t3);
-    const double e = 1 - 0.002495 * t - 0.00000752 * t2;
-    const double a1 = astro::degToRad(51.2 + 20.2 * t);
-    const double a2 = astro::degToRad(346.56 + 132.87 * t - 0.0091731 * t2);
-    const double a3 = astro::degToRad(275.05 - 2.3 * t) + omega;
+    const double omega = astro::degToRad(astro::moonNodeLongitudeDegrees(t));
+    const double e = astro::moonEccentricityFactor(t);
+    const double a1 = astro::degToRad(astro::moonAdditiveArgument1Degrees(t));
+    const double a2 = astro::degToRad(astro::moonAdditiveArgument2Degrees(t));
+    const double a3 = astro::moonNodeTermRadians(t);
     const double sinA1 = std::sin(a1);
     const double sinA2 = std::sin(a2);
     const double sinOmega = std::sin(omega);
 
-    const double m = astro::reducedRadians(358.475833 + 35999.0498 * t - 0.000150 * t2 -
-                                           0.0000033 * t3 - 0.001778 * sinA1);
-    const double mp =
-        astro::reducedRadians(296.104608 + 477198.8491 * t + 0.009192 * t2 + 0.0000144 * t3 +
-                              0.000817 * sinA1 + 0.003964 * sinA2 + 0.002541 * sinOmega);
-    const double d =
-        astro::reducedRadians(350.737486 + 445267.1142 * t - 0.001436 * t2 + 0.0000019 * t3 +
-                              0.002011 * sinA1 + 0.003964 * sinA2 + 0.001964 * sinOmega);
+    const double m = astro::reducedRadians(astro::sunMeanAnomalyLunarDegrees(t) - 0.001778 * sinA1);
+    const double mp = astro::reducedRadians(astro::moonMeanAnomalyDegrees(t) + 0.000817 * sinA1 +
+                                            0.003964 * sinA2 + 0.002541 * sinOmega);
+    const double d = astro::reducedRadians(astro::moonMeanElongationDegrees(t) + 0.002011 * sinA1 +
+                                           0.003964 * sinA2 + 0.001964 * sinOmega);
     const double f =
-        astro::reducedRadians(11.250889 + 483202.0251 * t - 0.003211 * t2 - 0.0000003 * t3 +
-                              0.003964 * sinA2 - 0.024691 * sinOmega - 0.004328 * std::sin(a3));
+        astro::reducedRadians(astro::moonArgumentOfLatitudeDegrees(t) + 0.003964 * sinA2 -
+                              0.024691 * sinOmega - 0.004328 * std::sin(a3));
 
     // Each term's angle is a sum of multiples of D, M, M' and F; its cosine
     // is the real part of the product of the unit turns of those angles

@@ -35,6 +35,17 @@ TEST(Angles, TheShortPiVariantsDifferFromThePlainOnesInTheLastBits) {
     EXPECT_EQ(reduceAngleShortPi(1.0), reduceAngle(1.0)); // inside one turn they agree here
 }
 
+TEST(Angles, TheShortPiElementAndArcsecondForms) {
+    for (const double degrees : {-90.0, 0.0, 45.5, 359.0, 481267.8831, -1934.142}) {
+        EXPECT_EQ(reducedRadiansShortPi(degrees), reduceAngleShortPi(degToRadShortPi(degrees)))
+            << degrees;
+    }
+    EXPECT_EQ(reducedRadiansShortPi(720), 0);
+    EXPECT_EQ(arcsecondsToRadiansShortPi(3600), degToRadShortPi(1));
+    EXPECT_EQ(arcsecondsToRadiansShortPi(8.794), degToRadShortPi(8.794 / 3600.0));
+    EXPECT_NEAR(arcsecondsToRadiansShortPi(648000), kShortPi, 1e-15);
+}
+
 TEST(Angles, ReductionsLandInOneTurnAlsoForNegativeAngles) {
     const struct {
         double in, out;

@@ -3,6 +3,7 @@
 // refraction and the apparent semidiameters.
 #pragma once
 
+#include "astro/places.hpp"
 #include "umbrix/core/sky_state.hpp"
 #include "umbrix/core/sun_moon_geocentric.hpp"
 
