@@ -2,11 +2,11 @@
 
 #include "astro/angles.hpp"
 #include "astro/horizontal.hpp"
+#include "astro/sidereal_time.hpp"
 #include "astro/time_zone.hpp"
 #include "common/templates.hpp"
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
-#include "skycalc/core/sidereal_time.hpp"
 #include "skycalc/screens/input_fields.hpp"
 #include "skycalc/screens/result_frame.hpp"
 #include "skycalc/screens/skycalc_state.hpp"
@@ -123,8 +123,8 @@ void transformCoordinates(SkycalcState& state, CoordinatesDirection direction,
     state.moment.minutes = 0;
     state.moment.seconds = 0;
     const double siderealTime =
-        localSiderealTime(state.moment, work.universalHours, work.localMinutes, work.localSeconds,
-                          state.siteLongitude);
+        astro::localMeanSiderealTime(state.moment, work.universalHours, work.localMinutes,
+                                     work.localSeconds, state.siteLongitude);
     const double latitude = astro::degToRad(state.siteLatitude);
     if (direction == CoordinatesDirection::equatorialToHorizontal) {
         const double rightAscension = astro::reduceAngle(

@@ -56,24 +56,6 @@ TEST(SiteParallaxFactors, SeaLevelAndHeight) {
     EXPECT_DOUBLE_EQ(south.rhoSin, -sea.rhoSin);
 }
 
-TEST(ApparentSiderealTime, Greenwich1987April10) {
-    // 13h 10m 46.1351s (Meeus, Astronomical Algorithms, example 12.b; IAU 1982
-    // sidereal time). The older expression used here differs by 0.067 s.
-    SkyState sky;
-    computeGeocentric(sky, 2446895.5, false);
-    const double t0 = astro::julianCenturiesSince1900(2446895.5);
-    const double theta = apparentSiderealTime(t0, 0, 0, sky.nutationLongitude, sky.obliquity);
-    const double expected = (13 + 10 / 60.0 + 46.1351 / 3600) * 15 * degree;
-    EXPECT_NEAR((theta - expected) / degree * 240, -0.067, 0.005); // seconds of time
-    // One hour later and 15 degrees east add the same: 15.04107 degrees and 15.
-    const double later = apparentSiderealTime(t0, 1, 15, sky.nutationLongitude, sky.obliquity);
-    EXPECT_NEAR(astro::reduceDegrees((later - theta) / degree), 15 * 1.002737908 + 15, 1e-9);
-    // Hours below 0 or above 24 are allowed and land in [0, 2pi).
-    const double before = apparentSiderealTime(t0, -30, -170, sky.nutationLongitude, sky.obliquity);
-    EXPECT_GE(before, 0);
-    EXPECT_LT(before, 2 * astro::kPi);
-}
-
 struct Vector {
     double x, y, z;
 };

@@ -2,6 +2,7 @@
 
 #include "astro/angles.hpp"
 #include "astro/horizontal.hpp"
+#include "astro/sidereal_time.hpp"
 #include "umbrix/core/refraction_table.hpp"
 
 #include <cmath>
@@ -14,17 +15,6 @@ constexpr double axisRatio = 0.99664719;
 /// Earth's equatorial radius, metres.
 constexpr double equatorialRadiusMetres = 6378140.0;
 } // namespace
-
-double apparentSiderealTime(double midnightCenturies, double universalHours, double longitude,
-                            double nutationLongitude, double obliquity) {
-    const double t0 = midnightCenturies;
-    const double revolutions = 0.276919398 + 100.0021359 * t0 + 0.000001075 * t0 * t0;
-    const double greenwichHours =
-        24.0 * (revolutions - std::trunc(revolutions)) + 1.002737908 * universalHours;
-    const double localMean =
-        astro::reduceAngleShortPi(astro::degToRadShortPi(15.0 * greenwichHours + longitude));
-    return astro::reduceAngleShortPi(localMean + nutationLongitude * std::cos(obliquity));
-}
 
 SiteFactors siteParallaxFactors(double latitude, double heightMetres) {
     const double phi = astro::degToRadShortPi(latitude);
@@ -71,8 +61,8 @@ double refractedAltitude(double trueAltitude, double temperature, double pressur
 void computeSiteView(SkyState& state, double midnightCenturies, double universalHours,
                      double longitude, double latitude, double heightMetres, double pressure,
                      double temperature) {
-    state.siderealTime = apparentSiderealTime(midnightCenturies, universalHours, longitude,
-                                              state.nutationLongitude, state.obliquity);
+    state.siderealTime = astro::localApparentSiderealTime(
+        midnightCenturies, universalHours, longitude, state.nutationLongitude, state.obliquity);
     const SiteFactors site = siteParallaxFactors(latitude, heightMetres);
     state.siteRhoSin = site.rhoSin;
     state.siteRhoCos = site.rhoCos;

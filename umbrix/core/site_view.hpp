@@ -1,6 +1,7 @@
-// The sky as seen from the observing site: local apparent sidereal time,
-// the site's parallax factors, topocentric places, azimuth and altitude,
-// refraction and the apparent semidiameters.
+// The sky as seen from the observing site: the site's parallax factors,
+// topocentric places, refraction and the apparent semidiameters, and the
+// whole site view with its sidereal time, azimuths and altitudes (from
+// astro/sidereal_time and astro/horizontal).
 #pragma once
 
 #include "astro/places.hpp"
@@ -8,16 +9,6 @@
 #include "umbrix/core/sun_moon_geocentric.hpp"
 
 namespace vesk::umbrix {
-
-/// Local apparent sidereal time in radians, [0, 2pi). midnightCenturies:
-/// Julian centuries from 1900 January 0.5 to 0h U.T. of the date;
-/// universalHours: U.T. in hours from that midnight (may be below 0 or above
-/// 24); longitude in degrees, east positive; nutationLongitude and obliquity
-/// in radians (the equation of the equinoxes).
-/// Source: Meeus, Astronomical Formulae for Calculators, "Sidereal time at Greenwich", with the
-/// equation of the equinoxes.
-double apparentSiderealTime(double midnightCenturies, double universalHours, double longitude,
-                            double nutationLongitude, double obliquity);
 
 /// rho sin(phi') and rho cos(phi') of a site, Earth radii.
 struct SiteFactors {
@@ -47,8 +38,9 @@ double refractedAltitude(double trueAltitude, double temperature, double pressur
 
 /// Fills the site-dependent fields of `state` (siteRhoSin ... sunSemidiameter)
 /// from its geocentric fields. midnightCenturies and universalHours as for
-/// apparentSiderealTime; longitude and latitude in degrees; heightMetres above
-/// sea level; pressure in millibar; temperature in degrees C.
+/// astro::localApparentSiderealTime; longitude and latitude in degrees;
+/// heightMetres above sea level; pressure in millibar; temperature in
+/// degrees C.
 void computeSiteView(SkyState& state, double midnightCenturies, double universalHours,
                      double longitude, double latitude, double heightMetres, double pressure,
                      double temperature);
