@@ -3,10 +3,12 @@
 #include "astro/angles.hpp"
 #include "astro/julian_day.hpp"
 #include "astro/mean_elements.hpp"
+#include "astro/numerics.hpp"
 #include "crescent/core/month_calendar.hpp"
 
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace vesk::crescent {
 
@@ -25,9 +27,10 @@ struct Turn {
 // The last instant searched: one minute before the next month begins.
 constexpr double lastMinute = 1.0 / 1440;
 
-/// Golden-section narrowing of the extreme of `sign * distance` (sign +1
-/// for a minimum, -1 for a maximum) inside [a, c]; best() is the best point
-/// offered or evaluated so far (the first of equals).
+/// The search for the extreme of `sign * distance` (sign +1 for a minimum,
+/// -1 for a maximum): golden-section narrowings of brackets, every point
+/// they evaluate offered; best() is the best point offered or evaluated so
+/// far (the first of equals).
 class ExtremeSearch {
   public:
     explicit ExtremeSearch(double sign) : sign_(sign) {}
@@ -40,47 +43,15 @@ class ExtremeSearch {
         }
     }
 
-    /// Narrows [a, c]; b inside it with its known distance when hasMiddle.
+    /// Narrows [a, c] (astro::goldenSectionNarrowing); b inside it with its
+    /// known distance when hasMiddle.
     void narrow(double a, double c, bool hasMiddle, double b, double db) {
-        constexpr double r = 0.6180339887498949; // (sqrt 5 - 1) / 2
-        constexpr double g = 1 - r;
-        double x0 = a;
-        double x3 = c;
-        double x1 = 0;
-        double x2 = 0;
-        double f1 = 0;
-        double f2 = 0;
-        if (!hasMiddle) {
-            x1 = a + g * (c - a);
-            x2 = a + r * (c - a);
-            f1 = value(x1);
-            f2 = value(x2);
-        } else if (c - b > b - a) {
-            x1 = b;
-            f1 = sign_ * db;
-            x2 = b + g * (c - b);
-            f2 = value(x2);
-        } else {
-            x2 = b;
-            f2 = sign_ * db;
-            x1 = b - g * (b - a);
-            f1 = value(x1);
+        std::optional<astro::KnownPoint> inside;
+        if (hasMiddle) {
+            inside = astro::KnownPoint{b, sign_ * db};
         }
-        while (x3 - x0 >= extremeTolerance) {
-            if (f2 < f1) {
-                x0 = x1;
-                x1 = x2;
-                f1 = f2;
-                x2 = r * x1 + g * x3;
-                f2 = value(x2);
-            } else {
-                x3 = x2;
-                x2 = x1;
-                f2 = f1;
-                x1 = r * x2 + g * x0;
-                f1 = value(x1);
-            }
-        }
+        astro::goldenSectionNarrowing([this](double t) { return value(t); }, a, c, inside,
+                                      extremeTolerance);
     }
 
     const DistanceExtreme& best() const { return best_; }
