@@ -1,3 +1,4 @@
+// Angles, their reductions and their hours-minutes-seconds; see angles.hpp.
 #include "astro/angles.hpp"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Obliquity, nutation and aberration: the apparent place; see apparent_place.hpp.
 #include "astro/apparent_place.hpp"
 
 #include "astro/angles.hpp"

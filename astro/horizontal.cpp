@@ -1,3 +1,4 @@
+// Equatorial to horizontal coordinates and back; see horizontal.hpp.
 #include "astro/horizontal.hpp"
 
 #include "astro/angles.hpp"

@@ -1,3 +1,4 @@
+// The Sun's and the Moon's mean elements; see mean_elements.hpp.
 #include "astro/mean_elements.hpp"
 
 #include "astro/angles.hpp"

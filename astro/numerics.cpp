@@ -1,3 +1,4 @@
+// Root and least-value searches; see numerics.hpp.
 #include "astro/numerics.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Local mean and local apparent sidereal time; see sidereal_time.hpp.
 #include "astro/sidereal_time.hpp"
 
 #include "astro/angles.hpp"

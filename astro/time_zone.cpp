@@ -1,3 +1,4 @@
+// The whole-hour time zone of a longitude; see time_zone.hpp.
 #include "astro/time_zone.hpp"
 
 #include <cmath>

@@ -26,9 +26,9 @@ TEST(ShortestNumber, BothZerosAreZero) {
 }
 
 TEST(ShortestNumber, ReadsBackAsTheSameDouble) {
-    for (const double value : {1.0 / 3, -2.0 / 7, 2451545.0000001, 6378.14 / std::sin(0.0166),
-                               std::numeric_limits<double>::denorm_min(),
-                               std::numeric_limits<double>::max()}) {
+    for (const double value :
+         {1.0 / 3, -2.0 / 7, 2451545.0000001, 6378.14 / std::sin(0.0166),
+          std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::max()}) {
         const std::string text = shortestNumber(value);
         double back = 0;
         std::from_chars(text.data(), text.data() + text.size(), back);

@@ -39,7 +39,7 @@ std::vector<std::string> recordFields(const umbrix::EclipseRecord& r) {
             shortestNumber(r.gamma),     shortestNumber(r.day),
             shortestNumber(r.month),     shortestNumber(r.year),
             shortestNumber(r.hourTdt),   shortestNumber(static_cast<int>(r.phaseClass)),
-            trimRight(r.typeText), trimRight(r.visibilityText),
+            trimRight(r.typeText),       trimRight(r.visibilityText),
             shortestNumber(r.hourWhole), shortestNumber(r.minutes),
             shortestNumber(r.magnitude), shortestNumber(r.moonMeanAnomaly)};
 }

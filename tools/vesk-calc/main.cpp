@@ -57,8 +57,8 @@ double parseNumber(const std::string& text, const std::string& what) {
 double parseInRange(const std::string& text, const std::string& what, double low, double high) {
     const double value = parseNumber(text, what);
     if (value < low || value > high) {
-        throw UsageError{what + " must be from " + shortestNumber(low) + " to " + shortestNumber(high) +
-                         ", not '" + text + "'"};
+        throw UsageError{what + " must be from " + shortestNumber(low) + " to " +
+                         shortestNumber(high) + ", not '" + text + "'"};
     }
     return value;
 }

@@ -26,7 +26,7 @@ std::string describe(DateRule rule) {
 
 std::vector<std::string> instantColumns(double jd) {
     const crescent::CalendarInstant at = crescent::calendarFromJd(jd);
-    return {shortestNumber(jd),           std::to_string(at.year), std::to_string(at.month),
+    return {shortestNumber(jd),     std::to_string(at.year), std::to_string(at.month),
             std::to_string(at.day), std::to_string(at.hour), shortestNumber(at.minute)};
 }
 

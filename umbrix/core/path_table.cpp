@@ -136,8 +136,8 @@ std::optional<std::vector<PathRow>> readPathTable(const std::string& text) {
 
 std::string requestLine(const PathRequest& request) {
     return "request\t" + std::to_string(request.year) + '\t' + std::to_string(request.month) +
-           '\t' + std::to_string(request.day) + '\t' + platform::shortestNumber(request.hourUt) + '\t' +
-           platform::shortestNumber(request.deltaTSeconds);
+           '\t' + std::to_string(request.day) + '\t' + platform::shortestNumber(request.hourUt) +
+           '\t' + platform::shortestNumber(request.deltaTSeconds);
 }
 
 std::optional<PathRequest> readRequestLine(const std::string& line) {
@@ -174,7 +174,8 @@ std::string pathFileText(const PathRequest& request, const std::optional<Eclipse
     if (!path) {
         return text + pathTableHeader + "\n";
     }
-    text += "eclipse\t" + pathKindText(path->kind) + "\t" + platform::shortestNumber(path->gamma) + "\n";
+    text += "eclipse\t" + pathKindText(path->kind) + "\t" + platform::shortestNumber(path->gamma) +
+            "\n";
     return text + pathTableText(*path);
 }
 
