@@ -1,6 +1,8 @@
 // Cost of one sky-view computation: a new moment (geocentric places and the
 // site view) and a new site at the same moment (the site view alone).
 #include "umbrix/core/site_view.hpp"
+
+#include "astro/julian_day.hpp"
 #include "umbrix/core/sun_moon_geocentric.hpp"
 #include "umbrix/core/view_geometry.hpp"
 
@@ -10,7 +12,7 @@ namespace vesk::umbrix {
 namespace {
 
 constexpr double eclipseJde = 2457987.2685; // 2017 August 21
-constexpr double midnightCenturies = (2457986.5 - 2415020.0) / 36525.0;
+constexpr double midnightCenturies = astro::julianCenturiesSince1900(2457986.5);
 
 void geocentricAndSiteView(benchmark::State& state) {
     SkyState sky;

@@ -1,12 +1,12 @@
 // The local circumstances in MAPPA; see local_panel.hpp.
 #include "outside/mappa/local_panel.hpp"
 
+#include "astro/time_zone.hpp"
 #include "outside/mappa/map_text.hpp"
 #include "platform/colour.hpp"
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
 #include "umbrix/core/eclipse_path.hpp"
-#include "umbrix/core/sky_angles.hpp"
 
 #include <cmath>
 #include <cstdio>
@@ -61,7 +61,7 @@ std::string longLabel(ContactEvent event, bool total) {
 /// The local time of a contact: its U.T. hour moved by the zone of the
 /// longitude (whole hours), reduced into 0-24.
 double localHours(const LocalContact& c, double longitude) {
-    return umbrix::universalDateOf(c.universalJd).hour + umbrix::timeZoneOf(longitude);
+    return umbrix::universalDateOf(c.universalJd).hour + astro::timeZoneHours(longitude);
 }
 
 /// The Sun's altitude as "+42.4°", or "below the horizon" when its centre is
@@ -104,7 +104,8 @@ std::size_t characters(const std::string& text) {
 
 std::string zoneText(double longitude) {
     char text[24];
-    std::snprintf(text, sizeof text, "L.T.=U.T.%+ldh", std::lround(umbrix::timeZoneOf(longitude)));
+    std::snprintf(text, sizeof text, "L.T.=U.T.%+ldh",
+                  std::lround(astro::timeZoneHours(longitude)));
     return text;
 }
 

@@ -6,6 +6,7 @@
 #include "outside/mappa/map_text.hpp"
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
+#include "platform/number_form.hpp"
 
 #include <cstdio>
 
@@ -41,7 +42,7 @@ std::vector<std::string> pathTableLines(const MapPath& path) {
     const umbrix::PathRequest& r = path.file.request;
     std::vector<std::string> lines = {
         path.file.kindText + " eclipse of the Sun, " + dateText(r.year, r.month, r.day),
-        "Times in U.T. (T.D.T. - U.T. = " + umbrix::shortestNumber(r.deltaTSeconds) + " s)",
+        "Times in U.T. (T.D.T. - U.T. = " + platform::shortestNumber(r.deltaTSeconds) + " s)",
         "",
     };
     lines.push_back("Greatest eclipse");

@@ -2,7 +2,6 @@
 #include "astro/delta_t.hpp"
 #include "umbrix/core/circumstances.hpp"
 #include "umbrix/core/eclipse_search.hpp"
-#include "umbrix/core/sky_angles.hpp"
 #include "umbrix/core/view_geometry.hpp"
 
 #include <gtest/gtest.h>

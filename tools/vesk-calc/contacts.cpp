@@ -45,11 +45,11 @@ int runContacts(const Arguments& args) {
               "obscuration"});
     for (const LocalContact& c : contacts) {
         const UniversalDate date = universalDateOf(c.universalJd);
-        writeRow({contactEventName(c.event), shortest(c.jde), std::to_string(date.year),
-                  std::to_string(date.month), std::to_string(date.day), shortest(date.hour),
-                  shortest(c.altitude), shortest(c.azimuth),
-                  c.hasMagnitude ? shortest(c.magnitude) : "",
-                  c.hasMagnitude ? shortest(c.obscuration) : ""});
+        writeRow({contactEventName(c.event), shortestNumber(c.jde), std::to_string(date.year),
+                  std::to_string(date.month), std::to_string(date.day), shortestNumber(date.hour),
+                  shortestNumber(c.altitude), shortestNumber(c.azimuth),
+                  c.hasMagnitude ? shortestNumber(c.magnitude) : "",
+                  c.hasMagnitude ? shortestNumber(c.obscuration) : ""});
     }
     return 0;
 }

@@ -98,7 +98,7 @@ int runSky(const Arguments& args) {
     };
     writeRow({"name", "value"});
     for (const auto& [name, value] : rows) {
-        writeRow({name, shortest(value)});
+        writeRow({name, shortestNumber(value)});
     }
     const bool visible = isEclipseVisible(sky, view, lunar, horizonDip(height));
     // The verdict without the blanks that centre it on the screen: "VISIBLE" or "NOT VISIBLE".

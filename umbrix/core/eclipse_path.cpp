@@ -2,7 +2,7 @@
 #include "umbrix/core/eclipse_path.hpp"
 
 #include "astro/julian_day.hpp"
-#include "umbrix/core/site_view.hpp"
+#include "astro/sidereal_time.hpp"
 #include "umbrix/core/sky_state.hpp"
 #include "umbrix/core/sun_moon_geocentric.hpp"
 
@@ -86,8 +86,10 @@ BesselianElements elementsAt(double midnightJd, double hourUt, double deltaTSeco
     e.tanF2 = sinF2 / cosF2;
     e.l1 = z * e.tanF1 + moonRadiusPenumbra / cosF1;
     e.l2 = z * e.tanF2 - moonRadiusUmbra / cosF2;
-    const double midnightT = (midnightJd - 2415020.0) / 36525.0;
-    e.mu = apparentSiderealTime(midnightT, hourUt, 0.0, sky.nutationLongitude, sky.obliquity) - a;
+    const double midnightT = astro::julianCenturiesSince1900(midnightJd);
+    e.mu = astro::localApparentSiderealTime(midnightT, hourUt, 0.0, sky.nutationLongitude,
+                                            sky.obliquity) -
+           a;
     return e;
 }
 

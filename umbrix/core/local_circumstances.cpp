@@ -2,6 +2,7 @@
 
 #include "astro/angles.hpp"
 #include "astro/julian_day.hpp"
+#include "astro/numerics.hpp"
 #include "umbrix/core/circumstances.hpp"
 #include "umbrix/core/site_view.hpp"
 #include "umbrix/core/sky_state.hpp"
@@ -9,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <optional>
 
 namespace vesk::umbrix {
@@ -33,7 +33,7 @@ constexpr double penumbraBase = 1.2847;
 constexpr double umbraBase = 0.7404;
 constexpr double moonRadiusEarthRadii = 0.2725;
 
-using Function = std::function<double(double)>;
+using Function = astro::RealFunction;
 
 /// Great-circle distance of two places (radians) in degrees, by the
 /// haversine formula (R. W. Sinnott, Sky & Telescope 68, 1984).
@@ -56,74 +56,6 @@ SkyState skyAt(double jde, bool lunar, double deltaTDays, const ObservingSite& s
     return sky;
 }
 
-/// The instant in [low, high] (days) where f is least, f unimodal there:
-/// golden-section search (Press et al., Numerical Recipes, 10.1).
-double leastInstant(const Function& f, double low, double high) {
-    const double ratio = (std::sqrt(5.0) - 1) / 2;
-    double a = low, b = high;
-    double c = b - ratio * (b - a), d = a + ratio * (b - a);
-    double fc = f(c), fd = f(d);
-    while (b - a > instantTolerance) {
-        if (fc < fd) {
-            b = d;
-            d = c;
-            fd = fc;
-            c = b - ratio * (b - a);
-            fc = f(c);
-        } else {
-            a = c;
-            c = d;
-            fc = fd;
-            d = a + ratio * (b - a);
-            fd = f(d);
-        }
-    }
-    return (a + b) / 2;
-}
-
-/// The instant in [a, b] (days) where f changes sign, f(a) and f(b) of
-/// opposite signs: bisection to instantTolerance (Press et al., Numerical
-/// Recipes, 9.1).
-double rootInstant(const Function& f, double a, double b) {
-    double fa = f(a);
-    while (b - a > instantTolerance) {
-        const double mid = (a + b) / 2;
-        const double fm = f(mid);
-        if ((fm < 0) == (fa < 0)) {
-            a = mid;
-            fa = fm;
-        } else {
-            b = mid;
-        }
-    }
-    return (a + b) / 2;
-}
-
-/// The instant where f, negative at `from`, turns positive, scanning from
-/// `from` by `step` days (negative: backwards) no further than `limit`.
-std::optional<double> crossingFrom(const Function& f, double from, double step, double limit) {
-    for (double t = from + step; step < 0 ? t >= limit : t <= limit; t += step) {
-        if (f(t) >= 0) {
-            return rootInstant(f, std::min(t, t - step), std::max(t, t - step));
-        }
-    }
-    return std::nullopt;
-}
-
-/// The least of f over [low, high] from a scan by scanStep, refined.
-double minimumInstant(const Function& f, double low, double high) {
-    double best = low;
-    double bestValue = f(low);
-    for (double t = low + scanStep; t <= high; t += scanStep) {
-        const double value = f(t);
-        if (value < bestValue) {
-            best = t;
-            bestValue = value;
-        }
-    }
-    return leastInstant(f, std::max(low, best - scanStep), std::min(high, best + scanStep));
-}
-
 /// Adds the pair of contacts where f < 0 round the maximum at tMax, when
 /// f(tMax) < 0.
 void addContactPair(std::vector<LocalContact>& events, const Function& f, double tMax, double low,
@@ -131,10 +63,10 @@ void addContactPair(std::vector<LocalContact>& events, const Function& f, double
     if (f(tMax) >= 0) {
         return;
     }
-    if (const auto t = crossingFrom(f, tMax, -scanStep, low)) {
+    if (const auto t = astro::scannedCrossing(f, tMax, -scanStep, low, instantTolerance)) {
         events.push_back({begin, *t});
     }
-    if (const auto t = crossingFrom(f, tMax, scanStep, high)) {
+    if (const auto t = astro::scannedCrossing(f, tMax, scanStep, high, instantTolerance)) {
         events.push_back({end, *t});
     }
 }
@@ -251,7 +183,7 @@ std::vector<LocalContact> solarContacts(double eclipseJde, double deltaTDays,
     };
 
     std::vector<LocalContact> events;
-    const double tMax = minimumInstant(separation, low, high);
+    const double tMax = astro::scannedMinimum(separation, low, high, scanStep, instantTolerance);
     if (outerGap(tMax) >= 0) {
         return events; // the Moon never touches the Sun from this site
     }
@@ -294,7 +226,7 @@ std::vector<LocalContact> lunarContacts(double eclipseJde, double u, double delt
     };
 
     std::vector<LocalContact> events;
-    const double tMax = minimumInstant(distance, low, high);
+    const double tMax = astro::scannedMinimum(distance, low, high, scanStep, instantTolerance);
     const double penumbraContact = penumbraBase + u + moonRadiusEarthRadii;
     if (distance(tMax) >= penumbraContact) {
         return events; // the Moon misses the penumbra

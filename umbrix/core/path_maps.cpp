@@ -1,6 +1,7 @@
 // KML and GeoJSON forms of an eclipse path; see path_maps.hpp.
 #include "umbrix/core/path_maps.hpp"
 
+#include "platform/number_form.hpp"
 #include "umbrix/core/path_table.hpp"
 
 #include <vector>
@@ -57,7 +58,7 @@ std::vector<PathFeature> featuresOf(const EclipsePath& path) {
 }
 
 std::string coordinateText(const GeoPoint& p, const char* separator) {
-    return shortestNumber(p.longitude) + separator + shortestNumber(p.latitude);
+    return platform::shortestNumber(p.longitude) + separator + platform::shortestNumber(p.latitude);
 }
 
 std::string titleOf(const EclipsePath& path) {

@@ -1,6 +1,8 @@
 // The path table as text and back; see path_table.hpp.
 #include "umbrix/core/path_table.hpp"
 
+#include "platform/number_form.hpp"
+
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -29,7 +31,7 @@ std::vector<std::string> splitAt(const std::string& line, char separator) {
 }
 
 std::string optionalNumber(const std::optional<double>& value) {
-    return value ? shortestNumber(*value) : std::string();
+    return value ? platform::shortestNumber(*value) : std::string();
 }
 
 void appendPoint(std::string& line, const std::optional<GeoPoint>& point) {
@@ -73,16 +75,6 @@ std::optional<PathRowKind> kindOf(const std::string& name) {
 
 } // namespace
 
-std::string shortestNumber(double value) {
-    if (value == 0) {
-        return "0"; // also for -0
-    }
-    char buffer[64];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    (void)ec;
-    return std::string(buffer, end);
-}
-
 std::optional<double> numberField(const std::string& text) {
     double value = 0;
     const char* end = text.data() + text.size();
@@ -104,7 +96,7 @@ std::vector<PathRow> pathRowsInOrder(const EclipsePath& path) {
 std::string pathTableText(const EclipsePath& path) {
     std::string text = std::string(pathTableHeader) + "\n";
     for (const PathRow& row : pathRowsInOrder(path)) {
-        std::string line = pathRowKindName(row.kind) + '\t' + shortestNumber(row.hourUt);
+        std::string line = pathRowKindName(row.kind) + '\t' + platform::shortestNumber(row.hourUt);
         appendPoint(line, row.point);
         appendPoint(line, row.north);
         appendPoint(line, row.south);
@@ -144,8 +136,8 @@ std::optional<std::vector<PathRow>> readPathTable(const std::string& text) {
 
 std::string requestLine(const PathRequest& request) {
     return "request\t" + std::to_string(request.year) + '\t' + std::to_string(request.month) +
-           '\t' + std::to_string(request.day) + '\t' + shortestNumber(request.hourUt) + '\t' +
-           shortestNumber(request.deltaTSeconds);
+           '\t' + std::to_string(request.day) + '\t' + platform::shortestNumber(request.hourUt) +
+           '\t' + platform::shortestNumber(request.deltaTSeconds);
 }
 
 std::optional<PathRequest> readRequestLine(const std::string& line) {
@@ -182,7 +174,8 @@ std::string pathFileText(const PathRequest& request, const std::optional<Eclipse
     if (!path) {
         return text + pathTableHeader + "\n";
     }
-    text += "eclipse\t" + pathKindText(path->kind) + "\t" + shortestNumber(path->gamma) + "\n";
+    text += "eclipse\t" + pathKindText(path->kind) + "\t" + platform::shortestNumber(path->gamma) +
+            "\n";
     return text + pathTableText(*path);
 }
 

@@ -3,13 +3,13 @@
 // (local time, longitude, latitude, pressure, temperature, height).
 #include "astro/angles.hpp"
 #include "astro/julian_day.hpp"
+#include "astro/time_zone.hpp"
 #include "common/field_editor.hpp"
 #include "common/page_viewer.hpp"
 #include "common/templates.hpp"
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
 #include "platform/number_form.hpp"
-#include "umbrix/core/sky_angles.hpp"
 #include "umbrix/screens/sky_screens.hpp"
 
 #include <cmath>
@@ -260,7 +260,7 @@ bool askFields(UmbrixState& state) {
 void deriveSteppedMoment(UmbrixState& state) {
     SkySession& s = state.sky;
     CircumstanceMoment& mo = s.moment;
-    mo.zoneOffset = timeZoneOf(s.input.longitude);
+    mo.zoneOffset = astro::timeZoneHours(s.input.longitude);
     mo.universalHours = universalHours(s.input.localHour, s.input.localMinutes, mo.zoneOffset);
     mo.momentJde = momentJde(mo.midnightJd, mo.universalHours, state.search.deltaTDays);
     mo.horizonDip = horizonDip(s.input.heightMetres);

@@ -6,7 +6,6 @@
 #include "common/templates.hpp"
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
-#include "umbrix/core/sky_angles.hpp"
 #include "umbrix/screens/sky_screens.hpp"
 
 #include <algorithm>
@@ -53,7 +52,7 @@ void writeHeaderLines(UmbrixState& state) {
     const astro::CalendarDate date = astro::calendarFromJde(s.moment.midnightJd);
     const double ut = astro::reduceHours(s.moment.universalHours);
     const double utHours = std::trunc(ut);
-    const HoursMinutesSeconds lst = radiansToHms(s.sky.siderealTime);
+    const astro::HoursMinutesSeconds lst = astro::radiansToHms(s.sky.siderealTime);
     writeViewText(state, 1, 1, Colour::yellow,
                   format(platform::cp437FromUtf8("D.:##/##/#### & L.T.:##h##.#m U.T.:##h##.#m "
                                                  "L.S.T.:##h##.##m L:+###.## φ:+##.##"),
