@@ -59,8 +59,9 @@ void runProgram(Machine& machine, const ProgramOptions& options,
     // A rewrite of the site file cut short leaves its temporary file behind.
     platform::removeStaleRewrites(kSiteFileName);
     if (options.checkLaunchToken && !launchTokenValid(machine.sharedBlock())) {
-        if (!machine.startProgram("VESK")) {
-            stopWithMessage(machine, "The start program VESK is not installed.");
+        if (!machine.startProgram(options.programOnWrongToken)) {
+            stopWithMessage(machine, "The start program " + options.programOnWrongToken +
+                                         " is not installed.");
         }
     }
     ProgramFrame frame{machine, options};

@@ -13,6 +13,8 @@ namespace vesk::crescent {
 common::ProgramOptions crescentOptions() {
     common::ProgramOptions options;
     options.name = "crescent";
+    options.programOnWrongToken = "VESK";
+    options.nextProgram = "menu";
     options.helpViewer.setPointerRangeAfterSave = true;
     options.helpViewer.waitForRightButtonRelease = true;
     return options;

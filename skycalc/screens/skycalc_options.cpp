@@ -5,6 +5,8 @@ namespace vesk::skycalc {
 common::ProgramOptions skycalcOptions() {
     common::ProgramOptions o;
     o.name = "skycalc";
+    o.programOnWrongToken = "VESK";
+    o.nextProgram = "menu";
     o.textFormOnly = true;
     o.helpViewer.shortPrintHint = true;
     return o;

@@ -5,6 +5,8 @@ namespace vesk::umbrix {
 common::ProgramOptions umbrixProgramOptions() {
     common::ProgramOptions o;
     o.name = "umbrix";
+    o.programOnWrongToken = "VESK";
+    o.nextProgram = "menu";
     o.siteReading.fieldCount = 5;
     o.resetScreenOnLeaving = true;
     o.scratchFiles = {"scr.tmp"};
