@@ -24,11 +24,10 @@ namespace vesk::common {
 bool launchTokenValid(const platform::SharedBlock& block);
 
 /// Runs one program: token check (starting options.programOnWrongToken in
-/// its place when the token is wrong), site file, mouse, F2 trap, cursor hidden, screen form (VGA when
-/// screenMode is 12 and the program uses it, else the 80x25 text form),
-/// then `body`, then returnToMenu. A missing or short site file stops the
-/// program before anything else is shown, with one line on the screen and on
-/// standard error and a non-zero exit (ProgramExit).
+/// its place when the token is wrong), site file, mouse, F2 trap, cursor hidden, screen form (VGA
+/// when screenMode is 12 and the program uses it, else the 80x25 text form), then `body`, then
+/// returnToMenu. A missing or short site file stops the program before anything else is shown, with
+/// one line on the screen and on standard error and a non-zero exit (ProgramExit).
 void runProgram(platform::Machine& machine, const ProgramOptions& options,
                 const std::function<void(ProgramFrame&)>& body);
 

@@ -49,7 +49,8 @@ TEST(Startup, TheProgramsStartedAreThoseTheOptionsName) {
     options.programOnWrongToken = "FIRST";
     options.nextProgram = "AFTER";
     HeadlessRun wrong("", blockWith("wrong"));
-    const auto refused = wrong.run([&] { runProgram(wrong.machine, options, [](ProgramFrame&) {}); });
+    const auto refused =
+        wrong.run([&] { runProgram(wrong.machine, options, [](ProgramFrame&) {}); });
     ASSERT_TRUE(refused.transfer.has_value());
     EXPECT_EQ(refused.transfer->name, "FIRST");
     HeadlessRun right("", blockWith(vesk::common::kLaunchToken));
