@@ -1,9 +1,10 @@
 // What MAPPA reads: DATI.DAT, the path ECLIPSE wrote for it, the coastlines.
 #include "outside/mappa/mappa_state.hpp"
 
+#include "coast/coast_data.hpp"
+#include "coast/coast_format.hpp"
 #include "outside/mappa/map_text.hpp"
 #include "platform/files.hpp"
-#include "tools/build-coast/coast_format.hpp"
 #include "umbrix/core/dati_file.hpp"
 
 namespace vesk::outside {
@@ -73,8 +74,8 @@ std::optional<MapPath> readPath(const umbrix::PathRequest& dati,
 void loadMapInputs(MappaState& state) {
     state.path.reset();
     state.failure.clear();
-    if (const std::optional<std::string> coast = contentOf(coastFileName)) {
-        state.coast = parseCoastData(*coast);
+    if (const std::optional<std::string> coast = contentOf(coast::fileName)) {
+        state.coast = coast::parseCoastData(*coast);
     }
     const std::optional<std::string> datiText = contentOf(umbrix::datiFileName);
     if (!datiText) {
