@@ -350,6 +350,11 @@ void drawSeaHorizon(UmbrixState& state) {
     }
 }
 
+/// The verdict as the view writes it: "  VISIBLE  " or "NOT VISIBLE".
+const char* visibilityVerdict(bool visible) {
+    return visible ? "  VISIBLE  " : "NOT VISIBLE";
+}
+
 /// The bottom row: the verdict and the keys.
 void writeBottomLine(UmbrixState& state) {
     const SkySession& s = state.sky;
@@ -367,7 +372,7 @@ void writeBottomLine(UmbrixState& state) {
 void computeSkyCircumstances(UmbrixState& state, bool fullRecompute) {
     SkySession& s = state.sky;
     computeCircumstances(s.sky, s.view, fullRecompute, s.input, s.moment, lunarEclipses(state),
-                         selectedRecord(state).u, s.constants);
+                         selectedRecord(state).u, s.constants.shape);
 }
 
 void setPlotWindow(UmbrixState& state) {
