@@ -8,6 +8,7 @@
 #include "astro/delta_t.hpp"
 #include "tools/vesk-calc/subcommand.hpp"
 #include "umbrix/core/eclipse_search.hpp"
+#include "umbrix/screens/eclipse_texts.hpp"
 
 namespace vesk::calc {
 
@@ -35,13 +36,20 @@ bool parseBody(const std::string& text) {
 }
 
 std::vector<std::string> recordFields(const umbrix::EclipseRecord& r) {
-    return {shortest(r.jde),       shortest(r.u),
-            shortest(r.gamma),     shortest(r.day),
-            shortest(r.month),     shortest(r.year),
-            shortest(r.hourTdt),   shortest(static_cast<int>(r.phaseClass)),
-            trimRight(r.typeText), trimRight(r.visibilityText),
-            shortest(r.hourWhole), shortest(r.minutes),
-            shortest(r.magnitude), shortest(r.moonMeanAnomaly)};
+    return {shortest(r.jde),
+            shortest(r.u),
+            shortest(r.gamma),
+            shortest(r.day),
+            shortest(r.month),
+            shortest(r.year),
+            shortest(r.hourTdt),
+            shortest(static_cast<int>(r.phaseClass)),
+            trimRight(umbrix::typeTextOf(r.type)),
+            trimRight(umbrix::visibilityTextOf(r.visibleSide)),
+            shortest(r.hourWhole),
+            shortest(r.minutes),
+            shortest(r.magnitude),
+            shortest(r.moonMeanAnomaly)};
 }
 
 /// Searches one typed year and writes one row per filled slot, after `prefix`.

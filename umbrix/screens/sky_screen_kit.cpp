@@ -58,8 +58,4 @@ double shownMinutes(double minutes, int decimals) {
     return minutes >= 60 - step / 2 ? 60 - step : minutes;
 }
 
-std::string eraMarkOf(const UmbrixState& state) {
-    return state.search.searchYear <= 0 ? "BC" : "  ";
-}
-
 } // namespace vesk::umbrix

@@ -7,6 +7,7 @@
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
 #include "umbrix/core/sky_angles.hpp"
+#include "umbrix/screens/eclipse_texts.hpp"
 #include "umbrix/screens/sky_screens.hpp"
 
 #include <algorithm>
@@ -58,8 +59,8 @@ void writeHeaderLines(UmbrixState& state) {
                   format(platform::cp437FromUtf8("D.:##/##/#### & L.T.:##h##.#m U.T.:##h##.#m "
                                                  "L.S.T.:##h##.##m L:+###.## φ:+##.##"),
                          {static_cast<double>(date.month), static_cast<double>(date.day),
-                          shownYear(date.year), eraMarkOf(state), s.input.localHour,
-                          shownMinutes(s.input.localMinutes, 1), utHours,
+                          shownYear(date.year), eraMarkOf(state.search.searchYear),
+                          s.input.localHour, shownMinutes(s.input.localMinutes, 1), utHours,
                           shownMinutes((ut - utHours) * 60, 1), lst.hours,
                           shownMinutes(lst.minutes + lst.seconds / 60, 2), s.input.longitude,
                           s.input.latitude}));
