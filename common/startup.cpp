@@ -68,7 +68,7 @@ void runProgram(Machine& machine, const ProgramOptions& options,
     const TrapsRemovedOnLeaving trapsRemoved{machine};
     frame.choiceLetter = machine.sharedBlock().choiceLetter;
     try {
-        frame.site = readSiteFile(options.siteReading);
+        frame.site = readSiteFile(machine, options.siteReading);
     } catch (const SiteFileError& e) {
         stopWithMessage(machine, e.what());
     }

@@ -277,10 +277,12 @@ TextCell Machine::cellAt(int row, int column) const {
 // ---- saving and restoring the display ------------------------------------------------
 
 void Machine::saveDisplay(const std::string& fileName) {
+    state_->askToWrite(fileName);
     writeWholeFile(fileName, displaySnapshot());
 }
 
 void Machine::restoreDisplay(const std::string& fileName) {
+    state_->askToRead(fileName);
     restoreDisplaySnapshot(readWholeFile(fileName), fileName);
 }
 

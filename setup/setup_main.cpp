@@ -35,7 +35,7 @@ void setupMain(platform::Machine& machine) {
         runSetupPass(state);
         for (;;) {
             // Start again: the site file is read anew, the site choice dropped.
-            frame.site = common::readSiteFile(frame.options.siteReading);
+            frame.site = common::readSiteFile(frame.machine, frame.options.siteReading);
             state.chosenSite = 0;
             runSetupPass(state);
         }

@@ -121,7 +121,7 @@ void loadSiteList(SetupState& state) {
     platform::removeStaleRewrites(kSiteListName);
     std::string content;
     try {
-        content = platform::readWholeFile(kSiteListName);
+        content = state.frame.machine.readFile(kSiteListName);
     } catch (const platform::FileError&) {
         stopMissingPart(state.frame.machine);
     }
