@@ -1,6 +1,6 @@
 #include "common/field_editor.hpp"
 
-#include "common/templates.hpp"
+#include "common/number_templates.hpp"
 #include "platform/machine.hpp"
 
 #include <optional>

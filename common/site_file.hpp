@@ -5,7 +5,7 @@
 // mouseEnabled, "pathText", joined by single commas and ended by CR LF.
 #pragma once
 
-#include "common/templates.hpp"
+#include "common/number_templates.hpp"
 
 #include <stdexcept>
 #include <string>

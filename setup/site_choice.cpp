@@ -1,8 +1,8 @@
 #include "setup/site_choice.hpp"
 
 #include "common/field_editor.hpp"
+#include "common/number_templates.hpp"
 #include "common/rounding.hpp"
-#include "common/templates.hpp"
 #include "common/text_windows.hpp"
 #include "platform/cp437.hpp"
 #include "platform/files.hpp"

@@ -1,7 +1,7 @@
 #include "setup/site_list.hpp"
 
+#include "common/number_templates.hpp"
 #include "common/site_file.hpp"
-#include "common/templates.hpp"
 #include "platform/files.hpp"
 #include "platform/number_form.hpp"
 

@@ -1,7 +1,7 @@
 #include "skycalc/screens/coordinates_tool.hpp"
 
 #include "astro/angles.hpp"
-#include "common/templates.hpp"
+#include "common/number_templates.hpp"
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
 #include "skycalc/core/horizontal.hpp"

@@ -1,7 +1,7 @@
 #include "skycalc/screens/easter_tool.hpp"
 
+#include "common/number_templates.hpp"
 #include "common/rounding.hpp"
-#include "common/templates.hpp"
 #include "platform/machine.hpp"
 #include "platform/number_form.hpp"
 #include "skycalc/core/easter.hpp"

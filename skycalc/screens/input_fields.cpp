@@ -2,8 +2,8 @@
 
 #include "calendar/date_text.hpp"
 #include "common/field_editor.hpp"
+#include "common/number_templates.hpp"
 #include "common/page_viewer.hpp"
-#include "common/templates.hpp"
 #include "common/text_windows.hpp"
 #include "platform/machine.hpp"
 #include "platform/number_form.hpp"

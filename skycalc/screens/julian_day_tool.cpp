@@ -2,7 +2,7 @@
 
 #include "astro/julian_day.hpp"
 #include "calendar/date_rules.hpp"
-#include "common/templates.hpp"
+#include "common/number_templates.hpp"
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
 #include "platform/number_form.hpp"

@@ -1,7 +1,7 @@
 #include "skycalc/screens/result_frame.hpp"
 
+#include "common/number_templates.hpp"
 #include "common/page_viewer.hpp"
-#include "common/templates.hpp"
 #include "common/text_windows.hpp"
 #include "platform/machine.hpp"
 #include "skycalc/screens/skycalc_state.hpp"

@@ -1,6 +1,6 @@
 #include "umbrix/screens/eclipse_list.hpp"
 
-#include "common/templates.hpp"
+#include "common/number_templates.hpp"
 #include "common/text_windows.hpp"
 #include "platform/machine.hpp"
 #include "umbrix/screens/eclipse_texts.hpp"

@@ -3,7 +3,7 @@
 // the shadow circles, the sea horizon, the verdict and the key line.
 #include "astro/angles.hpp"
 #include "astro/julian_day.hpp"
-#include "common/templates.hpp"
+#include "common/number_templates.hpp"
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
 #include "umbrix/core/sky_angles.hpp"

@@ -1,5 +1,5 @@
+#include "common/number_templates.hpp"
 #include "common/rounding.hpp"
-#include "common/templates.hpp"
 
 #include <gtest/gtest.h>
 
