@@ -1,7 +1,8 @@
 // The Machine: construction, polling, keyboard and traps, sound, clock,
-// printer, files and program starts. Text, graphics, mouse and the composed
-// picture live in machine_text.cpp, machine_graphics.cpp, machine_mouse.cpp
-// and machine_picture.cpp.
+// printer, files and program starts. Text, the saved display, graphics,
+// mouse and the composed picture live in machine_text.cpp,
+// machine_snapshot.cpp, machine_graphics.cpp, machine_mouse.cpp and
+// machine_picture.cpp.
 #include "platform/machine.hpp"
 
 #include "platform/files.hpp"

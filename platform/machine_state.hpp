@@ -36,6 +36,11 @@ struct MouseDriverState {
     bool inWindow = true;        ///< the host's pointer is over the window
 };
 
+/// Text rows of a screen form: 30 in the 640x480 form, 25 in the others.
+inline int textRowsOf(ScreenForm form) {
+    return form == ScreenForm::Vga16 ? 30 : 25;
+}
+
 struct Machine::State : InputSink {
     State(Backend& backendIn, SharedBlock blockIn)
         : backend(backendIn), block(std::move(blockIn)) {}
