@@ -1,3 +1,4 @@
+// Angles and their reductions; see angles.hpp.
 #include "astro/angles.hpp"
 
 #include <cmath>

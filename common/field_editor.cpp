@@ -1,3 +1,4 @@
+// The field editor: typing, editing and leaving a field; see field_editor.hpp.
 #include "common/field_editor.hpp"
 
 #include "common/number_templates.hpp"

@@ -1,3 +1,4 @@
+// The site file COORDGEO read, parsed and written; see site_file.hpp.
 #include "common/site_file.hpp"
 
 #include "common/rounding.hpp"

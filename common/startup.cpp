@@ -1,3 +1,4 @@
+// The start-up and leaving sequences every program shares; see startup.hpp.
 #include "common/startup.hpp"
 
 #include "common/launch_token.hpp"

@@ -1,3 +1,4 @@
+// menu: the suite's main menu; see menu.hpp.
 #include "outside/menu.hpp"
 
 #include "common/launch_token.hpp"

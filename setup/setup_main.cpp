@@ -1,3 +1,5 @@
+// setup's entry: one pass through its screens, then again from a fresh site
+// file.
 #include "common/site_file.hpp"
 #include "common/startup.hpp"
 #include "setup/finish.hpp"

@@ -1,3 +1,4 @@
+// setup's site-choice screen; see site_choice.hpp.
 #include "setup/site_choice.hpp"
 
 #include "common/field_editor.hpp"

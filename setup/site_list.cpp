@@ -1,3 +1,4 @@
+// The site list LOCALITA.ITA read and written; see site_list.hpp.
 #include "setup/site_list.hpp"
 
 #include "common/number_templates.hpp"

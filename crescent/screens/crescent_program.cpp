@@ -1,3 +1,4 @@
+// crescent's entry and its start-up options; see crescent_program.hpp.
 #include "crescent/screens/crescent_program.hpp"
 
 #include "common/picture_menu.hpp"

@@ -1,3 +1,4 @@
+// crescent's month entry; see month_entry.hpp.
 #include "crescent/screens/month_entry.hpp"
 
 #include "common/field_editor.hpp"

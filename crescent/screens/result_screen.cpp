@@ -1,3 +1,4 @@
+// crescent's result screen; see result_screen.hpp.
 #include "crescent/screens/result_screen.hpp"
 
 #include "common/number_templates.hpp"

@@ -1,3 +1,4 @@
+// features' entry and its start-up options; see features_program.hpp.
 #include "features/screens/features_program.hpp"
 
 #include "common/startup.hpp"

@@ -1,3 +1,4 @@
+// skycalc's coordinates tool; see coordinates_tool.hpp.
 #include "skycalc/screens/coordinates_tool.hpp"
 
 #include "astro/angles.hpp"

@@ -1,3 +1,4 @@
+// skycalc's date difference tool; see date_difference_tool.hpp.
 #include "skycalc/screens/date_difference_tool.hpp"
 
 #include "astro/dates.hpp"

@@ -1,3 +1,4 @@
+// skycalc's Easter tool; see easter_tool.hpp.
 #include "skycalc/screens/easter_tool.hpp"
 
 #include "common/number_templates.hpp"

@@ -1,3 +1,4 @@
+// The input screens' shared pieces of skycalc; see input_fields.hpp.
 #include "skycalc/screens/input_fields.hpp"
 
 #include "calendar/date_text.hpp"

@@ -1,3 +1,4 @@
+// skycalc's Julian day tool; see julian_day_tool.hpp.
 #include "skycalc/screens/julian_day_tool.hpp"
 
 #include "astro/julian_day.hpp"

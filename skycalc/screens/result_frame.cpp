@@ -1,3 +1,4 @@
+// The result screen every tool of skycalc shares; see result_frame.hpp.
 #include "skycalc/screens/result_frame.hpp"
 
 #include "common/number_templates.hpp"

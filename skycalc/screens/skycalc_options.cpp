@@ -1,3 +1,4 @@
+// skycalc's start-up and leaving differences; see skycalc_options.hpp.
 #include "skycalc/screens/skycalc_options.hpp"
 
 namespace vesk::skycalc {

@@ -1,3 +1,4 @@
+// Tests of the calendar date of a Julian Ephemeris Day.
 #include <gtest/gtest.h>
 
 #include <cmath>

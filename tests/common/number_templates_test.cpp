@@ -1,3 +1,5 @@
+// Tests of numbers formatted through output templates and the plain number
+// texts.
 #include "common/number_templates.hpp"
 #include "common/rounding.hpp"
 

@@ -1,3 +1,4 @@
+// Tests of the site file: its line byte for byte, strict and tolerant reading.
 #include "common/site_file.hpp"
 #include "tests/common/headless_fixture.hpp"
 

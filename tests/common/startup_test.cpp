@@ -1,3 +1,4 @@
+// Tests of the common start-up and leaving sequences.
 #include "common/page_viewer.hpp"
 #include "common/startup.hpp"
 #include "tests/common/headless_fixture.hpp"

@@ -1,3 +1,4 @@
+// Tests of umbrix's eclipse search and its classification.
 #include <gtest/gtest.h>
 
 #include <cmath>

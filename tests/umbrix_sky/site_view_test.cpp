@@ -1,3 +1,4 @@
+// Tests of the sky as seen from the observing site.
 #include "astro/angles.hpp"
 #include "umbrix/core/site_view.hpp"
 #include "umbrix/core/sky_angles.hpp"

@@ -1,3 +1,4 @@
+// Tests of the time operations of the eclipse circumstances.
 #include "astro/angles.hpp"
 #include "umbrix/core/sky_angles.hpp"
 #include "umbrix/core/sun_moon_geocentric.hpp"

@@ -1,3 +1,4 @@
+// Tests of the sky view's geometry and its verdicts.
 #include "astro/angles.hpp"
 #include "astro/delta_t.hpp"
 #include "umbrix/core/circumstances.hpp"

@@ -1,3 +1,4 @@
+// The eclipse search of umbrix; see eclipse_search.hpp.
 #include "umbrix/core/eclipse_search.hpp"
 
 #include <cmath>

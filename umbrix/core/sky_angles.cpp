@@ -1,3 +1,4 @@
+// Time operations of the eclipse circumstances; see sky_angles.hpp.
 #include "umbrix/core/sky_angles.hpp"
 
 #include "astro/angles.hpp"

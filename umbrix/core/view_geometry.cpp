@@ -1,3 +1,4 @@
+// Geometry of the sky view and its verdicts; see view_geometry.hpp.
 #include "umbrix/core/view_geometry.hpp"
 
 #include "astro/angles.hpp"

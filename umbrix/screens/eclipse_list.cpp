@@ -1,3 +1,4 @@
+// umbrix's eclipse list; see eclipse_list.hpp.
 #include "umbrix/screens/eclipse_list.hpp"
 
 #include "common/number_templates.hpp"

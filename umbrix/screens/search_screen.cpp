@@ -1,3 +1,4 @@
+// umbrix's search screen; see search_screen.hpp.
 #include "umbrix/screens/search_screen.hpp"
 
 #include "common/field_editor.hpp"

@@ -1,3 +1,5 @@
+// The pieces umbrix's circumstance screens share: the selected eclipse, rows,
+// years and minutes as shown, the form's window; see sky_screens.hpp.
 #include "common/text_windows.hpp"
 #include "platform/machine.hpp"
 

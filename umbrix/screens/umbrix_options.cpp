@@ -1,3 +1,4 @@
+// umbrix's start-up and leaving differences; see umbrix_options.hpp.
 #include "umbrix/screens/umbrix_options.hpp"
 
 namespace vesk::umbrix {
