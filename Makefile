@@ -2,9 +2,11 @@
 MAKEFLAGS += --no-print-directory
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+# More options for CMake's configuration (CI: -DVESK_WERROR=ON).
+CMAKE_OPTIONS ?=
 PREFIX ?= $(HOME)/.local
 
-.PHONY: all deps build quiet-build test run demo bench fuzz format clean install uninstall
+.PHONY: all deps build quiet-build test run demo bench fuzz format format-check clean install uninstall
 
 all: build
 
@@ -12,7 +14,7 @@ deps:
 	@tools/install-deps.sh
 
 build: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_OPTIONS) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
 test: build
@@ -25,7 +27,7 @@ quiet-build: deps
 	if [ -f "$$stamp" ] && [ -z "$$(find . \( -path './build*' -o -path ./.git \) -prune -o \
 	      -type f -newer "$$stamp" -print -quit)" ]; then exit 0; fi; \
 	log=$$(mktemp); \
-	if { [ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release; } >"$$log" 2>&1 && \
+	if { [ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_OPTIONS); } >"$$log" 2>&1 && \
 	   cmake --build $(BUILD) -j $(JOBS) >"$$log" 2>&1; then \
 	  rm -f "$$log"; touch "$$stamp"; \
 	else cat "$$log" >&2; rm -f "$$log"; exit 1; fi
@@ -45,6 +47,10 @@ fuzz: deps
 
 format:
 	@clang-format -i $$(git ls-files '*.cpp' '*.hpp')
+
+# Fails, naming the files, when a tracked source is not as clang-format writes it.
+format-check:
+	@clang-format --dry-run --Werror $$(git ls-files '*.cpp' '*.hpp')
 
 install: build
 	@cmake --install $(BUILD) --prefix "$(PREFIX)" >/dev/null

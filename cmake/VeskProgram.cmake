@@ -28,8 +28,8 @@ endfunction()
 # vesk_program_folder(<name> [DEPS <libraries>])
 #
 # The frame of one program folder: its computing core (core/*.cpp, no
-# Machine) becomes the library vesk_<name>_core linking DEPS, and its
-# screens/ folder, when present, is added (it declares the program).
+# Machine), when the program has one, becomes the library vesk_<name>_core
+# linking DEPS, and its screens/ folder is added (it declares the program).
 function(vesk_program_folder name)
   cmake_parse_arguments(F "" "" "DEPS" ${ARGN})
   file(GLOB core_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/core/*.cpp)
@@ -40,7 +40,5 @@ function(vesk_program_folder name)
       target_link_libraries(vesk_${name}_core PUBLIC ${F_DEPS})
     endif()
   endif()
-  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/screens/CMakeLists.txt)
-    add_subdirectory(screens)
-  endif()
+  add_subdirectory(screens)
 endfunction()

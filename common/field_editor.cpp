@@ -1,6 +1,7 @@
+// The field editor: typing, editing and leaving a field; see field_editor.hpp.
 #include "common/field_editor.hpp"
 
-#include "common/templates.hpp"
+#include "common/number_templates.hpp"
 #include "platform/machine.hpp"
 
 #include <optional>

@@ -78,10 +78,10 @@ struct SoundRequest {
     std::vector<Note> notes;
 };
 
-/// How a backend answers a program's rewrite of a file.
-enum class FileWriteAnswer {
-    Allow,        ///< the file is written
-    NotPermitted, ///< refused as by a write-protected disk
+/// How a backend answers a program's read or write of a file.
+enum class FileAnswer {
+    Allow,        ///< the file is read or written
+    NotPermitted, ///< refused: a write-protected disk, or a file not to be read
     Fail          ///< fails for another reason (a disk error)
 };
 
@@ -117,11 +117,18 @@ class Backend {
     /// event log); the Machine deletes it.
     virtual void fileDeleted(const std::string& name) { (void)name; }
 
-    /// Asked before a file of the current directory is rewritten; the
-    /// headless backend can refuse, to play a write-protected disk.
-    virtual FileWriteAnswer fileWriteAnswer(const std::string& name) {
+    /// Asked before a file of the current directory is read; the headless
+    /// backend can refuse, to play an unreadable disk.
+    virtual FileAnswer fileReadAnswer(const std::string& name) {
         (void)name;
-        return FileWriteAnswer::Allow;
+        return FileAnswer::Allow;
+    }
+    /// Asked before a file of the current directory is written (rewritten,
+    /// or a saved display); the headless backend can refuse, to play a
+    /// write-protected disk.
+    virtual FileAnswer fileWriteAnswer(const std::string& name) {
+        (void)name;
+        return FileAnswer::Allow;
     }
 
     /// True when a sibling program of that name can be started.

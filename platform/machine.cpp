@@ -1,7 +1,8 @@
 // The Machine: construction, polling, keyboard and traps, sound, clock,
-// printer, files and program starts. Text, graphics, mouse and the composed
-// picture live in machine_text.cpp, machine_graphics.cpp, machine_mouse.cpp
-// and machine_picture.cpp.
+// printer, files and program starts. Text, the saved display, graphics,
+// mouse and the composed picture live in machine_text.cpp,
+// machine_snapshot.cpp, machine_graphics.cpp, machine_mouse.cpp and
+// machine_picture.cpp.
 #include "platform/machine.hpp"
 
 #include "platform/files.hpp"
@@ -223,15 +224,40 @@ void Machine::deleteFile(const std::string& name) {
     }
 }
 
-void Machine::rewriteFile(const std::string& name, const std::string& content) {
-    switch (state_->backend.fileWriteAnswer(name)) {
-    case FileWriteAnswer::NotPermitted:
-        throw FileError("cannot write file " + name + ": write-protected", true);
-    case FileWriteAnswer::Fail:
-        throw FileError("cannot write file " + name + ": input/output error");
-    case FileWriteAnswer::Allow:
+void Machine::State::askToRead(const std::string& name) {
+    switch (backend.fileReadAnswer(name)) {
+    case FileAnswer::NotPermitted:
+        throw FileError("cannot read file " + name + ": access denied");
+    case FileAnswer::Fail:
+        throw FileError("cannot read file " + name + ": input/output error");
+    case FileAnswer::Allow:
         break;
     }
+}
+
+void Machine::State::askToWrite(const std::string& name) {
+    switch (backend.fileWriteAnswer(name)) {
+    case FileAnswer::NotPermitted:
+        throw FileError("cannot write file " + name + ": write-protected", true);
+    case FileAnswer::Fail:
+        throw FileError("cannot write file " + name + ": input/output error");
+    case FileAnswer::Allow:
+        break;
+    }
+}
+
+std::string Machine::readFile(const std::string& name) {
+    state_->askToRead(name);
+    return readWholeFile(name);
+}
+
+RecordFile Machine::openRecordFile(const std::string& name) {
+    state_->askToRead(name);
+    return RecordFile::open(name);
+}
+
+void Machine::rewriteFile(const std::string& name, const std::string& content) {
+    state_->askToWrite(name);
     rewriteFileAtomically(name, content);
 }
 

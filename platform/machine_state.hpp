@@ -36,6 +36,11 @@ struct MouseDriverState {
     bool inWindow = true;        ///< the host's pointer is over the window
 };
 
+/// Text rows of a screen form: 30 in the 640x480 form, 25 in the others.
+inline int textRowsOf(ScreenForm form) {
+    return form == ScreenForm::Vga16 ? 30 : 25;
+}
+
 struct Machine::State : InputSink {
     State(Backend& backendIn, SharedBlock blockIn)
         : backend(backendIn), block(std::move(blockIn)) {}
@@ -97,6 +102,11 @@ struct Machine::State : InputSink {
     void sound(const Machine& machine, const SoundRequest& request);
     /// Takes the oldest key from the keyboard buffer ("" when it is empty).
     std::string takeKey();
+    /// Asks the backend before a file of the current directory is read or
+    /// written; throws FileError when it refuses (writeNotPermitted set for
+    /// a refused write).
+    void askToRead(const std::string& name);
+    void askToWrite(const std::string& name);
 
     /// The cell at `row`, `column` (from 1). A position off the grid is a
     /// fault of the caller: it stops the program (std::out_of_range) rather

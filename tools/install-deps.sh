@@ -2,6 +2,8 @@
 # Installs the Debian packages the suite needs to build, test and run.
 # As root it uses apt-get, otherwise sudo (asking for the password only at a
 # terminal outside CI); failing both it prints the exact command and stops.
+# The package lists are refreshed first (tools/apt-update.sh: one retry,
+# then a clear stop).
 set -euo pipefail
 
 packages=(
@@ -31,12 +33,12 @@ done
 line="apt-get install -y --no-install-recommends ${missing[*]}"
 if [ "$(id -u)" -eq 0 ]; then
   echo "Installing: ${missing[*]}"
-  DEBIAN_FRONTEND=noninteractive apt-get update -qq || true
+  "$(dirname "$0")/apt-update.sh"
   DEBIAN_FRONTEND=noninteractive $line
 elif command -v sudo >/dev/null 2>&1 &&
      { sudo -n true 2>/dev/null || { [ -t 0 ] && [ -z "${CI:-}" ] && sudo -v; }; }; then
   echo "Installing: ${missing[*]}"
-  sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq || true
+  "$(dirname "$0")/apt-update.sh" sudo
   sudo env DEBIAN_FRONTEND=noninteractive $line
 else
   echo "Missing Debian packages. Install them with:" >&2

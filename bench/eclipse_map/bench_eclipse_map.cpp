@@ -3,8 +3,8 @@
 // whole world and a zoomed view.
 #include <benchmark/benchmark.h>
 
+#include "coast/coast_data.hpp"
 #include "outside/eclipse/eclipse_command.hpp"
-#include "outside/mappa/coast_data.hpp"
 #include "outside/mappa/map_drawing.hpp"
 #include "platform/files.hpp"
 #include "platform/headless/headless_backend.hpp"
@@ -42,7 +42,7 @@ void BM_MapScreen(benchmark::State& state) {
     machine.setScreenForm(platform::ScreenForm::Vga16);
     common::ProgramFrame frame(machine, common::ProgramOptions{});
     outside::MappaState map(frame);
-    map.coast = outside::parseCoastData(platform::readWholeFile(coastFile));
+    map.coast = coast::parseCoastData(platform::readWholeFile(coastFile));
     const auto path = umbrix::computeEclipsePath({2024, 4, 8, 18.3, 74});
     outside::MapPath mapPath;
     mapPath.file.kindText = "Total";

@@ -5,6 +5,7 @@
 #include "astro/julian_day.hpp"
 #include "umbrix/core/sun_moon_geocentric.hpp"
 #include "umbrix/core/view_geometry.hpp"
+#include "umbrix/screens/sky_plot_forms.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -41,11 +42,11 @@ BENCHMARK(siteViewOnly);
 void siteViewAndGeometry(benchmark::State& state) {
     SkyState sky;
     computeGeocentric(sky, eclipseJde, false);
-    const ViewConstants constants = viewConstantsFor(12);
+    const PlotShape shape = vgaViewConstants.shape;
     double latitude = 42.8666;
     for (auto _ : state) {
         computeSiteView(sky, midnightCenturies, 17.7, -106.3131, latitude, 1560, 1013, 18);
-        ViewGeometry view = computeViewGeometry(sky, false, 0, constants);
+        ViewGeometry view = computeViewGeometry(sky, false, 0, shape);
         benchmark::DoNotOptimize(view);
         latitude += 1e-6;
     }

@@ -1,3 +1,4 @@
+// The Earth-Moon distance and the month's extremes; see distance.hpp.
 #include "crescent/core/distance.hpp"
 
 #include "astro/angles.hpp"

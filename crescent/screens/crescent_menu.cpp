@@ -1,3 +1,5 @@
+// crescent's picture menu: its strips, palette and menu texts; see
+// crescent_menu.hpp.
 #include "crescent/screens/crescent_menu.hpp"
 
 #include "common/page_viewer.hpp"

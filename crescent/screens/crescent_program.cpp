@@ -1,3 +1,4 @@
+// crescent's entry and its start-up options; see crescent_program.hpp.
 #include "crescent/screens/crescent_program.hpp"
 
 #include "common/picture_menu.hpp"
@@ -13,6 +14,8 @@ namespace vesk::crescent {
 common::ProgramOptions crescentOptions() {
     common::ProgramOptions options;
     options.name = "crescent";
+    options.programOnWrongToken = "VESK";
+    options.nextProgram = "menu";
     options.helpViewer.setPointerRangeAfterSave = true;
     options.helpViewer.waitForRightButtonRelease = true;
     return options;

@@ -1,9 +1,10 @@
+// crescent's month entry; see month_entry.hpp.
 #include "crescent/screens/month_entry.hpp"
 
 #include "common/field_editor.hpp"
+#include "common/number_templates.hpp"
 #include "common/page_viewer.hpp"
 #include "common/picture_menu.hpp"
-#include "common/templates.hpp"
 #include "common/text_windows.hpp"
 #include "crescent/core/month_calendar.hpp"
 #include "crescent/screens/crescent_state.hpp"

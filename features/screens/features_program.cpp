@@ -1,3 +1,4 @@
+// features' entry and its start-up options; see features_program.hpp.
 #include "features/screens/features_program.hpp"
 
 #include "common/startup.hpp"
@@ -10,6 +11,8 @@ namespace vesk::features {
 common::ProgramOptions featuresOptions() {
     common::ProgramOptions options;
     options.name = "features";
+    options.programOnWrongToken = "VESK";
+    options.nextProgram = "menu";
     options.siteReading.coordinatePrecision = common::NumberPrecision::Single;
     // A page closed with the right button gives control back only once the
     // button is up: held on, it would leave the program from the picture

@@ -1,3 +1,4 @@
+// The pages features shows through the page viewer; see information_pages.hpp.
 #include "features/screens/information_pages.hpp"
 
 #include "common/page_viewer.hpp"

@@ -23,7 +23,7 @@ EclipseOutcome runEclipseCommand(platform::Machine& machine) {
     machine.deleteFile(umbrix::pathFileName);
     std::string dati;
     try {
-        dati = platform::readWholeFile(umbrix::datiFileName);
+        dati = machine.readFile(umbrix::datiFileName);
     } catch (const platform::FileError&) {
         return EclipseOutcome::noDati;
     }

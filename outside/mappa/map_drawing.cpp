@@ -46,18 +46,19 @@ void drawLandAndSea(MappaState& state) {
         if (!state.coast) {
             continue;
         }
-        const CoastData& coast = *state.coast;
+        const coast::CoastData& coast = *state.coast;
         const int binRow =
             std::min(coast.down - 1, static_cast<int>((90.0 - latitude) / coast.binDegrees));
-        std::vector<std::optional<CoastRowCrossings>> crossings(
+        std::vector<std::optional<coast::CoastRowCrossings>> crossings(
             static_cast<std::size_t>(coast.across));
         for (int px = 0; px < mapWidth; ++px) {
             double longitude = std::fmod(view.longitudeAt(mapLeft + px) + 360.0, 360.0);
             const int column =
                 std::min(coast.across - 1, static_cast<int>(longitude / coast.binDegrees));
-            std::optional<CoastRowCrossings>& c = crossings[static_cast<std::size_t>(column)];
+            std::optional<coast::CoastRowCrossings>& c =
+                crossings[static_cast<std::size_t>(column)];
             if (!c) {
-                c = crossingsAlong(coast, binRow, column, latitude);
+                c = coast::crossingsAlong(coast, binRow, column, latitude);
             }
             const double x = longitude - column * coast.binDegrees;
             const auto before = std::lower_bound(c->longitudes.begin(), c->longitudes.end(), x);
@@ -91,11 +92,11 @@ void drawCoastOutlines(MappaState& state) {
         return;
     }
     platform::Machine& m = state.frame.machine;
-    for (const CoastBin& bin : state.coast->bins) {
-        for (const std::vector<CoastPoint>& segment : bin.segments) {
+    for (const coast::CoastBin& bin : state.coast->bins) {
+        for (const std::vector<coast::CoastPoint>& segment : bin.segments) {
             std::vector<GeoPoint> places;
             places.reserve(segment.size());
-            for (const CoastPoint& p : segment) {
+            for (const coast::CoastPoint& p : segment) {
                 places.push_back({p.latitude, p.longitude});
             }
             drawPolyline(m, state.view, places, mapColour::coast);

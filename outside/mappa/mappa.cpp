@@ -22,6 +22,7 @@ common::ProgramOptions mappaOptions() {
     common::ProgramOptions options;
     options.name = "MAPPA";
     options.checkLaunchToken = false; // umbrix starts it without the menu's token
+    options.nextProgram = "menu";
     return options;
 }
 

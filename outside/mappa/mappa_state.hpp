@@ -3,8 +3,8 @@
 // went wrong when there is nothing to draw.
 #pragma once
 
+#include "coast/coast_data.hpp"
 #include "common/program_frame.hpp"
-#include "outside/mappa/coast_data.hpp"
 #include "outside/mappa/map_view.hpp"
 #include "umbrix/core/path_table.hpp"
 
@@ -28,9 +28,9 @@ struct MappaState {
     explicit MappaState(common::ProgramFrame& programFrame) : frame(programFrame) {}
 
     common::ProgramFrame& frame;
-    std::optional<MapPath> path;      ///< the eclipse; none when `failure` says why
-    std::vector<std::string> failure; ///< lines saying why there is no map
-    std::optional<CoastData> coast;   ///< none: COSTE.DAT is missing or damaged
+    std::optional<MapPath> path;           ///< the eclipse; none when `failure` says why
+    std::vector<std::string> failure;      ///< lines saying why there is no map
+    std::optional<coast::CoastData> coast; ///< none: COSTE.DAT is missing or damaged
     MapView view;
     bool zoomedOnPath = false;
 };

@@ -159,18 +159,28 @@ void HeadlessBackend::fileDeleted(const std::string& name) {
     events_.push_back("delete " + name);
 }
 
-void HeadlessBackend::refuseFileWrites(int count, FileWriteAnswer answer) {
-    refusedWrites_ = count;
-    refusal_ = answer;
+FileAnswer HeadlessBackend::Refusals::next(const std::string& file) {
+    if (count > 0 && (name.empty() || name == file)) {
+        --count;
+        return answer;
+    }
+    return FileAnswer::Allow;
 }
 
-FileWriteAnswer HeadlessBackend::fileWriteAnswer(const std::string& name) {
-    (void)name;
-    if (refusedWrites_ > 0) {
-        --refusedWrites_;
-        return refusal_;
-    }
-    return FileWriteAnswer::Allow;
+void HeadlessBackend::refuseFileWrites(int count, FileAnswer answer) {
+    refusedWrites_ = {count, answer, {}};
+}
+
+void HeadlessBackend::refuseFileReads(int count, FileAnswer answer, std::string name) {
+    refusedReads_ = {count, answer, std::move(name)};
+}
+
+FileAnswer HeadlessBackend::fileReadAnswer(const std::string& name) {
+    return refusedReads_.next(name);
+}
+
+FileAnswer HeadlessBackend::fileWriteAnswer(const std::string& name) {
+    return refusedWrites_.next(name);
 }
 
 bool HeadlessBackend::programExists(const std::string& name) {

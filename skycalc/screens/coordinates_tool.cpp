@@ -1,10 +1,11 @@
+// skycalc's coordinates tool; see coordinates_tool.hpp.
 #include "skycalc/screens/coordinates_tool.hpp"
 
 #include "astro/angles.hpp"
 #include "astro/horizontal.hpp"
 #include "astro/sidereal_time.hpp"
 #include "astro/time_zone.hpp"
-#include "common/templates.hpp"
+#include "common/number_templates.hpp"
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
 #include "skycalc/screens/input_fields.hpp"

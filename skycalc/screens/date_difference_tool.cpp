@@ -1,7 +1,8 @@
+// skycalc's date difference tool; see date_difference_tool.hpp.
 #include "skycalc/screens/date_difference_tool.hpp"
 
 #include "astro/dates.hpp"
-#include "common/templates.hpp"
+#include "common/number_templates.hpp"
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
 #include "skycalc/core/date_difference.hpp"

@@ -1,7 +1,8 @@
+// skycalc's Easter tool; see easter_tool.hpp.
 #include "skycalc/screens/easter_tool.hpp"
 
+#include "common/number_templates.hpp"
 #include "common/rounding.hpp"
-#include "common/templates.hpp"
 #include "platform/machine.hpp"
 #include "platform/number_form.hpp"
 #include "skycalc/core/easter.hpp"

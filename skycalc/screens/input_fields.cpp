@@ -1,9 +1,10 @@
+// The input screens' shared pieces of skycalc; see input_fields.hpp.
 #include "skycalc/screens/input_fields.hpp"
 
 #include "calendar/date_text.hpp"
 #include "common/field_editor.hpp"
+#include "common/number_templates.hpp"
 #include "common/page_viewer.hpp"
-#include "common/templates.hpp"
 #include "common/text_windows.hpp"
 #include "platform/machine.hpp"
 #include "platform/number_form.hpp"

@@ -1,8 +1,9 @@
+// skycalc's Julian day tool; see julian_day_tool.hpp.
 #include "skycalc/screens/julian_day_tool.hpp"
 
 #include "astro/julian_day.hpp"
 #include "calendar/date_rules.hpp"
-#include "common/templates.hpp"
+#include "common/number_templates.hpp"
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
 #include "platform/number_form.hpp"

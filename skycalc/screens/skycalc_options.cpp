@@ -1,3 +1,4 @@
+// skycalc's start-up and leaving differences; see skycalc_options.hpp.
 #include "skycalc/screens/skycalc_options.hpp"
 
 namespace vesk::skycalc {
@@ -5,6 +6,8 @@ namespace vesk::skycalc {
 common::ProgramOptions skycalcOptions() {
     common::ProgramOptions o;
     o.name = "skycalc";
+    o.programOnWrongToken = "VESK";
+    o.nextProgram = "menu";
     o.textFormOnly = true;
     o.helpViewer.shortPrintHint = true;
     return o;

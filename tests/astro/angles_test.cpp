@@ -1,3 +1,4 @@
+// Tests of the angles and their reductions, short-pi variants included.
 #include "astro/angles.hpp"
 
 #include <gtest/gtest.h>

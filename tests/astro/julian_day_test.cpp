@@ -1,3 +1,4 @@
+// Tests of the Julian day of a date and back, by both rules.
 #include "astro/julian_day.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the picture menu screen, its selection loop and its saving.
 #include "common/mouse.hpp"
 #include "common/picture_menu.hpp"
 #include "common/startup.hpp"

@@ -1,3 +1,4 @@
+// Tests of the builder of the help and information record files.
 #include "tools/build-help/help_builder.hpp"
 
 #include "tests/support/command_run.hpp"

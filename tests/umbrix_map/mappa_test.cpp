@@ -105,6 +105,26 @@ TEST(EclipseCommand, AnOldPathNeverOutlivesAFailedRun) {
     EXPECT_TRUE(file->rows.empty());
 }
 
+TEST(EclipseCommand, AndMappaReadThroughTheMachine) {
+    // Each file the Machine refuses to read counts as missing.
+    ScratchDirectory dir;
+    prepareDirectory(eclipse2017);
+    writeFile(umbrix::pathFileName, "an old path");
+    HeadlessRun eclipse;
+    eclipse.backend.refuseFileReads(1, platform::FileAnswer::Fail, umbrix::datiFileName);
+    EXPECT_EQ(runEclipseCommand(eclipse.machine), EclipseOutcome::noDati);
+    EXPECT_FALSE(platform::fileExists(umbrix::pathFileName));
+    ASSERT_EQ(runEclipse(), EclipseOutcome::written);
+    for (const auto& [file, expected] :
+         {std::pair{umbrix::datiFileName, "(DATI.DAT) is missing"},
+          std::pair{umbrix::pathFileName, "(TRACCIA.DAT) is missing"}}) {
+        HeadlessRun r("", {});
+        r.backend.refuseFileReads(1, platform::FileAnswer::NotPermitted, file);
+        r.run([&] { mappaMain(r.machine); });
+        EXPECT_TRUE(screenHas(r, expected)) << file;
+    }
+}
+
 TEST(Mappa, SaysWhatFailedInsteadOfAMap) {
     struct Case {
         const char* what;

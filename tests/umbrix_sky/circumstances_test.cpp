@@ -1,3 +1,4 @@
+// Tests of the values derived from the circumstances form.
 #include "astro/angles.hpp"
 #include "astro/julian_day.hpp"
 #include "umbrix/core/circumstances.hpp"

@@ -1,3 +1,4 @@
+// Tests of the sky as seen from the observing site.
 #include "astro/angles.hpp"
 #include "astro/julian_day.hpp"
 #include "umbrix/core/site_view.hpp"

@@ -232,7 +232,7 @@ void drawCrafted(SkyRun& r, const SkyState& sky, bool lunar, double u, double ho
     r.state.sky.moment.horizonDip = horizonDip;
     r.state.sky.sky = sky;
     r.state.sky.constants = viewConstantsFor(r.frame.site.screenMode);
-    r.state.sky.view = computeViewGeometry(sky, lunar, u, r.state.sky.constants);
+    r.state.sky.view = computeViewGeometry(sky, lunar, u, r.state.sky.constants.shape);
     r.runPiece([&] { drawSkyView(r.state); });
 }
 
@@ -320,7 +320,8 @@ TEST(SkyView, TwoColourSunJustTouchedByTheMoonStaysLit) {
             // The view of a Moon about half a degree off: find the scale
             // first, then place the Moon that far inside the Sun's disc.
             SkyState sky = craftedSky(100, 30, 100.5, 30);
-            const ViewGeometry first = computeViewGeometry(sky, false, 0, viewConstantsFor(13));
+            const ViewGeometry first =
+                computeViewGeometry(sky, false, 0, viewConstantsFor(13).shape);
             const double separation = first.targetDiscRadius + first.moonDiscRadius -
                                       overlapPixels * first.degreesPerPixel;
             const double angle = degrees * kPi / 180;

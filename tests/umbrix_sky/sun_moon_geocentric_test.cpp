@@ -1,3 +1,4 @@
+// Tests of the apparent geocentric places of the Sun and the Moon.
 #include "astro/angles.hpp"
 #include "astro/julian_day.hpp"
 #include "umbrix/core/sun_moon_geocentric.hpp"

@@ -1,3 +1,4 @@
+// Builds a record file from its readable sources; see help_builder.hpp.
 #include "tools/build-help/help_builder.hpp"
 
 #include "platform/cp437.hpp"

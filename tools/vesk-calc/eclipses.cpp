@@ -8,6 +8,7 @@
 #include "astro/delta_t.hpp"
 #include "tools/vesk-calc/subcommand.hpp"
 #include "umbrix/core/eclipse_search.hpp"
+#include "umbrix/screens/eclipse_texts.hpp"
 
 namespace vesk::calc {
 
@@ -35,13 +36,20 @@ bool parseBody(const std::string& text) {
 }
 
 std::vector<std::string> recordFields(const umbrix::EclipseRecord& r) {
-    return {shortestNumber(r.jde),       shortestNumber(r.u),
-            shortestNumber(r.gamma),     shortestNumber(r.day),
-            shortestNumber(r.month),     shortestNumber(r.year),
-            shortestNumber(r.hourTdt),   shortestNumber(static_cast<int>(r.phaseClass)),
-            trimRight(r.typeText),       trimRight(r.visibilityText),
-            shortestNumber(r.hourWhole), shortestNumber(r.minutes),
-            shortestNumber(r.magnitude), shortestNumber(r.moonMeanAnomaly)};
+    return {shortestNumber(r.jde),
+            shortestNumber(r.u),
+            shortestNumber(r.gamma),
+            shortestNumber(r.day),
+            shortestNumber(r.month),
+            shortestNumber(r.year),
+            shortestNumber(r.hourTdt),
+            shortestNumber(static_cast<int>(r.phaseClass)),
+            trimRight(umbrix::typeTextOf(r.type)),
+            trimRight(umbrix::visibilityTextOf(r.visibleSide)),
+            shortestNumber(r.hourWhole),
+            shortestNumber(r.minutes),
+            shortestNumber(r.magnitude),
+            shortestNumber(r.moonMeanAnomaly)};
 }
 
 /// Searches one typed year and writes one row per filled slot, after `prefix`.

@@ -1,3 +1,4 @@
+// Values derived from the circumstances form; see circumstances.hpp.
 #include "umbrix/core/circumstances.hpp"
 
 #include "astro/angles.hpp"

@@ -77,7 +77,6 @@ struct EclipsePath {
     PathRow greatest;
     std::vector<PathRow> penumbraNorth;
     std::vector<PathRow> penumbraSouth;
-    bool axisMeetsEarth() const { return !central.empty(); }
 };
 
 /// Earth's flattening, WGS84 (NIMA TR8350.2, 2000): 1/298.257223563.

@@ -1,3 +1,4 @@
+// Local circumstances of an eclipse; see local_circumstances.hpp.
 #include "umbrix/core/local_circumstances.hpp"
 
 #include "astro/angles.hpp"

@@ -1,3 +1,4 @@
+// The sky as seen from the observing site; see site_view.hpp.
 #include "umbrix/core/site_view.hpp"
 
 #include "astro/angles.hpp"

@@ -1,3 +1,5 @@
+// Apparent geocentric places of the Sun and the Moon; see
+// sun_moon_geocentric.hpp.
 #include "umbrix/core/sun_moon_geocentric.hpp"
 
 #include "astro/angles.hpp"

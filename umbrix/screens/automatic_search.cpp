@@ -1,7 +1,7 @@
 // The automatic latitude search of a solar eclipse: the site walks north
 // (gamma > 0) or south in steps of 0.33333 degree until the Moon touches the
 // Sun, the steps are used up (two beeps) or a key is pressed.
-#include "common/templates.hpp"
+#include "common/number_templates.hpp"
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
 #include "umbrix/screens/sky_screens.hpp"

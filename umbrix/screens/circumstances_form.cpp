@@ -5,11 +5,12 @@
 #include "astro/julian_day.hpp"
 #include "astro/time_zone.hpp"
 #include "common/field_editor.hpp"
+#include "common/number_templates.hpp"
 #include "common/page_viewer.hpp"
-#include "common/templates.hpp"
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
 #include "platform/number_form.hpp"
+#include "umbrix/screens/eclipse_texts.hpp"
 #include "umbrix/screens/sky_screens.hpp"
 
 #include <cmath>
@@ -110,7 +111,7 @@ void writeDateLine(UmbrixState& state) {
     const astro::CalendarDate date = astro::calendarFromJde(state.sky.moment.midnightJd);
     std::string text = format("Date:##/##/#### \\\\",
                               {static_cast<double>(date.month), static_cast<double>(date.day),
-                               shownYear(date.year), eraMarkOf(state)});
+                               shownYear(date.year), eraMarkOf(state.search.searchYear)});
     text.resize(21, ' ');
     writeAt(m, 14, 3, indexOf(Colour::yellow), text);
     m.locate(14, 61);

@@ -1,3 +1,4 @@
+// umbrix's help ranges and hint; see help_hint.hpp.
 #include "umbrix/screens/help_hint.hpp"
 
 #include "common/page_viewer.hpp"

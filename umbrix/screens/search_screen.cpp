@@ -1,9 +1,10 @@
+// umbrix's search screen; see search_screen.hpp.
 #include "umbrix/screens/search_screen.hpp"
 
 #include "common/field_editor.hpp"
 #include "common/key_pause.hpp"
+#include "common/number_templates.hpp"
 #include "common/startup.hpp"
-#include "common/templates.hpp"
 #include "common/text_windows.hpp"
 #include "platform/machine.hpp"
 #include "platform/number_form.hpp"

@@ -1,3 +1,4 @@
+// umbrix's start screen; see start_screen.hpp.
 #include "umbrix/screens/start_screen.hpp"
 
 #include "common/page_viewer.hpp"

@@ -1,3 +1,4 @@
+// umbrix's start-up and leaving differences; see umbrix_options.hpp.
 #include "umbrix/screens/umbrix_options.hpp"
 
 namespace vesk::umbrix {
@@ -5,6 +6,8 @@ namespace vesk::umbrix {
 common::ProgramOptions umbrixProgramOptions() {
     common::ProgramOptions o;
     o.name = "umbrix";
+    o.programOnWrongToken = "VESK";
+    o.nextProgram = "menu";
     o.siteReading.fieldCount = 5;
     o.resetScreenOnLeaving = true;
     o.scratchFiles = {"scr.tmp"};

@@ -1,16 +1,15 @@
 // The coastlines of COSTE.DAT; see coast_data.hpp.
-#include "outside/mappa/coast_data.hpp"
+#include "coast/coast_data.hpp"
+
+#include "coast/coast_format.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 
-namespace vesk::outside {
+namespace vesk::coast {
 
 namespace {
-
-constexpr char magic[] = "VCOAST1\n";
-constexpr std::size_t magicLength = sizeof magic - 1;
 
 /// Reads little-endian values from the bytes, remembering a read past the end.
 struct ByteReader {
@@ -34,10 +33,10 @@ struct ByteReader {
 } // namespace
 
 std::optional<CoastData> parseCoastData(const std::string& bytes) {
-    if (bytes.compare(0, magicLength, magic) != 0) {
+    if (bytes.compare(0, fileMagicLength, fileMagic) != 0) {
         return std::nullopt;
     }
-    ByteReader in{bytes, magicLength};
+    ByteReader in{bytes, fileMagicLength};
     CoastData coast;
     coast.across = static_cast<int>(in.u16());
     coast.down = static_cast<int>(in.u16());
@@ -53,7 +52,7 @@ std::optional<CoastData> parseCoastData(const std::string& bytes) {
         return std::nullopt;
     }
     coast.binDegrees = minutes / 60.0;
-    const double unit = coast.binDegrees / 65535.0;
+    const double unit = coast.binDegrees / binEdgeUnits;
     coast.bins.resize(binCount);
     for (std::size_t b = 0; b < coast.bins.size(); ++b) {
         CoastBin& bin = coast.bins[b];
@@ -125,4 +124,4 @@ bool isLand(const CoastData& coast, double latitude, double longitude) {
     return c.westIsLand != ((before - c.longitudes.begin()) % 2 == 1);
 }
 
-} // namespace vesk::outside
+} // namespace vesk::coast

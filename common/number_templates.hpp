@@ -1,4 +1,5 @@
-// Output templates: the one formatter for screen, printer and files.
+// Numbers formatted through output templates: the one formatter for screen,
+// printer and files, and the suite's plain number texts.
 //
 // A template is a string of fields and literal characters:
 //   "#"            one digit position of a numeric field

@@ -1,14 +1,14 @@
-// The coastlines of COSTE.DAT in memory (the format is in
-// tools/build-coast/coast_format.hpp): per bin of the world, the level at its
-// south-west corner and its shoreline segments, and the land test that fills
-// land at any zoom by counting shoreline crossings from that corner.
+// The coastlines of COSTE.DAT in memory (the layout is in coast_format.hpp):
+// per bin of the world, the level at its south-west corner and its shoreline
+// segments, and the land test that fills land at any zoom by counting
+// shoreline crossings from that corner.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace vesk::outside {
+namespace vesk::coast {
 
 /// A point of a shoreline, degrees (longitude 0 to 360 east).
 struct CoastPoint {
@@ -49,4 +49,4 @@ CoastRowCrossings crossingsAlong(const CoastData& coast, int row, int column, do
 /// True when the place (degrees; any longitude) is land (an odd level).
 bool isLand(const CoastData& coast, double latitude, double longitude);
 
-} // namespace vesk::outside
+} // namespace vesk::coast

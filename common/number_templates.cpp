@@ -1,4 +1,5 @@
-#include "common/templates.hpp"
+// Numbers formatted through output templates; see number_templates.hpp.
+#include "common/number_templates.hpp"
 
 #include "common/rounding.hpp"
 #include "platform/number_form.hpp"

@@ -1,12 +1,12 @@
 // Fuzz target: COSTE.DAT of any bytes. The reader either refuses them or
 // gives bins for the whole grid, on which the land test answers anywhere.
-#include "outside/mappa/coast_data.hpp"
+#include "coast/coast_data.hpp"
 
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
-using namespace vesk::outside;
+using namespace vesk::coast;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::optional<CoastData> coast =

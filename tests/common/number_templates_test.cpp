@@ -1,5 +1,7 @@
+// Tests of numbers formatted through output templates and the plain number
+// texts.
+#include "common/number_templates.hpp"
 #include "common/rounding.hpp"
-#include "common/templates.hpp"
 
 #include <gtest/gtest.h>
 
