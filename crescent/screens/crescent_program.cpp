@@ -2,6 +2,7 @@
 
 #include "common/picture_menu.hpp"
 #include "common/startup.hpp"
+#include "crescent/screens/crescent_help.hpp"
 #include "crescent/screens/crescent_menu.hpp"
 #include "crescent/screens/crescent_state.hpp"
 #include "crescent/screens/month_entry.hpp"
@@ -13,6 +14,7 @@ namespace vesk::crescent {
 common::ProgramOptions crescentOptions() {
     common::ProgramOptions options;
     options.name = "crescent";
+    options.helpViewer.layout = kCrescentHelp.layout;
     options.helpViewer.setPointerRangeAfterSave = true;
     options.helpViewer.waitForRightButtonRelease = true;
     return options;

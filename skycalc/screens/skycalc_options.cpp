@@ -1,11 +1,14 @@
 #include "skycalc/screens/skycalc_options.hpp"
 
+#include "skycalc/screens/skycalc_help.hpp"
+
 namespace vesk::skycalc {
 
 common::ProgramOptions skycalcOptions() {
     common::ProgramOptions o;
     o.name = "skycalc";
     o.textFormOnly = true;
+    o.helpViewer.layout = kSkycalcHelp.layout;
     o.helpViewer.shortPrintHint = true;
     return o;
 }
