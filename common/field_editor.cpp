@@ -54,6 +54,11 @@ void displayField(FieldEditor& e) {
     writeAt(e, e.column, e.buffer);
     e.machine.setForeground(e.insertMode ? Colour::lightRed : Colour::cyan);
     writeAt(e, e.column + e.position - 1, e.buffer.substr(e.position - 1, 1));
+    if (e.options.lineBreakAfterWrites) {
+        // The text cursor, where a program shows it (setup), waits under the
+        // field's cursor cell, not at the start of the row the write broke to.
+        e.machine.locate(e.row, e.column + e.position - 1);
+    }
 }
 
 void removeAtPosition(FieldEditor& e) {

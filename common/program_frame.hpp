@@ -2,6 +2,7 @@
 // per-program differences of the start-up and leaving sequences as data.
 #pragma once
 
+#include "common/help_ranges.hpp"
 #include "common/mouse.hpp"
 #include "common/site_file.hpp"
 
@@ -14,13 +15,6 @@ class Machine;
 }
 
 namespace vesk::common {
-
-/// The three layouts of the page viewer.
-enum class ViewerLayout {
-    Scroll8,  ///< 8 lines, scroll bar and mouse (help in crescent, skycalc, features)
-    Scroll13, ///< 13 lines, as Scroll8 (information pages of features)
-    Paged9    ///< 9 lines a page, keyboard only (help in umbrix)
-};
 
 /// How a program's page viewer differs.
 struct ViewerOptions {

@@ -238,6 +238,7 @@ void menuMain(Machine& machine) {
     machine.setProgramName("menu");
     common::ProgramOptions options;
     options.name = "menu";
+    options.helpViewer.layout = kMenuHelp.layout;
     ProgramFrame frame{machine, options};
     try {
         frame.site = common::readSiteFile(machine, {});
@@ -269,7 +270,7 @@ void menuMain(Machine& machine) {
                 moveHighlight(machine, state, count - 1);
             } else if (scanCode == platform::scan::F1) {
                 common::hideMousePointer(machine, frame.mouse);
-                common::viewRecords(frame, kMenuHelpEndRecord, kMenuHelpFirstRecord,
+                common::viewRecords(frame, kMenuHelpRange.endRecord, kMenuHelpRange.firstRecord,
                                     common::kHelpFileName);
                 common::showMousePointer(machine, frame.mouse);
             }

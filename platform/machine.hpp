@@ -115,6 +115,10 @@ class Machine {
     /// cursor then goes to column 1 of the next row (stays on the last row:
     /// the screen never scrolls). Text wraps at column 80.
     void print(const std::string& cp437Text, bool lineBreak = false);
+    /// As print, but over graphics each cell written stands on the current
+    /// background colour instead of colour 0, for a text that has a
+    /// background of its own over a picture. In the text form, print.
+    void printOnBackground(const std::string& cp437Text, bool lineBreak = false);
     /// Clears the screen (text: blanks in the current background colour;
     /// graphics: the viewport to colour 0) and homes the cursor.
     void clearScreen();
@@ -253,6 +257,8 @@ class Machine {
     Picture composePicture() const;
 
   private:
+    void writeText(const std::string& cp437Text, bool lineBreak, bool onBackground);
+
     struct State;
     std::unique_ptr<State> state_;
 };

@@ -122,7 +122,11 @@ struct Machine::State : InputSink {
         return static_cast<std::size_t>(row - 1) * 80 + static_cast<std::size_t>(column - 1);
     }
     /// Writes one character at the cursor and moves the cursor on.
-    void putCharacter(std::uint8_t code);
+    /// Writes one character at the cursor; over graphics its cell stands on
+    /// colour 0, or on the background colour when `onBackground` is set.
+    /// The glyph bitmap of the pixels of colour `ink` in a text cell.
+    std::string cellBitmap(int row, int column, int ink) const;
+    void putCharacter(std::uint8_t code, bool onBackground = false);
     /// In the graphics forms, reads the text cells whose pixels all lie in
     /// `area` (screen pixels, inclusive) back from their pixels, so that the
     /// text grid follows what covers cells wholly (boxes, blocks put back,

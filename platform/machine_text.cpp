@@ -55,38 +55,44 @@ void Machine::State::readCellsFromPixels(const PixelRect& area) {
         return;
     }
     const std::unordered_map<std::string, std::uint8_t>& codes = glyphCodes();
-    std::string bitmap(static_cast<std::size_t>(height), '\0');
     for (int row = firstRow; row <= lastRow; ++row) {
         for (int column = firstColumn; column <= lastColumn; ++column) {
-            // A cell of colour 0 and one other colour in the shape of a glyph
-            // is that character in that colour; anything else is no text.
-            int ink = 0;
+            // A cell of two colours, one in the shape of a glyph, is that
+            // character in that colour on the other (colour 0 behind it
+            // first); anything else is no text.
+            int colours[2] = {-1, -1};
             bool twoColours = true;
             for (int y = 0; y < height && twoColours; ++y) {
-                std::uint8_t bits = 0;
                 const std::uint8_t* line =
                     raster.pixels().data() +
                     static_cast<std::size_t>((row - 1) * height + y) * raster.width() +
                     (column - 1) * 8;
-                for (int x = 0; x < 8; ++x) {
-                    int colour = line[x];
-                    if (colour == 0) {
+                for (int x = 0; x < 8 && twoColours; ++x) {
+                    const int colour = line[x];
+                    if (colour == colours[0] || colour == colours[1]) {
                         continue;
                     }
-                    if (ink != 0 && colour != ink) {
+                    if (colours[0] < 0) {
+                        colours[0] = colour;
+                    } else if (colours[1] < 0) {
+                        colours[1] = colour;
+                    } else {
                         twoColours = false;
-                        break;
                     }
-                    ink = colour;
-                    bits = static_cast<std::uint8_t>(bits | (0x80 >> x));
                 }
-                bitmap[static_cast<std::size_t>(y)] = static_cast<char>(bits);
             }
             TextCell text{' ', static_cast<std::uint8_t>(foreground)};
-            if (twoColours && ink != 0) {
-                auto found = codes.find(bitmap);
-                if (found != codes.end() && found->second != 0xDB) {
-                    text = TextCell{found->second, static_cast<std::uint8_t>(ink)};
+            if (twoColours && colours[1] >= 0) {
+                const int first = colours[0] == 0 ? colours[0] : colours[1];
+                const int second = first == colours[0] ? colours[1] : colours[0];
+                for (const auto& [ink, behind] :
+                     {std::pair{second, first}, std::pair{first, second}}) {
+                    const auto found = codes.find(cellBitmap(row, column, ink));
+                    if (found != codes.end() && found->second != 0xDB) {
+                        text =
+                            TextCell{found->second, static_cast<std::uint8_t>(ink + 16 * behind)};
+                        break;
+                    }
                 }
             }
             cell(row, column) = text;
@@ -94,7 +100,25 @@ void Machine::State::readCellsFromPixels(const PixelRect& area) {
     }
 }
 
-void Machine::State::putCharacter(std::uint8_t code) {
+std::string Machine::State::cellBitmap(int row, int column, int ink) const {
+    const int height = cellHeight();
+    std::string bitmap(static_cast<std::size_t>(height), '\0');
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* line =
+            raster.pixels().data() +
+            static_cast<std::size_t>((row - 1) * height + y) * raster.width() + (column - 1) * 8;
+        std::uint8_t bits = 0;
+        for (int x = 0; x < 8; ++x) {
+            if (line[x] == ink) {
+                bits = static_cast<std::uint8_t>(bits | (0x80 >> x));
+            }
+        }
+        bitmap[static_cast<std::size_t>(y)] = static_cast<char>(bits);
+    }
+    return bitmap;
+}
+
+void Machine::State::putCharacter(std::uint8_t code, bool onBackground) {
     if (cursorColumn > 80) {
         cursorColumn = 1;
         cursorRow = std::min(cursorRow + 1, rows);
@@ -104,9 +128,11 @@ void Machine::State::putCharacter(std::uint8_t code) {
     if (form == ScreenForm::Text) {
         target.attribute = static_cast<std::uint8_t>(foreground + 16 * background);
     } else {
-        // Over graphics the glyph stands in the foreground on colour 0.
-        target.attribute = static_cast<std::uint8_t>(foreground);
-        drawCell(raster, cursorRow, cursorColumn, code, formColour(foreground), 0,
+        // Over graphics the glyph stands in the foreground on colour 0, or
+        // on the background colour when asked for.
+        const int behind = onBackground ? background : 0;
+        target.attribute = static_cast<std::uint8_t>(foreground + 16 * behind);
+        drawCell(raster, cursorRow, cursorColumn, code, formColour(foreground), formColour(behind),
                  form == ScreenForm::TwoColour ? CellHeight::Short : CellHeight::Tall, fonts());
     }
     ++cursorColumn;
@@ -186,9 +212,17 @@ int Machine::background() const {
 // ---- writing ---------------------------------------------------------------------
 
 void Machine::print(const std::string& cp437Text, bool lineBreak) {
+    writeText(cp437Text, lineBreak, false);
+}
+
+void Machine::printOnBackground(const std::string& cp437Text, bool lineBreak) {
+    writeText(cp437Text, lineBreak, true);
+}
+
+void Machine::writeText(const std::string& cp437Text, bool lineBreak, bool onBackground) {
     State& s = *state_;
     for (char c : cp437Text) {
-        s.putCharacter(static_cast<std::uint8_t>(c));
+        s.putCharacter(static_cast<std::uint8_t>(c), onBackground);
     }
     if (lineBreak) {
         s.cursorColumn = 1;

@@ -3,6 +3,7 @@
 
 #include "common/picture_menu.hpp"
 #include "common/startup.hpp"
+#include "crescent/screens/crescent_help.hpp"
 #include "crescent/screens/crescent_menu.hpp"
 #include "crescent/screens/crescent_state.hpp"
 #include "crescent/screens/month_entry.hpp"
@@ -16,6 +17,7 @@ common::ProgramOptions crescentOptions() {
     options.name = "crescent";
     options.programOnWrongToken = "VESK";
     options.nextProgram = "menu";
+    options.helpViewer.layout = kCrescentHelp.layout;
     options.helpViewer.setPointerRangeAfterSave = true;
     options.helpViewer.waitForRightButtonRelease = true;
     return options;

@@ -2,6 +2,7 @@
 #include "features/screens/features_program.hpp"
 
 #include "common/startup.hpp"
+#include "features/screens/features_records.hpp"
 #include "features/screens/features_state.hpp"
 #include "features/screens/picture_menu_form.hpp"
 #include "features/screens/text_menu.hpp"
@@ -17,6 +18,7 @@ common::ProgramOptions featuresOptions() {
     // A page closed with the right button gives control back only once the
     // button is up: held on, it would leave the program from the picture
     // menu at once.
+    options.helpViewer.layout = kFeaturesHelp.layout;
     options.helpViewer.waitForRightButtonRelease = true;
     return options;
 }

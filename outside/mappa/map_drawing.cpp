@@ -21,11 +21,13 @@ using umbrix::PathRow;
 
 constexpr int graticuleStep = 30; ///< degrees between graticule lines
 
+/// Writes `utf8` from (row, column) in `fg` on `bg`: over the map too its
+/// cells stand on `bg`.
 void printAt(platform::Machine& m, int row, int column, const std::string& utf8, Colour fg,
              Colour bg) {
     m.locate(row, std::max(1, column));
     m.setColour(fg, bg);
-    m.print(platform::cp437FromUtf8(utf8));
+    m.printOnBackground(platform::cp437FromUtf8(utf8));
 }
 
 /// Land and sea, pixel by pixel: each row of pixels finds the shoreline

@@ -136,6 +136,18 @@ void applyButton(SdlWindowState& s, const SDL_MouseButtonEvent& event, InputSink
     }
 }
 
+/// Sets a window that became smaller than its minimum size back to it: the
+/// minimum is only a hint to the window manager, and without one (or with
+/// one that ignores it) nothing else holds it.
+void holdMinimumSize(SdlWindowState& s) {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(s.window, &width, &height);
+    if (width < kMinimumWindowWidth || height < kMinimumWindowHeight) {
+        SDL_SetWindowSize(s.window, std::max(width, kMinimumWindowWidth),
+                          std::max(height, kMinimumWindowHeight));
+    }
+}
+
 /// Window events that are not input: redraw, follow the geometry, close.
 void handleWindowEvent(SdlWindowState& s, const SDL_WindowEvent& event) {
     switch (event.event) {
@@ -144,6 +156,9 @@ void handleWindowEvent(SdlWindowState& s, const SDL_WindowEvent& event) {
         break;
     case SDL_WINDOWEVENT_MOVED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+        if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED && !s.fullscreen) {
+            holdMinimumSize(s);
+        }
         if (!s.fullscreen && !(SDL_GetWindowFlags(s.window) & SDL_WINDOW_MAXIMIZED)) {
             SDL_GetWindowPosition(s.window, &s.windowed.x, &s.windowed.y);
             SDL_GetWindowSize(s.window, &s.windowed.width, &s.windowed.height);

@@ -10,6 +10,7 @@
 #include "platform/machine.hpp"
 #include "skycalc/screens/input_fields.hpp"
 #include "skycalc/screens/result_frame.hpp"
+#include "skycalc/screens/skycalc_help.hpp"
 #include "skycalc/screens/skycalc_state.hpp"
 
 #include <string>
@@ -46,7 +47,7 @@ void drawInputScreen(SkycalcState& state, CoordinatesDirection direction) {
     openInputScreen(state, 16,
                     toHorizontal ? "TRANSFORMATION FROM EQUATORIAL COORDINATES TO HORIZONTAL ONES"
                                  : "TRANSFORMATION FROM HORIZONTAL COORDINATES TO EQUATORIAL ONES",
-                    771, 761);
+                    kCoordinatesHelp);
     writeAt(state, 3, 15, Colour::lightCyan,
             platform::cp437FromUtf8("Input the date  (MMDD±Y...)       >"));
     writeAt(state, 5, 15, Colour::lightCyan, "Input the time in L.T. (HHMMSS)   >");

@@ -9,6 +9,7 @@
 #include "platform/number_form.hpp"
 #include "skycalc/screens/input_fields.hpp"
 #include "skycalc/screens/result_frame.hpp"
+#include "skycalc/screens/skycalc_help.hpp"
 #include "skycalc/screens/skycalc_state.hpp"
 
 namespace vesk::skycalc {
@@ -24,7 +25,7 @@ void drawInputScreen(SkycalcState& state, JulianDayDirection direction) {
     openInputScreen(state, 9,
                     toJulianDay ? "TRANSFORMATION FROM CALENDAR DATE TO JULIAN DAY"
                                 : "TRANSFORMATION FROM JULIAN DAY TO CALENDAR DATE",
-                    787, 781);
+                    kJulianDayHelp);
     if (toJulianDay) {
         writeAt(state, 3, 15, Colour::lightCyan,
                 platform::cp437FromUtf8("Input the date  (MMDD±Y...)       >"));

@@ -1,6 +1,8 @@
 // skycalc's start-up and leaving differences; see skycalc_options.hpp.
 #include "skycalc/screens/skycalc_options.hpp"
 
+#include "skycalc/screens/skycalc_help.hpp"
+
 namespace vesk::skycalc {
 
 common::ProgramOptions skycalcOptions() {
@@ -9,6 +11,7 @@ common::ProgramOptions skycalcOptions() {
     o.programOnWrongToken = "VESK";
     o.nextProgram = "menu";
     o.textFormOnly = true;
+    o.helpViewer.layout = kSkycalcHelp.layout;
     o.helpViewer.shortPrintHint = true;
     return o;
 }

@@ -192,6 +192,9 @@ TEST(Mappa, DrawsTheMapOfThe2017Eclipse) {
     EXPECT_TRUE(screenHas(r, "Path width 115 km   Duration 2m40s"));
     EXPECT_TRUE(screenHas(r, "Site (+): Roma"));
     EXPECT_TRUE(screenHas(r, "Zoom x1"));
+    // The key line in black on light grey, over the picture as well.
+    EXPECT_EQ(r.background(30, 1), 7);
+    EXPECT_EQ(r.machine.pixelAt(0, 464), 7);
     // Land and sea where they are, in the whole world centred on the path.
     const MapView view = wholeWorld(-87.64);
     const auto colourAt = [&](double lat, double lon) {

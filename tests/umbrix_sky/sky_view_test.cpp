@@ -117,6 +117,20 @@ TEST(SkyView, SolarEclipseBeforeFirstContact) {
         // A filled Sun and an empty Moon circle.
         EXPECT_EQ(r->pixel(targetCentre(*r).x, targetCentre(*r).y), vga ? 14 : 1);
         EXPECT_EQ(r->pixel(moonCentre(*r).x, moonCentre(*r).y), 0);
+        if (!vga) {
+            // The "φ" of header line 1 in its 8x8 glyph, a bowl split by a
+            // stem (the 8x8 fonts draw it as "÷").
+            const int column = static_cast<int>(r->run.text(1, 1, 80).find('\xED')) + 1;
+            ASSERT_GT(column, 0);
+            const int rows[8] = {0x00, 0x00, 0x6C, 0xD6, 0xD6, 0xFE, 0x10, 0x10};
+            for (int y = 0; y < 8; ++y) {
+                int bits = 0;
+                for (int x = 0; x < 8; ++x) {
+                    bits |= r->pixel((column - 1) * 8 + x, y) != 0 ? 0x80 >> x : 0;
+                }
+                EXPECT_EQ(bits, rows[y]) << "row " << y;
+            }
+        }
         if (vga) {
             EXPECT_EQ(r->foreground(1, 1), 14);
             EXPECT_EQ(r->foreground(3, 1), 12);

@@ -42,6 +42,11 @@ void writeBlanks(platform::Machine& m, int row, int column, int count) {
     m.print(std::string(static_cast<std::size_t>(count), ' '));
 }
 
+void writeInCurrentColour(platform::Machine& m, int row, int column, const std::string& text) {
+    m.locate(row, column);
+    m.print(text);
+}
+
 std::string format(const std::string& templateText, const std::vector<common::TemplateValue>& v) {
     return common::formatWithTemplate(templateText, v);
 }
@@ -174,7 +179,8 @@ struct NumberField {
 bool askNumber(UmbrixState& state, const NumberField& field, double& value) {
     platform::Machine& m = state.frame.machine;
     for (;;) {
-        m.setColour(Colour::lightCyan, Colour::black);
+        // The blanks take the colour then current: the label's, or the
+        // light red the editor leaves.
         writeBlanks(m, field.row, field.column, field.blanks);
         std::string text = common::numberText(value);
         const common::FieldResult code =
@@ -235,19 +241,22 @@ bool askFields(UmbrixState& state) {
             }
             break;
         case 2:
-            writeAt(m, 16, 61, indexOf(Colour::cyan), "Latitude  ");
+            // The labels from the latitude on stand in the colour then
+            // current: the yellow of the U.T. line, or the light red the
+            // editor leaves when Esc comes back from the next field.
+            writeInCurrentColour(m, 16, 61, "Latitude  ");
             accepted = askNumber(state, {16, 72, 7, 0, -89.999, 89.999, false, true}, in.latitude);
             break;
         case 3:
-            writeAt(m, 18, 3, indexOf(Colour::cyan), "Atmospheric pressure - mb ");
+            writeInCurrentColour(m, 18, 3, "Atmospheric pressure - mb ");
             accepted = askNumber(state, {18, 30, 4, 4, 980, 1045, false, true}, in.pressure);
             break;
         case 4:
-            writeAt(m, 18, 38, indexOf(Colour::cyan), platform::cp437FromUtf8("Temp.  ± °C"));
+            writeInCurrentColour(m, 18, 38, platform::cp437FromUtf8("Temp.  ± °C"));
             accepted = askNumber(state, {18, 50, 3, 3, -60, 60, false, true}, in.temperature);
             break;
         case 5:
-            writeAt(m, 18, 58, indexOf(Colour::cyan), "Height in m. ");
+            writeInCurrentColour(m, 18, 58, "Height in m. ");
             accepted = askNumber(state, {18, 72, 5, 5, 0, 12000, false, false}, in.heightMetres);
             break;
         }

@@ -112,14 +112,15 @@ bool askBodyAndYear(UmbrixState& state, float& typedYear) {
 }
 
 /// The answer to a search that found nothing: a beep, the message at row
-/// 15 in black on light grey, and a pause of five seconds that a key ends
-/// early (the key is dropped).
+/// 15 in black on light grey (on light grey over the VGA form's picture as
+/// well), and a pause of five seconds that a key ends early (the key is
+/// dropped).
 void showNotFound(UmbrixState& state) {
     Machine& m = state.frame.machine;
     m.beep();
     m.locate(15, 21);
     m.setColour(Colour::black, Colour::lightGrey);
-    m.print(
+    m.printOnBackground(
         "ECLIPSES NOT FOUND FOR THE YEAR " +
             common::formatNumberPlain(state.search.displayYear, common::NumberPrecision::Single),
         true);

@@ -159,7 +159,7 @@ void armSkyHelp(UmbrixState& state) {
         machine.enableTrap(platform::TrapKey::F1, false);
         machine.resetViewport();
         machine.resetWorldWindow();
-        common::viewRecords(state.frame, kSkyViewHelp.end, kSkyViewHelp.first,
+        common::viewRecords(state.frame, kSkyViewHelp.endRecord, kSkyViewHelp.firstRecord,
                             common::kHelpFileName);
         setPlotWindow(state);
         machine.enableTrap(platform::TrapKey::F1, true);
