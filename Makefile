@@ -11,24 +11,23 @@ all: build
 deps:
 	@tools/install-deps.sh
 
+# Configures once, then builds with CMake's progress lines; an up-to-date
+# tree prints nothing (tools/build-tree.sh).
 build: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS)
+	@tools/build-tree.sh $(BUILD) $(JOBS)
 
 test: build
+	@echo "Running the tests in $(BUILD)/"
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# For `make run`: nothing but errors on the terminal, and no build at all
-# when no source is newer than the last build made here.
+# For `make run`: no build at all when no source is newer than the last
+# build made here (the suite starts at once, silently); otherwise the build
+# with its progress, as `make build`.
 quiet-build: deps
 	@stamp=$(BUILD)/.built; \
 	if [ -f "$$stamp" ] && [ -z "$$(find . \( -path './build*' -o -path ./.git \) -prune -o \
 	      -type f -newer "$$stamp" -print -quit)" ]; then exit 0; fi; \
-	log=$$(mktemp); \
-	if { [ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release; } >"$$log" 2>&1 && \
-	   cmake --build $(BUILD) -j $(JOBS) >"$$log" 2>&1; then \
-	  rm -f "$$log"; touch "$$stamp"; \
-	else cat "$$log" >&2; rm -f "$$log"; exit 1; fi
+	tools/build-tree.sh $(BUILD) $(JOBS) && touch "$$stamp"
 
 run: quiet-build
 	@tools/run-suite.sh $(BUILD)
@@ -47,6 +46,7 @@ format:
 	@clang-format -i $$(git ls-files '*.cpp' '*.hpp')
 
 install: build
+	@echo "Installing in $(PREFIX)"
 	@cmake --install $(BUILD) --prefix "$(PREFIX)" >/dev/null
 	@echo "Installed in $(PREFIX): the command $(PREFIX)/bin/vesk, the programs in $(PREFIX)/lib/vesk"
 
