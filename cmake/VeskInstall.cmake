@@ -27,10 +27,10 @@ install(CODE "
                  \"${PROJECT_BINARY_DIR}/vesk.desktop\" @ONLY)")
 install(FILES ${PROJECT_BINARY_DIR}/vesk.desktop DESTINATION share/applications)
 if(TARGET vesk_icon_files)
-  install(FILES ${PROJECT_BINARY_DIR}/icons/vesk-256.png
-          DESTINATION share/icons/hicolor/256x256/apps RENAME vesk.png)
-  install(FILES ${PROJECT_BINARY_DIR}/icons/vesk-48.png
-          DESTINATION share/icons/hicolor/48x48/apps RENAME vesk.png)
+  foreach(size 48 128 256)
+    install(FILES ${PROJECT_BINARY_DIR}/icons/vesk-${size}.png
+            DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME vesk.png)
+  endforeach()
 endif()
 
 install(FILES ${PROJECT_SOURCE_DIR}/docs/man/vesk.1 ${PROJECT_SOURCE_DIR}/docs/man/vesk-script.1

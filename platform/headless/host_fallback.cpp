@@ -6,15 +6,20 @@
 
 namespace vesk::platform {
 
-int hostMain(int argc, char** argv, const char* programName, ProgramEntry entry) {
+int hostMain(int argc, char** argv, const char* programName, const HostedSuite& suite) {
     (void)argc;
     (void)argv;
-    (void)entry;
+    (void)suite;
     std::fprintf(stderr,
                  "%s: the window backend is not built; run it headless with "
                  "vesk-script %s\n",
                  programName, programName);
     return 1;
+}
+
+int hostMain(int argc, char** argv, const char* programName, ProgramEntry entry) {
+    const HostedProgram alone[] = {{programName, entry}};
+    return hostMain(argc, argv, programName, HostedSuite{alone, {}, 0});
 }
 
 } // namespace vesk::platform

@@ -139,6 +139,7 @@ SdlBackend::SdlBackend(const std::string& programName, const WindowPlacement& pl
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_APP_NAME, "Vesk");
+    nameWindowClass();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
     }
@@ -159,6 +160,7 @@ SdlBackend::SdlBackend(const std::string& programName, const WindowPlacement& pl
         // (Wayland without X) have no such surface of their own: SDL backs
         // it with a texture there.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        keepWindowOffTheRoot();
     }
     s.childEndedEvent = SDL_RegisterEvents(1);
     s.nativeWait = driver != "dummy" && driver != "offscreen";

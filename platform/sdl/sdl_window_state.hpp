@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include <bitset>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -29,6 +30,10 @@ inline constexpr std::chrono::milliseconds kButtonHold{50};
 /// How long the title names the file of a printout just written.
 inline constexpr std::chrono::seconds kPrintedTitleTime{4};
 
+/// The window class of every program of the suite (X11 WM_CLASS, the
+/// Wayland application id): the name of the suite's desktop entry.
+inline constexpr char kWindowClass[] = "vesk";
+
 /// How long the window border flashes for a beep that cannot sound.
 inline constexpr std::chrono::milliseconds kBorderFlashTime{100};
 
@@ -44,13 +49,19 @@ struct SdlWindowState {
     /// When the title, showing a printout's file, goes back to `title`.
     std::optional<SdlClock::time_point> titleRestoreAt;
 
-    bool quit = false;                      ///< the user closed the window
-    bool quitDelivered = false;             ///< ...and the Machine has been told
-    int mouseButtons = 0;                   ///< bit 0 left, bit 1 right
-    SdlClock::time_point buttonChangedAt{}; ///< when the last change was delivered
-    std::deque<SDL_Event> heldButtons;      ///< changes waiting for kButtonHold
-    bool dropText = false;                  ///< the key just delivered types no text
-    bool pointerPlaceSent = false;          ///< the Machine knows where the pointer is
+    bool quit = false;                       ///< the user closed the window
+    bool quitDelivered = false;              ///< ...and the Machine has been told
+    int mouseButtons = 0;                    ///< bit 0 left, bit 1 right
+    SdlClock::time_point buttonChangedAt{};  ///< when the last change was delivered
+    std::deque<SDL_Event> heldButtons;       ///< changes waiting for kButtonHold
+    bool dropText = false;                   ///< the key just delivered types no text
+    std::bitset<SDL_NUM_SCANCODES> keysDown; ///< keys pressed and not yet released
+    /// Keys that were down when the window passed to this program: ignored
+    /// until released, so that a key held into the next program (Esc, a
+    /// letter) is not taken as pressed there.
+    std::bitset<SDL_NUM_SCANCODES> keysHeld;
+    int buttonsHeld = 0;           ///< the same for mouse buttons (bits as mouseButtons)
+    bool pointerPlaceSent = false; ///< the Machine knows where the pointer is
 
     bool fullscreen = false;
     /// Full screen is a borderless window over the display (no window
@@ -63,6 +74,8 @@ struct SdlWindowState {
     int audioSampleRate = 44100;
 
     Uint32 childEndedEvent = 0; ///< SDL user event: a command has ended
+    /// Runs a command in this window (nothing: it runs apart).
+    std::function<std::optional<int>(const std::string&)> commandRunner;
 
     /// Video drivers without an event wait of their own (dummy, offscreen)
     /// get events only from other threads; an event watch wakes the wait.
@@ -73,6 +86,14 @@ struct SdlWindowState {
     std::function<void()> frameObserver;
     bool shutDown = false;
 };
+
+/// Gives the windows opened from now on the suite's class (before SDL's
+/// video starts).
+void nameWindowClass();
+
+/// Makes sure the X server's window manager hints exist before the window
+/// is made, so that SDL never marks it transient for the root window.
+void keepWindowOffTheRoot();
 
 /// Draws the last picture letterboxed and sharply scaled into the window
 /// and shows it.
@@ -108,6 +129,9 @@ struct HandledEvent {
 
 /// Handles one event; input goes to `sink` (nullptr: input is dropped).
 HandledEvent handleEvent(SdlWindowState& s, const SDL_Event& event, InputSink* sink);
+
+/// Hands the window to the program `programName` (SdlBackend::beginProgram).
+void passWindowTo(SdlWindowState& s, const std::string& programName);
 
 /// Tells the Machine once that the window was closed; true once it was.
 bool deliverQuit(SdlWindowState& s, InputSink& sink);

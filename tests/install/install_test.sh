@@ -32,7 +32,7 @@ done
 grep -qx "Exec=$prefix/bin/vesk" "$prefix/share/applications/vesk.desktop" ||
   fail "the desktop entry does not start $prefix/bin/vesk"
 grep -qx "Icon=vesk" "$prefix/share/applications/vesk.desktop" || fail "no icon in the entry"
-for size in 256 48; do
+for size in 256 128 48; do
   icon="$prefix/share/icons/hicolor/${size}x${size}/apps/vesk.png"
   [ -f "$icon" ] || fail "no ${size}x${size} icon"
   # PNG header: width and height (bytes 16-23), bit depth 8 and colour type 6 (RGBA).
