@@ -11,7 +11,7 @@ packages=(
   console-setup-linux
   kstars-data
   libnetcdf-dev gmt-gshhg-low libxml2-dev nlohmann-json3-dev
-  libcairo2-dev fonts-dejavu-core poppler-utils xvfb x11-utils libx11-dev
+  libcairo2-dev fonts-dejavu-core poppler-utils xvfb x11-utils xdotool libx11-dev
 )
 
 # One query for all of them: this runs before every `make run`. dpkg-query

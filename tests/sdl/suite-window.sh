@@ -3,17 +3,20 @@
 # VESK -> menu -> umbrix -> ECLIPSE -> MAPPA -> menu, driven by keys typed
 # through XTEST (xdotool), as a person would.
 #
-#   measure-switch.sh BUILD
+#   suite-window.sh BUILD [--limit-ms N]
 #
-# For each change of program it prints the time from the key that asks for
-# it to the window's new title (the next program named, its Machine made),
-# taken from the title's PropertyNotify events (xprop -spy); and it checks
-# that there is one window all along, of class "vesk", with the same X
-# window id, place and size, that it is not transient for the root window,
-# and that an Esc held down from MAPPA into menu does not leave the suite.
-# Exits 1 when a check fails or a change takes 30 ms or more.
+# It checks that there is one window all along, of class "vesk", with the
+# same X window id, place and size, not transient for the root window and
+# with the suite's icon, and that an Esc held down from MAPPA into menu
+# does not leave the suite. For each change of program it prints the time
+# from the key that asks for it to the window's new title (the next program
+# named, its Machine made), taken from the title's PropertyNotify events
+# (xprop -spy); with --limit-ms (the benchmark bench_sdl_switch) a change
+# that takes N ms or more fails too. Exits 1 when a check fails.
 set -euo pipefail
-build=$(realpath "${1:?usage: measure-switch.sh BUILD}")
+build=$(realpath "${1:?usage: suite-window.sh BUILD [--limit-ms N]}")
+limit_ms=""
+[ "${2:-}" = "--limit-ms" ] && limit_ms=${3:?--limit-ms needs a number}
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -76,7 +79,9 @@ after() {
 report() { # LABEL T0 T1
   awk -v label="$1" -v us=$((($3 - $2) / 1000)) \
     'BEGIN { printf "%-20s %6.1f ms from the key to the next title\n", label, us / 1000 }'
-  [ $((($3 - $2) / 1000)) -lt 30000 ] || fail "$1 took $((($3 - $2) / 1000000)) ms"
+  if [ -n "$limit_ms" ] && [ $((($3 - $2) / 1000000)) -ge "$limit_ms" ]; then
+    fail "$1 took $((($3 - $2) / 1000000)) ms"
+  fi
 }
 same_window() {
   local now_window
