@@ -10,11 +10,13 @@
 # with the suite's icon, and that an Esc held down from MAPPA into menu
 # does not leave the suite. For each change of program it prints the time
 # from the key that asks for it to the window's new title (the next program
-# named, its Machine made), taken from the title's PropertyNotify events
-# (xprop -spy); with --limit-ms (the benchmark bench_sdl_switch) a change
-# that takes N ms or more fails too. Exits 1 when a check fails.
+# named, its Machine made) and to the next program's first picture, as
+# watch-window sees them from outside; with --limit-ms (the benchmark
+# bench_sdl_switch) a change whose title takes N ms or more fails too.
+# Exits 1 when a check fails.
 set -euo pipefail
 build=$(realpath "${1:?usage: suite-window.sh BUILD [--limit-ms N]}")
+watcher="$build/tests/sdl/watch-window"
 limit_ms=""
 [ "${2:-}" = "--limit-ms" ] && limit_ms=${3:?--limit-ms needs a number}
 work=$(mktemp -d)
@@ -54,33 +56,53 @@ xdotool windowfocus --sync "$window" 2>/dev/null || true
 xprop -id "$window" WM_CLASS | grep -q '"vesk", "vesk"' || fail "WM_CLASS is $(xprop -id "$window" WM_CLASS)"
 xprop -id "$window" WM_TRANSIENT_FOR | grep -q 'not found' ||
   fail "the window is transient: $(xprop -id "$window" WM_TRANSIENT_FOR)"
-xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (64 x 64)' || fail "the window has no 64x64 icon"
+# The icon comes a moment after the window.
+has_icon() { xprop -id "$window" _NET_WM_ICON >"$work/icon.txt" && grep -q 'Icon (64 x 64)' "$work/icon.txt"; }
+for _ in $(seq 50); do has_icon && break; sleep 0.02; done
+has_icon || fail "the window has no 64x64 icon"
 geometry() { xwininfo -id "$window" | awk '/Absolute upper-left|Width|Height/ {printf "%s ", $NF}'; }
 first_geometry=$(geometry)
 
-# Every change of the title, with the time it was seen.
-xprop -spy -id "$window" WM_NAME | while IFS= read -r line; do
-  echo "$(date +%s%N) ${line#*= }"
-done >"$work/titles.log" &
+# Every change of the title and of the picture, with the time it was seen.
+"$watcher" "$window" >"$work/seen.log" &
 pids+=($!)
 sleep 0.3
 
 now_ns() { date +%s%N; }
-# after T0 SEEN TITLE: the time the title was first seen after line SEEN of
-# the log (waits up to 10 s for it); empty when it never came.
-after() {
+# title_after SEEN TITLE: the time TITLE was first seen after line SEEN of
+# the log (waiting up to 10 s for it); empty when it never came.
+title_after() {
   local line
   for _ in $(seq 2000); do
-    line=$(tail -n +"$(($2 + 1))" "$work/titles.log" | grep -F "\"$3\"" | head -1 || true)
+    line=$(tail -n +"$(($1 + 1))" "$work/seen.log" | grep -m1 -F " title $2" || true)
     [ -n "$line" ] && { echo "${line%% *}"; return; }
     sleep 0.005
   done
 }
-report() { # LABEL T0 T1
-  awk -v label="$1" -v us=$((($3 - $2) / 1000)) \
-    'BEGIN { printf "%-20s %6.1f ms from the key to the next title\n", label, us / 1000 }'
-  if [ -n "$limit_ms" ] && [ $((($3 - $2) / 1000000)) -ge "$limit_ms" ]; then
-    fail "$1 took $((($3 - $2) / 1000000)) ms"
+# frame_after T: the time of the first change of the picture after T
+# (waiting up to 2 s for it); empty when there was none.
+frame_after() {
+  local t
+  for _ in $(seq 400); do
+    t=$(awk -v t="$1" '$2 == "frame" && $1 > t { print $1; exit }' "$work/seen.log")
+    [ -n "$t" ] && { echo "$t"; return; }
+    sleep 0.005
+  done
+}
+ms() { awk -v ns="$1" 'BEGIN { printf "%.1f", ns / 1e6 }'; }
+# report LABEL SINCE T0 T_TITLE [title-only|no-limit]: prints the times from
+# T0 (SINCE says what it was) to the next title and to the next picture (a
+# command that draws nothing: the title only).
+report() {
+  local frame="" shown=""
+  [ "${5:-}" = title-only ] || frame=$(frame_after "$4")
+  [ -n "$frame" ] && shown=", its picture $(ms $((frame - $3))) ms"
+  printf '%-18s the next title %s ms after %s%s\n' "$1" "$(ms $(($4 - $3)))" "$2" "$shown"
+  # The limit is on the change itself (the title: the last program unwound,
+  # the next one's Machine made); the picture also holds the next
+  # program's own drawing (MAPPA's map).
+  if [ -n "$limit_ms" ] && [ "${5:-}" != no-limit ] && [ $((($4 - $3) / 1000000)) -ge "$limit_ms" ]; then
+    fail "$1 took $(ms $(($4 - $3))) ms"
   fi
 }
 same_window() {
@@ -92,12 +114,12 @@ same_window() {
 # switch LABEL KEY TITLE: types the key and times the title that follows.
 switch() {
   local seen t0 t1
-  seen=$(wc -l <"$work/titles.log")
+  seen=$(wc -l <"$work/seen.log")
   t0=$(now_ns)
   xdotool key --clearmodifiers "$2"
-  t1=$(after "$t0" "$seen" "$3")
+  t1=$(title_after "$seen" "$3")
   if [ -z "$t1" ]; then fail "$1: the title never became $3"; return; fi
-  report "$1" "$t0" "$t1"
+  report "$1" "the key" "$t0" "$t1"
   same_window "$1"
 }
 
@@ -106,31 +128,40 @@ switch "menu -> umbrix" u "Vesk - umbrix"
 xdotool type --delay 20 es1991
 xdotool key Return
 sleep 1
-# T: umbrix runs the command ECLIPSE (its path file), then starts MAPPA.
-seen=$(wc -l <"$work/titles.log")
+# T: umbrix runs the command ECLIPSE (which computes the path file), then
+# starts MAPPA, which draws the map.
+seen=$(wc -l <"$work/seen.log")
 t0=$(now_ns)
 xdotool key t
-t_mappa=$(after "$t0" "$seen" "Vesk - MAPPA")
-t_eclipse=$(after "$t0" "$seen" "Vesk - ECLIPSE")
-if [ -n "$t_eclipse" ]; then report "umbrix -> ECLIPSE" "$t0" "$t_eclipse"; else echo "umbrix -> ECLIPSE: too short to be seen"; fi
-if [ -n "$t_mappa" ]; then
-  [ -n "$t_eclipse" ] && awk -v us=$(((t_mappa - t_eclipse) / 1000)) \
-    'BEGIN { printf "%-20s %6.1f ms from the command title to the map title (the path computed meanwhile)\n", "ECLIPSE -> MAPPA", us / 1000 }'
-else
+t_mappa=$(title_after "$seen" "Vesk - MAPPA")
+t_eclipse=$(title_after "$seen" "Vesk - ECLIPSE")
+t_back=$(title_after "$seen" "Vesk - umbrix")
+[ -n "$t_eclipse" ] && report "umbrix -> ECLIPSE" "the key" "$t0" "$t_eclipse" title-only
+[ -n "$t_eclipse" ] && [ -n "$t_back" ] &&
+  echo "ECLIPSE            ran $(ms $((t_back - t_eclipse))) ms (computing the path); umbrix then starts MAPPA"
+# The changes may be quicker than the watcher's look every millisecond:
+# when umbrix's title was not seen between them, MAPPA is timed from the
+# command's start (its computing included, so no limit applies).
+if [ -z "$t_mappa" ]; then
   fail "the title never became Vesk - MAPPA"
+elif [ -n "$t_back" ]; then
+  report "ECLIPSE -> MAPPA" "ECLIPSE ended" "$t_back" "$t_mappa"
+elif [ -n "$t_eclipse" ]; then
+  report "ECLIPSE -> MAPPA" "ECLIPSE started" "$t_eclipse" "$t_mappa" no-limit
 fi
 same_window "umbrix -> MAPPA"
 sleep 1
 # Esc held down in MAPPA: MAPPA goes back to menu at the press; menu must
 # not take the same Esc (it would leave the suite).
+seen=$(wc -l <"$work/seen.log")
 t0=$(now_ns)
 xdotool keydown Escape
+t1=$(title_after "$seen" "Vesk - menu")
 sleep 1
 xdotool keyup Escape
 sleep 0.3
 kill -0 "$suite" 2>/dev/null || fail "an Esc held from MAPPA into menu ended the suite"
-t1=$(grep -F '"Vesk - menu"' "$work/titles.log" | tail -1 | cut -d' ' -f1)
-[ -n "$t1" ] && report "MAPPA -> menu" "$t0" "$t1"
+[ -n "$t1" ] && report "MAPPA -> menu" "the key" "$t0" "$t1"
 [ "$(xdotool getwindowname "$window")" = "Vesk - menu" ] || fail "after the held Esc: $(xdotool getwindowname "$window")"
 [ "$(xdotool search --class '^vesk$' | tr '\n' ' ')" = "$window " ] || fail "the window changed"
 echo "window $window: one window of class vesk all along, at $first_geometry"
