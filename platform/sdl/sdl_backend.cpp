@@ -6,7 +6,10 @@
 #include "platform/sdl/sdl_backend.hpp"
 #include "platform/sdl/sdl_window_state.hpp"
 
+#include "platform/cp437.hpp"
+#include "platform/font.hpp"
 #include "platform/machine.hpp"
+#include "platform/sdl/notice_band.hpp"
 #include "platform/sdl/picture_fit.hpp"
 #include "platform/sdl/sharp_scale.hpp"
 #include "platform/sdl/window_settings.hpp"
@@ -95,6 +98,15 @@ void renderFrame(SdlWindowState& s) {
         drawSharplyScaled(s.picture, f.pixels, f.pitch, r);
     } else {
         fill(f, {0, 0, f.width, f.height}, 0);
+    }
+    if (!s.notice.empty()) {
+        try {
+            drawNoticeBand(f.pixels, f.width, f.height, f.pitch, r, cp437FromUtf8(s.notice),
+                           fonts());
+        } catch (const FontError&) {
+            // Without the fonts the Machine cannot draw either; the title
+            // still carries the notice.
+        }
     }
     if (s.borderFlash) {
         drawBorderFlash(f);
@@ -292,7 +304,7 @@ void SdlBackend::setFrameObserver(std::function<void()> observer) {
 void SdlBackend::setTitle(const std::string& title) {
     SdlWindowState& s = *state_;
     s.title = title;
-    if (!s.titleRestoreAt) { // a printout's file is named there for a moment
+    if (!s.noticeEndsAt) { // a printout's file is named there for a moment
         SDL_SetWindowTitle(s.window, title.c_str());
     }
 }

@@ -35,7 +35,7 @@ class SdlBackend final : public Backend {
     void sound(InputSink& sink, const SoundRequest& request) override;
     /// Plays the printer: each printout, ended by its form feed, becomes a
     /// PDF file in "printouts" of the current directory (date, time and
-    /// program in its name), which the title names for a few seconds.
+    /// program in its name), which a notice names for a few seconds.
     void printerWrite(const std::string& bytes) override;
     bool programExists(const std::string& name) override;
     /// Closes the window and executes the sibling `name` with the block
@@ -60,6 +60,11 @@ class SdlBackend final : public Backend {
     /// The window's icon: `size` x `size` pixels 0xAARRGGBB, top row first.
     void setWindowIcon(int size, std::span<const std::uint32_t> pixels);
     void setTitle(const std::string& title) override;
+    /// Shows `text` for four seconds over the bottom of the picture (in the
+    /// window's pixels, not the picture's) and in the title.
+    void showNotice(const std::string& text) override;
+    /// The notice shown now, or empty.
+    std::string shownNotice() const;
     /// The window's position and size in the windowed state (also while
     /// full screen, which the flag records).
     WindowPlacement placement() override;

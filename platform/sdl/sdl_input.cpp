@@ -199,6 +199,11 @@ HandledEvent handleEvent(SdlWindowState& s, const SDL_Event& event, InputSink* s
             if (event.key.repeat == 0) {
                 toggleFullscreen(s);
             }
+        } else if (r.action == KeyDownAction::SaveScreenPicture) {
+            if (event.key.repeat == 0 && sink != nullptr) {
+                sink->screenPictureRequested();
+                h.input = true;
+            }
         } else if (r.action == KeyDownAction::Deliver && sink != nullptr) {
             sink->keyPressed(r.key);
             h.input = true;
@@ -260,7 +265,7 @@ void passWindowTo(SdlWindowState& s, const std::string& programName) {
     finishPrintout(s); // the last printout of the program that ended
     s.programName = programName;
     s.title = windowTitle(programName);
-    if (!s.titleRestoreAt) {
+    if (!s.noticeEndsAt) {
         SDL_SetWindowTitle(s.window, s.title.c_str());
     }
     // What was typed or clicked for the program that ended is not the next
@@ -336,13 +341,13 @@ void waitUntil(SdlWindowState& s, InputSink& sink, SdlClock::time_point deadline
             }
             continue;
         }
-        restoreTitleWhenDue(s);
+        endNoticeWhenDue(s);
         // A held button change or the title's return is due before the
         // deadline: wake for it.
         auto wakeAt =
             s.heldButtons.empty() ? deadline : std::min(deadline, s.buttonChangedAt + kButtonHold);
-        if (s.titleRestoreAt) {
-            wakeAt = std::min(wakeAt, *s.titleRestoreAt);
+        if (s.noticeEndsAt) {
+            wakeAt = std::min(wakeAt, *s.noticeEndsAt);
         }
         SDL_Event event;
         const int got = now >= wakeAt ? SDL_PollEvent(&event)

@@ -61,7 +61,7 @@ int SdlBackend::runCommand(const std::string& name) {
         if (const std::optional<int> status = s.commandRunner(name)) {
             passWindowTo(s, callerName);
             s.title = callerTitle;
-            if (!s.titleRestoreAt) {
+            if (!s.noticeEndsAt) {
                 SDL_SetWindowTitle(s.window, s.title.c_str());
             }
             s.picture = callerPicture;

@@ -27,8 +27,9 @@ using SdlClock = std::chrono::steady_clock;
 /// release came together would otherwise be over before a mouse read.
 inline constexpr std::chrono::milliseconds kButtonHold{50};
 
-/// How long the title names the file of a printout just written.
-inline constexpr std::chrono::seconds kPrintedTitleTime{4};
+/// How long a notice (a printout or a saved screen written, or why not)
+/// stands over the bottom of the picture and in the title.
+inline constexpr std::chrono::seconds kNoticeTime{4};
 
 /// The window class of every program of the suite (X11 WM_CLASS, the
 /// Wayland application id): the name of the suite's desktop entry.
@@ -46,8 +47,9 @@ struct SdlWindowState {
     std::string programName; ///< names the printout files
     std::string title;       ///< the title the program asked for
     PrinterStream printer;   ///< the printout in progress
-    /// When the title, showing a printout's file, goes back to `title`.
-    std::optional<SdlClock::time_point> titleRestoreAt;
+    std::string notice;      ///< the notice shown now (UTF-8), or empty
+    /// When the notice goes, and the title goes back to `title`.
+    std::optional<SdlClock::time_point> noticeEndsAt;
 
     bool quit = false;                       ///< the user closed the window
     bool quitDelivered = false;              ///< ...and the Machine has been told
@@ -111,11 +113,16 @@ WindowPlacement currentPlacement(SdlWindowState& s);
 /// Switches between the window and full screen.
 void toggleFullscreen(SdlWindowState& s);
 
-/// Writes the printout in progress as a PDF file and names it in the title.
+/// Writes the printout in progress as a PDF file and names it in a notice.
 void finishPrintout(SdlWindowState& s);
 
-/// Puts the program's title back once a printout's file has been shown.
-void restoreTitleWhenDue(SdlWindowState& s);
+/// Shows `text` for kNoticeTime over the bottom of the picture and in the
+/// title.
+void showNotice(SdlWindowState& s, const std::string& text);
+
+/// Takes the notice away, and puts the program's title back, once its time
+/// is over.
+void endNoticeWhenDue(SdlWindowState& s);
 
 /// Event watch of drivers without a wait: an event was added to the queue.
 int noteEventAdded(void* state, SDL_Event* event);
