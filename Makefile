@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX ?= $(HOME)/.local
 
-.PHONY: all deps build quiet-build test run demo bench fuzz format clean install uninstall
+.PHONY: all deps build quiet-build test run demo bench fuzz format clean install uninstall deb
 
 all: build
 
@@ -50,6 +50,10 @@ install: build
 	@cmake --install $(BUILD) --prefix "$(PREFIX)" >/dev/null
 	@echo "Installed in $(PREFIX): the command $(PREFIX)/bin/vesk, the programs in $(PREFIX)/lib/vesk"
 
+# The Debian package build-deb/vesk_<version>_<arch>.deb (debhelper, debian/).
+deb:
+	@tools/build-deb.sh build-deb $(JOBS)
+
 uninstall:
 	@if [ ! -f $(BUILD)/install_manifest.txt ]; then echo "Nothing installed from $(BUILD)." >&2; exit 1; fi
 	@tr '\n' '\0' < $(BUILD)/install_manifest.txt | xargs -0 rm -f --
@@ -58,4 +62,4 @@ uninstall:
 	@echo "Removed the suite from $(PREFIX)"
 
 clean:
-	@rm -rf $(BUILD)
+	@rm -rf $(BUILD) build-deb

@@ -26,6 +26,13 @@ install(CODE "
   configure_file(\"${PROJECT_SOURCE_DIR}/data/desktop/vesk.desktop.in\"
                  \"${PROJECT_BINARY_DIR}/vesk.desktop\" @ONLY)")
 install(FILES ${PROJECT_BINARY_DIR}/vesk.desktop DESTINATION share/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/data/desktop/vesk.metainfo.xml DESTINATION share/metainfo)
+# The credits (every outside source and its licence); the Debian package
+# installs them as its copyright file instead.
+option(VESK_INSTALL_CREDITS "Install CREDITS in share/doc/vesk" ON)
+if(VESK_INSTALL_CREDITS)
+  install(FILES ${PROJECT_SOURCE_DIR}/CREDITS DESTINATION share/doc/vesk)
+endif()
 if(TARGET vesk_icon_files)
   foreach(size 48 128 256)
     install(FILES ${PROJECT_BINARY_DIR}/icons/vesk-${size}.png
