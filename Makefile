@@ -57,7 +57,7 @@ deb:
 uninstall:
 	@if [ ! -f $(BUILD)/install_manifest.txt ]; then echo "Nothing installed from $(BUILD)." >&2; exit 1; fi
 	@tr '\n' '\0' < $(BUILD)/install_manifest.txt | xargs -0 rm -f --
-	@for d in lib/vesk/bin lib/vesk/delivered lib/vesk; do rmdir "$(PREFIX)/$$d" 2>/dev/null || true; done
+	@for d in lib/vesk/bin lib/vesk/delivered lib/vesk share/doc/vesk; do rmdir "$(PREFIX)/$$d" 2>/dev/null || true; done
 	@rm -f $(BUILD)/install_manifest.txt
 	@echo "Removed the suite from $(PREFIX)"
 
