@@ -10,17 +10,11 @@ build=${1:?usage: build-tree.sh BUILD JOBS [TARGET]}
 jobs=${2:-2}
 target=${3:-}
 
-if [ ! -f "$build/CMakeCache.txt" ]; then
+# A configuration that failed half way left a cache without a build system.
+if [ ! -f "$build/CMakeCache.txt" ] || { [ ! -f "$build/Makefile" ] && [ ! -f "$build/build.ninja" ]; }; then
   echo "Configuring the build in $build/ (the first build takes a few minutes)"
-  log=$(mktemp)
-  if ! cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >"$log" 2>&1; then
-    cat "$log" >&2
-    rm -f "$log"
-    exit 1
-  fi
-  # CMake's warnings (a missing photograph, ...) are worth a look.
-  grep -A6 '^CMake Warning' "$log" >&2 || true
-  rm -f "$log"
+  # CMake's own lines as they come: what it looks for and finds.
+  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release 2>&1
 fi
 
 # Lines saying that a target is already built, CMake's note that it ran
