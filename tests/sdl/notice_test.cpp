@@ -160,7 +160,10 @@ TEST_F(Notice, PrintScreenInTheWindowSavesThePictureShown) {
     Machine machine(window);
     machine.setProgramName("features");
     machine.setScreenForm(ScreenForm::Vga16);
-    machine.print("a screen to keep");
+    machine.box(0, 0, 639, 479, 1, true);
+    machine.circle(320, 240, 200, 14, 1);
+    machine.locate(29, 2);
+    machine.print("a screen to keep: the key line at the foot of the screen");
     for (const auto& [modifiers, scancode] : {std::pair{KMOD_NONE, SDL_SCANCODE_PRINTSCREEN},
                                               std::pair{KMOD_LCTRL, SDL_SCANCODE_F12}}) {
         SDL_Event e{};
@@ -183,6 +186,11 @@ TEST_F(Notice, PrintScreenInTheWindowSavesThePictureShown) {
         EXPECT_NE(path.filename().string().find("_features"), std::string::npos) << path;
     }
     EXPECT_EQ(window.shownNotice().rfind("Saved: printouts/", 0), 0u) << window.shownNotice();
+    // To be looked at: the window with the notice over the screen.
+    const fs::path pictures = fs::path(VESK_BINARY_DIR) / "pictures";
+    fs::create_directories(pictures);
+    EXPECT_TRUE(
+        writePicturePng((pictures / "window-saved-notice.png").string(), window.windowContents()));
 }
 
 } // namespace
