@@ -342,7 +342,7 @@ void waitUntil(SdlWindowState& s, InputSink& sink, SdlClock::time_point deadline
             continue;
         }
         endNoticeWhenDue(s);
-        // A held button change or the title's return is due before the
+        // A held button change or the end of a notice is due before the
         // deadline: wake for it.
         auto wakeAt =
             s.heldButtons.empty() ? deadline : std::min(deadline, s.buttonChangedAt + kButtonHold);
