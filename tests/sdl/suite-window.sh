@@ -89,6 +89,16 @@ frame_after() {
     sleep 0.005
   done
 }
+# settle: waits (up to 10 s) until the picture has not changed for 0.3 s.
+settle() {
+  local last now
+  for _ in $(seq 200); do
+    sleep 0.05
+    last=$(awk '$2 == "frame" { t = $1 } END { print (t == "" ? 0 : t) }' "$work/seen.log")
+    now=$(now_ns)
+    [ $((now - last)) -gt 300000000 ] && return
+  done
+}
 ms() { awk -v ns="$1" 'BEGIN { printf "%.1f", ns / 1e6 }'; }
 # report LABEL SINCE T0 T_TITLE [title-only|no-limit]: prints the times from
 # T0 (SINCE says what it was) to the next title and to the next picture (a
@@ -127,7 +137,7 @@ switch "VESK -> menu" Return "Vesk - menu"
 switch "menu -> umbrix" u "Vesk - umbrix"
 xdotool type --delay 20 es1991
 xdotool key Return
-sleep 1
+settle
 # T: umbrix runs the command ECLIPSE (which computes the path file), then
 # starts MAPPA, which draws the map.
 seen=$(wc -l <"$work/seen.log")
@@ -150,7 +160,7 @@ elif [ -n "$t_eclipse" ]; then
   report "ECLIPSE -> MAPPA" "ECLIPSE started" "$t_eclipse" "$t_mappa" no-limit
 fi
 same_window "umbrix -> MAPPA"
-sleep 1
+settle
 # Esc held down in MAPPA: MAPPA goes back to menu at the press; menu must
 # not take the same Esc (it would leave the suite).
 seen=$(wc -l <"$work/seen.log")
