@@ -59,6 +59,9 @@ class InputSink {
     virtual void mouseInWindow(bool inside) { (void)inside; }
     /// The user closed the window: the running program ends at its next poll.
     virtual void quitRequested() = 0;
+    /// The Print Screen key (or Ctrl+F12): the screen is to be kept as a
+    /// picture. The program never sees the key.
+    virtual void screenPictureRequested() {}
     /// Keys waiting in the program's keyboard buffer (the headless backend
     /// types a scripted key only when none wait).
     virtual std::size_t pendingKeys() const { return 0; }
@@ -142,6 +145,11 @@ class Backend {
 
     /// Window title ("Vesk - umbrix").
     virtual void setTitle(const std::string& title) { (void)title; }
+    /// Tells the user for a few seconds what became of something kept (a
+    /// printout, a saved screen): "Printed: printouts/....pdf", or why it
+    /// failed. The window shows it over the bottom of the picture and in
+    /// its title; it is never part of the picture the program draws.
+    virtual void showNotice(const std::string& text) { (void)text; }
     /// Where the window is now, for handing to the next program.
     virtual WindowPlacement placement() { return {}; }
 };

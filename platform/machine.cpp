@@ -7,9 +7,11 @@
 
 #include "platform/files.hpp"
 #include "platform/machine_state.hpp"
+#include "platform/screen_picture.hpp"
 
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 
 namespace vesk::platform {
 
@@ -37,7 +39,29 @@ void Machine::State::presentIfDirty(const Machine& machine) {
     }
 }
 
+void Machine::State::keepScreenPicture() {
+    // Named by the date and time of the Machine's clock (the headless
+    // backend's virtual one in a scripted run).
+    int month = 1, day = 1, year = 2000;
+    backend.today(month, day, year);
+    const auto seconds = static_cast<long>(backend.secondsSinceMidnight());
+    std::tm when{};
+    when.tm_year = year - 1900;
+    when.tm_mon = month - 1;
+    when.tm_mday = day;
+    when.tm_hour = static_cast<int>(seconds / 3600);
+    when.tm_min = static_cast<int>(seconds / 60 % 60);
+    when.tm_sec = static_cast<int>(seconds % 60);
+    // The picture the backend shows now: every change was presented before
+    // the input was taken.
+    backend.showNotice(saveScreenPicture(machine->composePicture(), when, programName));
+}
+
 void Machine::State::afterInput() {
+    if (screenPictureWanted) {
+        screenPictureWanted = false;
+        keepScreenPicture();
+    }
     if (quit) {
         throw ProgramExit{0};
     }
@@ -93,6 +117,7 @@ std::string windowTitle(const std::string& programName) {
 
 Machine::Machine(Backend& backend, SharedBlock block)
     : state_(std::make_unique<State>(backend, std::move(block))) {
+    state_->machine = this;
     state_->clearText(7);
     state_->resetMouseLimits();
 }
@@ -104,6 +129,7 @@ const SharedBlock& Machine::sharedBlock() const {
 }
 
 void Machine::setProgramName(const std::string& programName) {
+    state_->programName = programName;
     state_->backend.setTitle(windowTitle(programName));
 }
 

@@ -47,6 +47,8 @@ struct Machine::State : InputSink {
 
     Backend& backend;
     SharedBlock block;
+    const Machine* machine = nullptr; ///< the Machine this state is of
+    std::string programName;          ///< as the program named itself
 
     // screen form and text grid
     ScreenForm form = ScreenForm::Text;
@@ -76,8 +78,9 @@ struct Machine::State : InputSink {
     /// Glyph bitmaps to codes, per cell height (built on first use).
     std::unordered_map<std::string, std::uint8_t> glyphCodes16, glyphCodes8;
 
-    bool dirty = true; ///< the picture changed since it was last presented
-    bool quit = false; ///< the backend asked the program to end
+    bool dirty = true;                ///< the picture changed since it was last presented
+    bool quit = false;                ///< the backend asked the program to end
+    bool screenPictureWanted = false; ///< Print Screen was pressed
 
     // ---- InputSink ---------------------------------------------------------
     void keyPressed(const std::string& key) override;
@@ -85,14 +88,18 @@ struct Machine::State : InputSink {
     void mouseWheel(int steps) override { mouse.wheel += steps; }
     void mouseInWindow(bool inside) override;
     void quitRequested() override { quit = true; }
+    void screenPictureRequested() override { screenPictureWanted = true; }
     std::size_t pendingKeys() const override { return keys.size(); }
 
     // ---- shared helpers ------------------------------------------------------
     /// Presents the picture to the backend when it changed.
     void presentIfDirty(const Machine& machine);
-    /// After the backend had the sink: ends the program when asked, runs the
+    /// After the backend had the sink: keeps the screen as a picture when
+    /// Print Screen was pressed, ends the program when asked, runs the
     /// handlers of trapped keys that arrived.
     void afterInput();
+    /// Writes the picture shown now into printouts/ and tells the user.
+    void keepScreenPicture();
     /// One poll: presents a changed picture, pumps the backend for input
     /// (letting it wait up to `maxWaitSeconds` when none is pending), then
     /// ends the program or runs trap handlers as the input asks.

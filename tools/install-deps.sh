@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the suite needs to build, test and run.
+# Installs the Debian packages the suite needs to build, test and run;
+# `install-deps.sh deb` also those that building the Debian package needs
+# (make deb), and `install-deps.sh deb-check` those that check it (CI).
 # As root it uses apt-get, otherwise sudo (asking for the password only at a
 # terminal outside CI); failing both it prints the exact command and stops.
 # The package lists are refreshed first (tools/apt-update.sh: one retry,
@@ -13,8 +15,14 @@ packages=(
   console-setup-linux
   kstars-data
   libnetcdf-dev gmt-gshhg-low libxml2-dev nlohmann-json3-dev
-  libcairo2-dev fonts-dejavu-core poppler-utils xvfb x11-utils libx11-dev
+  libcairo2-dev fonts-dejavu-core poppler-utils xvfb x11-utils xdotool libx11-dev
 )
+case "${1:-}" in
+  "") ;;
+  deb) packages+=(debhelper dpkg-dev libswe-dev swe-basic-data swe-standard-data) ;;
+  deb-check) packages+=(lintian desktop-file-utils appstream) ;;
+  *) echo "usage: install-deps.sh [deb|deb-check]" >&2; exit 2 ;;
+esac
 
 # One query for all of them: this runs before every `make run`. dpkg-query
 # fails when a package is unknown to it (a fresh machine): what it did list

@@ -113,6 +113,10 @@ void HeadlessBackend::pumpInput(InputSink& sink, double maxWaitSeconds) {
         sink.mouseWheel(item.steps);
         return;
     }
+    if (item.kind == ScriptItem::Kind::ScreenPicture) {
+        sink.screenPictureRequested();
+        return;
+    }
     // Script positions are in driver coordinates; the text form's picture is
     // twice as high as the driver's virtual 640x200 screen.
     int pictureY = shown_.height == 400 ? item.y * 2 : item.y;
@@ -199,6 +203,10 @@ void HeadlessBackend::setCommandRunner(std::function<int(const std::string&)> ru
 int HeadlessBackend::runCommand(const std::string& name) {
     events_.push_back("command " + name);
     return commandRunner_ ? commandRunner_(name) : 0;
+}
+
+void HeadlessBackend::showNotice(const std::string& text) {
+    events_.push_back("notice " + text);
 }
 
 void HeadlessBackend::setTitle(const std::string& title) {

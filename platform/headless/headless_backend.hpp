@@ -78,12 +78,14 @@ class HeadlessBackend : public Backend {
     void transferTo(const std::string& name, const SharedBlock& block) override;
     int runCommand(const std::string& name) override;
     void setTitle(const std::string& title) override;
+    /// Logged as "notice <text>".
+    void showNotice(const std::string& text) override;
 
     // ---- what the run left behind -------------------------------------------
     /// The last picture the Machine presented (empty before the first).
     const Picture& shownPicture() const { return shown_; }
     /// One line per event: "beep", "play <string>", "tone <hz> <ticks>",
-    /// "start <name>", "command <name>", "delete <file>".
+    /// "start <name>", "command <name>", "delete <file>", "notice <text>".
     const std::vector<std::string>& events() const { return events_; }
     const std::string& printerBytes() const { return printer_; }
     const std::string& title() const { return title_; }
