@@ -14,6 +14,7 @@ packages=(
   libsdl2-dev libpng-dev zlib1g-dev
   console-setup-linux
   kstars-data
+  libswe-dev swe-basic-data swe-standard-data
   libnetcdf-dev gmt-gshhg-low libxml2-dev nlohmann-json3-dev
   libcairo2-dev fonts-dejavu-core poppler-utils xvfb x11-utils xdotool libx11-dev
 )

@@ -1,12 +1,12 @@
 // KML and GeoJSON forms of an eclipse path; see path_maps.hpp.
-#include "umbrix/core/path_maps.hpp"
+#include "eclipse_geometry/path_maps.hpp"
 
+#include "eclipse_geometry/path_table.hpp"
 #include "platform/number_form.hpp"
-#include "umbrix/core/path_table.hpp"
 
 #include <vector>
 
-namespace vesk::umbrix {
+namespace vesk::eclipse {
 
 namespace {
 
@@ -68,13 +68,20 @@ std::string titleOf(const EclipsePath& path) {
            std::to_string(r.day);
 }
 
+/// What the path was computed with, in words.
+std::string computedWith(const EclipsePath& path) {
+    return "Ephemeris " + path.ephemeris + ", T.D.T. - U.T. " + platform::shortestNumber(path.deltaTSeconds) +
+           " s";
+}
+
 } // namespace
 
 std::string pathKml(const EclipsePath& path) {
     std::string kml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                       "<kml xmlns=\"http://www.opengis.net/kml/2.2\">\n<Document>\n"
                       "<name>" +
-                      titleOf(path) + "</name>\n";
+                      titleOf(path) + "</name>\n<description>" + computedWith(path) +
+                      "</description>\n";
     for (const PathFeature& f : featuresOf(path)) {
         std::string coordinates;
         for (const GeoPoint& p : f.points) {
@@ -115,12 +122,14 @@ std::string pathGeoJson(const EclipsePath& path) {
                            "\"geometry\":{\"type\":\"Point\",\"coordinates\":[" +
                            coordinateText(*path.greatest.point, ",") + "]}}");
     }
-    std::string json =
-        "{\"type\":\"FeatureCollection\",\"name\":\"" + titleOf(path) + "\",\"features\":[\n";
+    std::string json = "{\"type\":\"FeatureCollection\",\"name\":\"" + titleOf(path) +
+                       "\",\"ephemeris\":\"" + path.ephemeris +
+                       "\",\"deltaTSeconds\":" + platform::shortestNumber(path.deltaTSeconds) +
+                       ",\"features\":[\n";
     for (std::size_t i = 0; i < features.size(); ++i) {
         json += features[i] + (i + 1 < features.size() ? ",\n" : "\n");
     }
     return json + "]}\n";
 }
 
-} // namespace vesk::umbrix
+} // namespace vesk::eclipse

@@ -1,5 +1,5 @@
-// The path table as text and back; see path_table.hpp.
-#include "umbrix/core/path_table.hpp"
+// The path table and the path file as text and back; see path_table.hpp.
+#include "eclipse_geometry/path_table.hpp"
 
 #include "platform/number_form.hpp"
 
@@ -7,15 +7,28 @@
 #include <cmath>
 #include <sstream>
 
-namespace vesk::umbrix {
+namespace vesk::eclipse {
 
 const char* const pathTableHeader =
     "kind\thourUt\tlatitude\tlongitude\tnorthLatitude\tnorthLongitude\tsouthLatitude\t"
-    "southLongitude\twidthKm\tdurationSeconds";
+    "southLongitude\twidthKm\tdurationSeconds\tephemeris\tdeltaTSeconds";
 
 namespace {
 
-constexpr std::size_t columnCount = 10;
+constexpr std::size_t columnCount = 12;
+
+/// The polynomials of the elements in the order the file writes them.
+struct NamedPolynomial {
+    const char* name;
+    TimePolynomial BesselianPolynomials::*member;
+};
+constexpr NamedPolynomial elementPolynomials[] = {
+    {"x", &BesselianPolynomials::x},         {"y", &BesselianPolynomials::y},
+    {"z", &BesselianPolynomials::z},         {"d", &BesselianPolynomials::d},
+    {"mu", &BesselianPolynomials::mu},       {"l1", &BesselianPolynomials::l1},
+    {"l2", &BesselianPolynomials::l2},       {"tanF1", &BesselianPolynomials::tanF1},
+    {"tanF2", &BesselianPolynomials::tanF2},
+};
 
 std::vector<std::string> splitAt(const std::string& line, char separator) {
     std::vector<std::string> fields;
@@ -73,6 +86,77 @@ std::optional<PathRowKind> kindOf(const std::string& name) {
     return std::nullopt;
 }
 
+/// The next line of `text` from `at` (without its "\n"), or nothing at its end.
+std::optional<std::string> nextLine(const std::string& text, std::size_t& at) {
+    const std::size_t end = text.find('\n', at);
+    if (end == std::string::npos) {
+        return std::nullopt;
+    }
+    std::string line = text.substr(at, end - at);
+    at = end + 1;
+    return line;
+}
+
+/// The elements' block: its head line, then one line per polynomial.
+std::string elementsText(const BesselianPolynomials& e) {
+    std::string text = "elements\t" + platform::shortestNumber(e.referenceJdTt) + '\t' +
+                       platform::shortestNumber(e.halfSpanHours) + '\t' + platform::shortestNumber(e.deltaTSeconds) +
+                       '\t' + std::to_string(e.degree) + '\t' + platform::shortestNumber(e.residualXY) + '\n';
+    for (const NamedPolynomial& p : elementPolynomials) {
+        text += p.name;
+        for (double c : (e.*p.member).coefficients) {
+            text += '\t' + platform::shortestNumber(c);
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+std::optional<BesselianPolynomials> readElements(const std::string& text, std::size_t& at) {
+    const std::optional<std::string> head = nextLine(text, at);
+    if (!head) {
+        return std::nullopt;
+    }
+    const std::vector<std::string> f = splitAt(*head, '\t');
+    if (f.size() != 6 || f[0] != "elements") {
+        return std::nullopt;
+    }
+    std::optional<double> values[5];
+    for (int i = 0; i < 5; ++i) {
+        values[i] = numberField(f[static_cast<std::size_t>(i) + 1]);
+        if (!values[i]) {
+            return std::nullopt;
+        }
+    }
+    BesselianPolynomials e;
+    e.referenceJdTt = *values[0];
+    e.halfSpanHours = *values[1];
+    e.deltaTSeconds = *values[2];
+    e.degree = static_cast<int>(*values[3]);
+    e.residualXY = *values[4];
+    if (e.degree != *values[3] || e.degree < 0 || e.degree > 24 || e.halfSpanHours <= 0) {
+        return std::nullopt;
+    }
+    for (const NamedPolynomial& p : elementPolynomials) {
+        const std::optional<std::string> line = nextLine(text, at);
+        if (!line) {
+            return std::nullopt;
+        }
+        const std::vector<std::string> c = splitAt(*line, '\t');
+        if (c.size() != static_cast<std::size_t>(e.degree) + 2 || c[0] != p.name) {
+            return std::nullopt;
+        }
+        for (std::size_t i = 1; i < c.size(); ++i) {
+            const std::optional<double> v = numberField(c[i]);
+            if (!v) {
+                return std::nullopt;
+            }
+            (e.*p.member).coefficients.push_back(*v);
+        }
+    }
+    return e;
+}
+
 } // namespace
 
 std::optional<double> numberField(const std::string& text) {
@@ -95,6 +179,8 @@ std::vector<PathRow> pathRowsInOrder(const EclipsePath& path) {
 
 std::string pathTableText(const EclipsePath& path) {
     std::string text = std::string(pathTableHeader) + "\n";
+    const std::string computedWith =
+        '\t' + path.ephemeris + '\t' + platform::shortestNumber(path.deltaTSeconds);
     for (const PathRow& row : pathRowsInOrder(path)) {
         std::string line = pathRowKindName(row.kind) + '\t' + platform::shortestNumber(row.hourUt);
         appendPoint(line, row.point);
@@ -102,18 +188,18 @@ std::string pathTableText(const EclipsePath& path) {
         appendPoint(line, row.south);
         line += '\t' + optionalNumber(row.widthKm);
         line += '\t' + optionalNumber(row.durationSeconds);
-        text += line + '\n';
+        text += line + computedWith + '\n';
     }
     return text;
 }
 
-std::optional<std::vector<PathRow>> readPathTable(const std::string& text) {
+std::optional<PathTable> readPathTable(const std::string& text) {
     std::istringstream in(text);
     std::string line;
     if (!std::getline(in, line) || line != pathTableHeader) {
         return std::nullopt;
     }
-    std::vector<PathRow> rows;
+    PathTable table;
     while (std::getline(in, line)) {
         const std::vector<std::string> f = splitAt(line, '\t');
         if (f.size() != columnCount) {
@@ -122,16 +208,24 @@ std::optional<std::vector<PathRow>> readPathTable(const std::string& text) {
         PathRow row;
         const std::optional<PathRowKind> kind = kindOf(f[0]);
         const std::optional<double> hour = numberField(f[1]);
+        const std::optional<double> deltaT = numberField(f[11]);
         if (!kind || !hour || !readPoint(f[2], f[3], row.point) ||
             !readPoint(f[4], f[5], row.north) || !readPoint(f[6], f[7], row.south) ||
-            !readOptional(f[8], row.widthKm) || !readOptional(f[9], row.durationSeconds)) {
+            !readOptional(f[8], row.widthKm) || !readOptional(f[9], row.durationSeconds) ||
+            (f[10] != "jpl" && f[10] != "analytic") || !deltaT) {
+            return std::nullopt;
+        }
+        if (table.rows.empty()) {
+            table.ephemeris = f[10];
+            table.deltaTSeconds = *deltaT;
+        } else if (f[10] != table.ephemeris || *deltaT != table.deltaTSeconds) {
             return std::nullopt;
         }
         row.kind = *kind;
         row.hourUt = *hour;
-        rows.push_back(row);
+        table.rows.push_back(row);
     }
-    return rows;
+    return table;
 }
 
 std::string requestLine(const PathRequest& request) {
@@ -147,7 +241,7 @@ std::optional<PathRequest> readRequestLine(const std::string& line) {
     }
     std::optional<double> values[5];
     for (int i = 0; i < 5; ++i) {
-        values[i] = numberField(f[i + 1]);
+        values[i] = numberField(f[static_cast<std::size_t>(i) + 1]);
         if (!values[i]) {
             return std::nullopt;
         }
@@ -169,48 +263,57 @@ bool sameRequest(const PathRequest& a, const PathRequest& b) {
            a.deltaTSeconds == b.deltaTSeconds;
 }
 
-std::string pathFileText(const PathRequest& request, const std::optional<EclipsePath>& path) {
+std::string pathFileText(const PathRequest& request, const EclipsePath* path,
+                         const BesselianPolynomials* elements) {
     std::string text = requestLine(request) + "\n";
-    if (!path) {
+    if (path == nullptr || elements == nullptr) {
         return text + pathTableHeader + "\n";
     }
-    text += "eclipse\t" + pathKindText(path->kind) + "\t" + platform::shortestNumber(path->gamma) +
-            "\n";
+    text += "eclipse\t" + pathKindText(path->kind) + "\t" + platform::shortestNumber(path->gamma) + "\n";
+    text += elementsText(*elements);
     return text + pathTableText(*path);
 }
 
 std::optional<PathFile> readPathFile(const std::string& text) {
-    const std::size_t firstEnd = text.find('\n');
-    if (firstEnd == std::string::npos) {
+    std::size_t at = 0;
+    const std::optional<std::string> first = nextLine(text, at);
+    if (!first) {
         return std::nullopt;
     }
-    const std::optional<PathRequest> request = readRequestLine(text.substr(0, firstEnd));
+    const std::optional<PathRequest> request = readRequestLine(*first);
     if (!request) {
         return std::nullopt;
     }
     PathFile file;
     file.request = *request;
-    std::size_t tableStart = firstEnd + 1;
-    if (text.compare(tableStart, 8, "eclipse\t") == 0) {
-        const std::size_t end = text.find('\n', tableStart);
-        if (end == std::string::npos) {
+    if (text.compare(at, 8, "eclipse\t") == 0) {
+        const std::optional<std::string> line = nextLine(text, at);
+        if (!line) {
             return std::nullopt;
         }
-        const std::vector<std::string> f = splitAt(text.substr(tableStart, end - tableStart), '\t');
+        const std::vector<std::string> f = splitAt(*line, '\t');
         const std::optional<double> gamma = f.size() == 3 ? numberField(f[2]) : std::nullopt;
         if (!gamma || f[1].empty()) {
             return std::nullopt;
         }
         file.kindText = f[1];
         file.gamma = *gamma;
-        tableStart = end + 1;
+        file.elements = readElements(text, at);
+        if (!file.elements) {
+            return std::nullopt;
+        }
     }
-    const std::optional<std::vector<PathRow>> rows = readPathTable(text.substr(tableStart));
-    if (!rows || rows->empty() != file.kindText.empty()) {
+    const std::optional<PathTable> table = readPathTable(text.substr(at));
+    if (!table || table->rows.empty() != file.kindText.empty()) {
         return std::nullopt;
     }
-    file.rows = *rows;
+    file.rows = table->rows;
+    file.ephemeris = table->ephemeris;
+    file.deltaTSeconds = table->deltaTSeconds;
+    if (file.elements && file.elements->deltaTSeconds != file.deltaTSeconds) {
+        return std::nullopt;
+    }
     return file;
 }
 
-} // namespace vesk::umbrix
+} // namespace vesk::eclipse
