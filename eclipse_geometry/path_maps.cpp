@@ -1,0 +1,134 @@
+// KML and GeoJSON forms of an eclipse path; see path_maps.hpp.
+#include "eclipse_geometry/path_maps.hpp"
+
+#include "eclipse_geometry/path_table.hpp"
+
+#include <vector>
+
+namespace vesk::eclipse {
+
+namespace {
+
+using Line = std::vector<GeoPoint>;
+
+/// One named line or area of the path.
+struct PathFeature {
+    std::string name;
+    Line points;
+    bool area = false; ///< a closed polygon
+};
+
+Line pointsOf(const std::vector<PathRow>& rows, std::optional<GeoPoint> PathRow::*member) {
+    Line line;
+    for (const PathRow& row : rows) {
+        if (row.*member) {
+            line.push_back(*(row.*member));
+        }
+    }
+    return line;
+}
+
+/// The umbral path: the northern limit in time order, the southern limit back.
+Line umbralArea(const EclipsePath& path) {
+    Line area = pointsOf(path.central, &PathRow::north);
+    const Line south = pointsOf(path.central, &PathRow::south);
+    if (area.size() < 2 || south.size() < 2) {
+        return {};
+    }
+    area.insert(area.end(), south.rbegin(), south.rend());
+    area.push_back(area.front());
+    return area;
+}
+
+std::vector<PathFeature> featuresOf(const EclipsePath& path) {
+    std::vector<PathFeature> features = {
+        {"Central line", pointsOf(path.central, &PathRow::point), false},
+        {"Umbral path", umbralArea(path), true},
+        {"Northern limit of the penumbra", pointsOf(path.penumbraNorth, &PathRow::point), false},
+        {"Southern limit of the penumbra", pointsOf(path.penumbraSouth, &PathRow::point), false},
+    };
+    std::vector<PathFeature> kept;
+    for (const PathFeature& f : features) {
+        if (f.points.size() >= 2) {
+            kept.push_back(f);
+        }
+    }
+    return kept;
+}
+
+std::string coordinateText(const GeoPoint& p, const char* separator) {
+    return shortestNumber(p.longitude) + separator + shortestNumber(p.latitude);
+}
+
+std::string titleOf(const EclipsePath& path) {
+    const PathRequest& r = path.request;
+    return pathKindText(path.kind) + " solar eclipse of " + std::to_string(r.year) + "-" +
+           (r.month < 10 ? "0" : "") + std::to_string(r.month) + "-" + (r.day < 10 ? "0" : "") +
+           std::to_string(r.day);
+}
+
+/// What the path was computed with, in words.
+std::string computedWith(const EclipsePath& path) {
+    return "Ephemeris " + path.ephemeris + ", T.D.T. - U.T. " + shortestNumber(path.deltaTSeconds) +
+           " s";
+}
+
+} // namespace
+
+std::string pathKml(const EclipsePath& path) {
+    std::string kml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<kml xmlns=\"http://www.opengis.net/kml/2.2\">\n<Document>\n"
+                      "<name>" +
+                      titleOf(path) + "</name>\n<description>" + computedWith(path) +
+                      "</description>\n";
+    for (const PathFeature& f : featuresOf(path)) {
+        std::string coordinates;
+        for (const GeoPoint& p : f.points) {
+            coordinates += coordinateText(p, ",") + " ";
+        }
+        kml += "<Placemark><name>" + f.name + "</name>";
+        if (f.area) {
+            kml += "<Polygon><outerBoundaryIs><LinearRing><coordinates>" + coordinates +
+                   "</coordinates></LinearRing></outerBoundaryIs></Polygon>";
+        } else {
+            kml += "<LineString><tessellate>1</tessellate><coordinates>" + coordinates +
+                   "</coordinates></LineString>";
+        }
+        kml += "</Placemark>\n";
+    }
+    if (path.greatest.point) {
+        kml += "<Placemark><name>Greatest eclipse</name><Point><coordinates>" +
+               coordinateText(*path.greatest.point, ",") + "</coordinates></Point></Placemark>\n";
+    }
+    return kml + "</Document>\n</kml>\n";
+}
+
+std::string pathGeoJson(const EclipsePath& path) {
+    std::vector<std::string> features;
+    for (const PathFeature& f : featuresOf(path)) {
+        std::string coordinates;
+        for (const GeoPoint& p : f.points) {
+            coordinates += (coordinates.empty() ? "[" : ",[") + coordinateText(p, ",") + "]";
+        }
+        const std::string geometry =
+            f.area ? "{\"type\":\"Polygon\",\"coordinates\":[[" + coordinates + "]]}"
+                   : "{\"type\":\"LineString\",\"coordinates\":[" + coordinates + "]}";
+        features.push_back("{\"type\":\"Feature\",\"properties\":{\"name\":\"" + f.name +
+                           "\"},\"geometry\":" + geometry + "}");
+    }
+    if (path.greatest.point) {
+        features.push_back("{\"type\":\"Feature\",\"properties\":{\"name\":\"Greatest eclipse\"},"
+                           "\"geometry\":{\"type\":\"Point\",\"coordinates\":[" +
+                           coordinateText(*path.greatest.point, ",") + "]}}");
+    }
+    std::string json = "{\"type\":\"FeatureCollection\",\"name\":\"" + titleOf(path) +
+                       "\",\"ephemeris\":\"" + path.ephemeris +
+                       "\",\"deltaTSeconds\":" + shortestNumber(path.deltaTSeconds) +
+                       ",\"features\":[\n";
+    for (std::size_t i = 0; i < features.size(); ++i) {
+        json += features[i] + (i + 1 < features.size() ? ",\n" : "\n");
+    }
+    return json + "]}\n";
+}
+
+} // namespace vesk::eclipse
