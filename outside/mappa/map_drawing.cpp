@@ -1,6 +1,8 @@
 // The screens of MAPPA; see map_drawing.hpp.
 #include "outside/mappa/map_drawing.hpp"
 
+#include "outside/mappa/map_curves.hpp"
+#include "outside/mappa/map_lines.hpp"
 #include "outside/mappa/map_text.hpp"
 #include "outside/mappa/site_panel.hpp"
 #include "platform/colour.hpp"
@@ -172,46 +174,59 @@ std::vector<GeoPoint> placesOf(const std::vector<PathRow>& rows,
     return places;
 }
 
-/// The band between the umbral limits, filled by lines across it from one
-/// minute to the next, close enough to leave no gap at the zoom shown.
-void drawUmbralBand(platform::Machine& m, const MapView& view, const std::vector<PathRow>& rows) {
-    const auto northOf = [](const PathRow& r) { return r.north.value_or(*r.point); };
-    const auto southOf = [](const PathRow& r) { return r.south.value_or(*r.point); };
-    for (std::size_t i = 1; i < rows.size(); ++i) {
-        const GeoPoint n1 = northOf(rows[i - 1]), n2 = northOf(rows[i]);
-        const GeoPoint s1 = southOf(rows[i - 1]), s2 = southOf(rows[i]);
-        const double step = std::max(std::hypot(view.xOf(n2.longitude) - view.xOf(n1.longitude),
-                                                view.yOf(n2.latitude) - view.yOf(n1.latitude)),
-                                     std::hypot(view.xOf(s2.longitude) - view.xOf(s1.longitude),
-                                                view.yOf(s2.latitude) - view.yOf(s1.latitude)));
-        if (step > 180.0 * view.scale()) {
-            continue; // across the map's edge
-        }
-        const int parts = std::max(1, static_cast<int>(std::ceil(step * 1.5)));
-        for (int k = 0; k <= parts; ++k) {
-            const double f = static_cast<double>(k) / parts;
-            const auto mix = [f](GeoPoint a, GeoPoint b) {
-                return GeoPoint{a.latitude + f * (b.latitude - a.latitude),
-                                a.longitude + f * longitudeStep(b.longitude - a.longitude)};
-            };
-            const GeoPoint n = mix(n1, n2), s = mix(s1, s2);
-            drawPolyline(m, view, {n, s}, mapColour::umbralBand);
+/// A place of the map's kind.
+eclipse::GeoPoint mapPlace(const GeoPoint& p) {
+    return {p.latitude, p.longitude};
+}
+
+/// The rows of the central line with the band's edges there (the central
+/// place where a limit is missing, at the ends of the path).
+std::vector<TimedPlace> centralPlaces(const std::vector<PathRow>& rows) {
+    std::vector<TimedPlace> places;
+    for (const PathRow& r : rows) {
+        if (r.point) {
+            places.push_back({r.hourUt, mapPlace(*r.point), mapPlace(r.north.value_or(*r.point)),
+                              mapPlace(r.south.value_or(*r.point))});
         }
     }
+    return places;
+}
+
+/// The band between the umbral limits, filled as one polygon.
+void drawUmbralBand(platform::Machine& m, const MapView& view,
+                    const std::vector<TimedPlace>& central) {
+    std::vector<eclipse::GeoPoint> north, south;
+    for (const TimedPlace& p : central) {
+        north.push_back(p.north);
+        south.push_back(p.south);
+    }
+    fillBand(m, view, north, south, mapColour::umbralBand);
+}
+
+std::vector<eclipse::GeoPoint> mapPlacesOf(const std::vector<PathRow>& rows,
+                                           std::optional<GeoPoint> PathRow::*member) {
+    std::vector<eclipse::GeoPoint> places;
+    for (const GeoPoint& p : placesOf(rows, member)) {
+        places.push_back(mapPlace(p));
+    }
+    return places;
 }
 
 void drawPath(MappaState& state) {
     platform::Machine& m = state.frame.machine;
     const MapView& view = state.view;
     const MapPath& path = *state.path;
-    drawPolyline(m, view, placesOf(path.penumbraNorth, &PathRow::point), mapColour::penumbralLimit,
-                 true);
-    drawPolyline(m, view, placesOf(path.penumbraSouth, &PathRow::point), mapColour::penumbralLimit,
-                 true);
-    drawUmbralBand(m, view, path.central);
+    drawGeoLine(m, view, mapPlacesOf(path.penumbraNorth, &PathRow::point),
+                curveStyle::partialLimit);
+    drawGeoLine(m, view, mapPlacesOf(path.penumbraSouth, &PathRow::point),
+                curveStyle::partialLimit);
+    const std::vector<TimedPlace> central = centralPlaces(path.central);
+    drawUmbralBand(m, view, central);
     drawPolyline(m, view, placesOf(path.central, &PathRow::north), mapColour::umbralLimit);
     drawPolyline(m, view, placesOf(path.central, &PathRow::south), mapColour::umbralLimit);
     drawPolyline(m, view, placesOf(path.central, &PathRow::point), mapColour::centralLine);
+    LabelSpace labels;
+    drawCentralTimes(m, view, central, labels);
 }
 
 void drawMarkers(MappaState& state) {
