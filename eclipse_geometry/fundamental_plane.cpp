@@ -48,8 +48,12 @@ PlanePoint sitePoint(const BesselianElements& e, const SiteRadius& r, double lon
     return p;
 }
 
-PlanePoint pointWithRates(const BesselianElements& e, double xi, double eta, double zeta) {
-    const double sd = std::sin(e.d), cd = std::cos(e.d);
+InstantFrame::InstantFrame(const BesselianElements& elements)
+    : e(elements), sinD(std::sin(elements.d)), cosD(std::cos(elements.d)) {}
+
+PlanePoint pointWithRates(const InstantFrame& f, double xi, double eta, double zeta) {
+    const BesselianElements& e = f.e;
+    const double sd = f.sinD, cd = f.cosD;
     PlanePoint p{xi, eta, zeta, 0, 0, 0};
     p.xiDot = e.muDot * (zeta * cd - eta * sd);
     p.etaDot = e.muDot * xi * sd - zeta * e.dDot;
@@ -59,8 +63,8 @@ PlanePoint pointWithRates(const BesselianElements& e, double xi, double eta, dou
 
 // The ellipsoid in the fundamental frame: the pole is (0, cos d, sin d), so
 // |P|^2 + k (eta cos d + zeta sin d)^2 = 1, a quadratic in zeta.
-std::optional<double> surfaceZeta(const BesselianElements& e, double xi, double eta) {
-    const double sd = std::sin(e.d), cd = std::cos(e.d);
+std::optional<double> surfaceZeta(const InstantFrame& f, double xi, double eta) {
+    const double sd = f.sinD, cd = f.cosD;
     const double qa = 1 + ellipsoidK * sd * sd;
     const double qb = 2 * ellipsoidK * eta * cd * sd;
     const double qc = xi * xi + eta * eta * (1 + ellipsoidK * cd * cd) - 1;
@@ -71,8 +75,9 @@ std::optional<double> surfaceZeta(const BesselianElements& e, double xi, double 
     return (-qb + std::sqrt(disc)) / (2 * qa);
 }
 
-GeoPoint geographicOf(const BesselianElements& e, double xi, double eta, double zeta) {
-    const double sd = std::sin(e.d), cd = std::cos(e.d);
+GeoPoint geographicOf(const InstantFrame& f, double xi, double eta, double zeta) {
+    const BesselianElements& e = f.e;
+    const double sd = f.sinD, cd = f.cosD;
     const double polar = eta * cd + zeta * sd;    // along the Earth's axis
     const double meridian = zeta * cd - eta * sd; // rho cos phi' cos H
     const double equatorial = std::hypot(xi, meridian);

@@ -27,19 +27,28 @@ struct PlanePoint {
     double xiDot = 0, etaDot = 0, zetaDot = 0;
 };
 
+/// The elements of one instant with the sine and cosine of d worked out
+/// once, for the functions below that the path calls many times at one
+/// instant.
+struct InstantFrame {
+    explicit InstantFrame(const BesselianElements& elements);
+    BesselianElements e;
+    double sinD = 0, cosD = 1;
+};
+
 /// The site of `radius` at east longitude `longitude` (radians) at the
 /// instant of `e`: its local hour angle of the axis is H = mu + longitude.
 PlanePoint sitePoint(const BesselianElements& e, const SiteRadius& radius, double longitude);
 
 /// The rates of a point fixed on the Earth at (xi, eta, zeta).
-PlanePoint pointWithRates(const BesselianElements& e, double xi, double eta, double zeta);
+PlanePoint pointWithRates(const InstantFrame& f, double xi, double eta, double zeta);
 
 /// zeta of the point of the ellipsoid facing the Sun at (xi, eta) of the
 /// plane, or nothing when (xi, eta) lies outside the Earth's outline.
-std::optional<double> surfaceZeta(const BesselianElements& e, double xi, double eta);
+std::optional<double> surfaceZeta(const InstantFrame& f, double xi, double eta);
 
 /// The geodetic place of the point of the ellipsoid at (xi, eta, zeta).
-GeoPoint geographicOf(const BesselianElements& e, double xi, double eta, double zeta);
+GeoPoint geographicOf(const InstantFrame& f, double xi, double eta, double zeta);
 
 /// The direction of the Sun (the shadow axis) in a site's sky, degrees.
 struct SunInSky {

@@ -13,8 +13,12 @@ namespace {
 
 /// Where an iteration in time stops, hours (4 microseconds).
 constexpr double settledHours = 1e-9;
-/// Where an iteration on the plane stops, Earth radii (0.6 mm).
-constexpr double settledRadii = 1e-10;
+/// Where an iteration on the plane stops, Earth radii (6 cm).
+constexpr double settledRadii = 1e-8;
+/// Steps of the limit's iteration: it settles in a few; one still going
+/// after these has left the Earth for good (beyond the limb, where the
+/// limit line ends at sunrise or sunset).
+constexpr int limitIterations = 16;
 
 struct Vector {
     double x = 0, y = 0, z = 0;
@@ -25,10 +29,10 @@ double dot(const Vector& a, const Vector& b) {
 }
 
 /// The unit normal of the ellipsoid at a point of the plane frame.
-Vector surfaceNormal(const BesselianElements& e, const PlanePoint& p) {
+Vector surfaceNormal(const InstantFrame& f, const PlanePoint& p) {
     constexpr double polarRadius = 1.0 - earthFlattening;
     constexpr double k = 1.0 / (polarRadius * polarRadius) - 1.0;
-    const Vector pole{0, std::cos(e.d), std::sin(e.d)};
+    const Vector pole{0, f.cosD, f.sinD};
     const double along = k * (p.eta * pole.y + p.zeta * pole.z);
     const Vector n{p.xi, p.eta + along * pole.y, p.zeta + along * pole.z};
     const double length = std::sqrt(dot(n, n));
@@ -56,12 +60,14 @@ ConeRadius coneAt(const BesselianElements& e, bool umbra, const PlanePoint& p) {
 /// shadow's motion; `start` is where the iteration begins (the last
 /// instant's point: the limit moves little in a minute). Nothing when the
 /// point lies off the Earth.
-std::optional<GeoPoint> shadowLimit(const BesselianElements& e, bool umbra, bool north, double& xi,
+std::optional<GeoPoint> shadowLimit(const InstantFrame& f, bool umbra, bool north, double& xi,
                                     double& eta) {
-    for (int iteration = 0; iteration < 40; ++iteration) {
+    const BesselianElements& e = f.e;
+    bool settled = false;
+    for (int iteration = 0; iteration < limitIterations && !settled; ++iteration) {
         // Off the Earth the limb (zeta = 0) stands in while iterating.
-        const double zeta = surfaceZeta(e, xi, eta).value_or(0.0);
-        const PlanePoint p = pointWithRates(e, xi, eta, zeta);
+        const double zeta = surfaceZeta(f, xi, eta).value_or(0.0);
+        const PlanePoint p = pointWithRates(f, xi, eta, zeta);
         const ConeRadius cone = coneAt(e, umbra, p);
         const double mx = e.xDot - p.xiDot, my = e.yDot - p.etaDot;
         const double speed = std::hypot(mx, my);
@@ -75,15 +81,13 @@ std::optional<GeoPoint> shadowLimit(const BesselianElements& e, bool umbra, bool
         const double moved = std::hypot(nextXi - xi, nextEta - eta);
         xi = nextXi;
         eta = nextEta;
-        if (moved < settledRadii) {
-            break;
-        }
+        settled = moved < settledRadii;
     }
-    const std::optional<double> z = surfaceZeta(e, xi, eta);
+    const std::optional<double> z = surfaceZeta(f, xi, eta);
     if (!z) {
         return std::nullopt;
     }
-    return geographicOf(e, xi, eta, *z);
+    return geographicOf(f, xi, eta, *z);
 }
 
 /// What the central line gives at one instant.
@@ -99,22 +103,23 @@ struct CentralPoint {
 /// width of the band the shadow sweeps across the path on the tangent plane
 /// there and the central duration 2 |L2'| / n' (Meeus, Elements of Solar
 /// Eclipses, ch. 6).
-std::optional<CentralPoint> centralPoint(const BesselianElements& e) {
-    const std::optional<double> zeta = surfaceZeta(e, e.x, e.y);
+std::optional<CentralPoint> centralPoint(const InstantFrame& f) {
+    const BesselianElements& e = f.e;
+    const std::optional<double> zeta = surfaceZeta(f, e.x, e.y);
     if (!zeta) {
         return std::nullopt;
     }
     CentralPoint c;
-    c.plane = pointWithRates(e, e.x, e.y, *zeta);
+    c.plane = pointWithRates(f, e.x, e.y, *zeta);
     const PlanePoint& p = c.plane;
-    c.place = geographicOf(e, e.x, e.y, *zeta);
+    c.place = geographicOf(f, e.x, e.y, *zeta);
     c.umbraRadius = coneAt(e, true, p).radius;
     const double mx = e.xDot - p.xiDot, my = e.yDot - p.etaDot;
     const double speed = std::hypot(mx, my);
     c.durationSeconds = 2 * std::fabs(c.umbraRadius) / speed * 3600.0;
     // The band swept by the shadow's ellipse on the tangent plane, measured
     // across the path's direction on that plane.
-    const Vector n = surfaceNormal(e, p);
+    const Vector n = surfaceNormal(f, p);
     Vector along{mx, my, -(n.x * mx + n.y * my) / n.z};
     const double alongLength = std::sqrt(dot(along, along));
     along = {along.x / alongLength, along.y / alongLength, along.z / alongLength};
@@ -128,7 +133,8 @@ std::optional<CentralPoint> centralPoint(const BesselianElements& e) {
 
 /// The point of the Earth's outline nearest the axis (for an axis that
 /// misses the Earth): on the limb, in the direction of the axis.
-GeoPoint limbPointNearestAxis(const BesselianElements& e) {
+GeoPoint limbPointNearestAxis(const InstantFrame& f) {
+    const BesselianElements& e = f.e;
     // The outline of the ellipsoid on the plane is close to the ellipse with
     // semi-axes 1 and rho1; search its angle for the point nearest the axis.
     double best = 1e9, bestXi = 0, bestEta = 0;
@@ -140,7 +146,7 @@ GeoPoint limbPointNearestAxis(const BesselianElements& e) {
             double lo = 0.9, hi = 1.01;
             for (int i = 0; i < 50; ++i) {
                 const double mid = (lo + hi) / 2;
-                (surfaceZeta(e, mid * std::cos(angle), mid * std::sin(angle)) ? lo : hi) = mid;
+                (surfaceZeta(f, mid * std::cos(angle), mid * std::sin(angle)) ? lo : hi) = mid;
             }
             const double xi = lo * std::cos(angle), eta = lo * std::sin(angle);
             const double distance = std::hypot(e.x - xi, e.y - eta);
@@ -152,12 +158,13 @@ GeoPoint limbPointNearestAxis(const BesselianElements& e) {
             }
         }
     }
-    return geographicOf(e, bestXi, bestEta, surfaceZeta(e, bestXi, bestEta).value_or(0.0));
+    return geographicOf(f, bestXi, bestEta, surfaceZeta(f, bestXi, bestEta).value_or(0.0));
 }
 
 /// True while some part of the penumbra falls on the Earth.
-bool penumbraOnEarth(const BesselianElements& e) {
-    const double rho1 = std::sqrt(1 - earthEccentricitySquared * std::cos(e.d) * std::cos(e.d));
+bool penumbraOnEarth(const InstantFrame& f) {
+    const BesselianElements& e = f.e;
+    const double rho1 = std::sqrt(1 - earthEccentricitySquared * f.cosD * f.cosD);
     return std::hypot(e.x, e.y / rho1) < 1 + e.l1;
 }
 
@@ -169,7 +176,8 @@ struct LimitStarts {
     bool set = false;
 };
 
-std::optional<GeoPoint> limitOf(const BesselianElements& e, LimitStarts& starts, int which) {
+std::optional<GeoPoint> limitOf(const InstantFrame& f, LimitStarts& starts, int which) {
+    const BesselianElements& e = f.e;
     if (!starts.set) {
         for (int i = 0; i < 4; ++i) {
             starts.xi[i] = e.x;
@@ -181,7 +189,7 @@ std::optional<GeoPoint> limitOf(const BesselianElements& e, LimitStarts& starts,
     const bool north = which % 2 == 0;
     double& xi = starts.xi[which];
     double& eta = starts.eta[which];
-    const std::optional<GeoPoint> limit = shadowLimit(e, umbra, north, xi, eta);
+    const std::optional<GeoPoint> limit = shadowLimit(f, umbra, north, xi, eta);
     if (!std::isfinite(xi) || !std::isfinite(eta)) {
         xi = e.x;
         eta = e.y;
@@ -189,14 +197,14 @@ std::optional<GeoPoint> limitOf(const BesselianElements& e, LimitStarts& starts,
     return limit;
 }
 
-PathRow centralRow(const BesselianElements& e, double hourUt, const CentralPoint& c,
+PathRow centralRow(const InstantFrame& f, double hourUt, const CentralPoint& c,
                    LimitStarts& starts) {
     PathRow row;
     row.kind = PathRowKind::central;
     row.hourUt = hourUt;
     row.point = c.place;
-    row.north = limitOf(e, starts, 0);
-    row.south = limitOf(e, starts, 1);
+    row.north = limitOf(f, starts, 0);
+    row.south = limitOf(f, starts, 1);
     row.widthKm = c.widthKm;
     row.durationSeconds = c.durationSeconds;
     return row;
@@ -242,9 +250,10 @@ std::optional<EclipsePath> solarPath(const BesselianPolynomials& elements,
         return std::nullopt;
     }
     const double t = *tGreatest;
-    const BesselianElements e = elements.at(t);
+    const InstantFrame greatest(elements.at(t));
+    const BesselianElements& e = greatest.e;
     // At a full moon the Moon stands behind the Earth (z < 0): no solar eclipse.
-    if (e.z <= 0 || !penumbraOnEarth(e)) {
+    if (e.z <= 0 || !penumbraOnEarth(greatest)) {
         return std::nullopt;
     }
     const double midnightUt = requestMidnightJd(request);
@@ -259,8 +268,8 @@ std::optional<EclipsePath> solarPath(const BesselianPolynomials& elements,
     path.greatest.kind = PathRowKind::greatest;
     path.greatest.hourUt = hourUtOf(t);
     LimitStarts greatestStarts;
-    if (const std::optional<CentralPoint> c = centralPoint(e)) {
-        path.greatest = centralRow(e, path.greatest.hourUt, *c, greatestStarts);
+    if (const std::optional<CentralPoint> c = centralPoint(greatest)) {
+        path.greatest = centralRow(greatest, path.greatest.hourUt, *c, greatestStarts);
         path.greatest.kind = PathRowKind::greatest;
         // The duration at the point of greatest eclipse as the site there
         // sees it, from its own contacts.
@@ -270,7 +279,7 @@ std::optional<EclipsePath> solarPath(const BesselianPolynomials& elements,
             path.greatest.durationSeconds = local.centralDurationSeconds;
         }
     } else {
-        path.greatest.point = limbPointNearestAxis(e);
+        path.greatest.point = limbPointNearestAxis(greatest);
     }
     constexpr double radiansPerDegree = 3.14159265358979323846 / 180.0;
     const SunInSky sky = sunInSky(e, path.greatest.point->latitude * radiansPerDegree,
@@ -294,7 +303,7 @@ std::optional<EclipsePath> solarPath(const BesselianPolynomials& elements,
             if (std::fabs(hours) > elements.halfSpanHours) {
                 break;
             }
-            const BesselianElements m = elements.at(hours);
+            const InstantFrame m(elements.at(hours));
             if (!penumbraOnEarth(m)) {
                 break;
             }
@@ -325,7 +334,8 @@ std::optional<EclipsePath> solarPath(const BesselianPolynomials& elements,
     std::sort(path.penumbraSouth.begin(), path.penumbraSouth.end(), byTime);
 
     if (path.greatest.durationSeconds) {
-        const PlanePoint p = pointWithRates(e, e.x, e.y, surfaceZeta(e, e.x, e.y).value_or(0.0));
+        const PlanePoint p =
+            pointWithRates(greatest, e.x, e.y, surfaceZeta(greatest, e.x, e.y).value_or(0.0));
         (coneAt(e, true, p).radius < 0 ? sawTotal : sawAnnular) = true;
     }
     if (sawTotal && sawAnnular) {

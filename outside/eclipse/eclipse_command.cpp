@@ -1,42 +1,58 @@
 // ECLIPSE; see eclipse_command.hpp.
 #include "outside/eclipse/eclipse_command.hpp"
 
+#include "eclipse_geometry/from_ephemeris.hpp"
+#include "eclipse_geometry/path_table.hpp"
 #include "platform/files.hpp"
 #include "platform/machine.hpp"
 #include "umbrix/core/dati_file.hpp"
-#include "umbrix/core/eclipse_path.hpp"
-#include "umbrix/core/path_table.hpp"
+
+#include <cstdio>
 
 namespace vesk::outside {
 
-std::string pathFileText(const std::string& datiText) {
-    const std::optional<umbrix::PathRequest> request = umbrix::readDatiText(datiText);
+std::string pathFileText(const std::string& datiText, ephemeris::Ephemeris& ephemeris) {
+    const std::optional<eclipse::PathRequest> request = umbrix::readDatiText(datiText);
     if (!request) {
         return {};
     }
-    // No eclipse near that moment: the table stays without rows.
-    return umbrix::pathFileText(*request, umbrix::computeEclipsePath(*request));
+    // The instant of DATI.DAT is T.D.T.; the path takes the library's ΔT.
+    const std::optional<eclipse::ComputedPath> computed =
+        eclipse::computePath(ephemeris, *request, std::nullopt);
+    if (!computed) {
+        // No eclipse near that moment: the table stays without rows.
+        return eclipse::pathFileText(*request, nullptr, nullptr);
+    }
+    return eclipse::pathFileText(*request, &computed->path, &computed->elements.elements);
 }
 
-EclipseOutcome runEclipseCommand(platform::Machine& machine) {
+EclipseResult runEclipseCommand(platform::Machine& machine) {
     // An old path must never stand for this request, whatever happens next.
-    machine.deleteFile(umbrix::pathFileName);
+    machine.deleteFile(eclipse::pathFileName);
     std::string dati;
     try {
         dati = platform::readWholeFile(umbrix::datiFileName);
     } catch (const platform::FileError&) {
-        return EclipseOutcome::noDati;
+        return {EclipseOutcome::noDati, std::string(umbrix::datiFileName) + " is missing"};
     }
-    const std::string text = pathFileText(dati);
+    std::string text;
+    try {
+        ephemeris::Ephemeris ephemeris;
+        text = pathFileText(dati, ephemeris);
+    } catch (const ephemeris::EphemerisError& e) {
+        return {EclipseOutcome::noEphemeris, e.what()};
+    }
     if (text.empty()) {
-        return EclipseOutcome::badDati;
+        return {EclipseOutcome::badDati,
+                std::string(umbrix::datiFileName) + " does not hold five numbers"};
     }
     try {
-        machine.rewriteFile(umbrix::pathFileName, text);
-    } catch (const platform::FileError&) {
-        return EclipseOutcome::writeFailed;
+        machine.rewriteFile(eclipse::pathFileName, text);
+    } catch (const platform::FileError& e) {
+        return {EclipseOutcome::writeFailed,
+                std::string("cannot write ") + eclipse::pathFileName + ": " + e.what()};
     }
-    return EclipseOutcome::written;
+    return {};
 }
 
 void eclipseMain(platform::Machine& machine) {
@@ -46,7 +62,9 @@ void eclipseMain(platform::Machine& machine) {
     machine.locate(12, 24);
     machine.setColour(platform::Colour::white, platform::Colour::black);
     machine.print("Computing the path of the eclipse ...");
-    if (runEclipseCommand(machine) != EclipseOutcome::written) {
+    const EclipseResult result = runEclipseCommand(machine);
+    if (result.outcome != EclipseOutcome::written) {
+        std::fprintf(stderr, "ECLIPSE: %s\n", result.reason.c_str());
         throw platform::ProgramExit{1};
     }
 }

@@ -17,9 +17,9 @@ namespace vesk::outside {
 
 namespace {
 
+using eclipse::GeoPoint;
+using eclipse::PathRow;
 using platform::Colour;
-using umbrix::GeoPoint;
-using umbrix::PathRow;
 
 constexpr int graticuleStep = 30; ///< degrees between graticule lines
 
@@ -248,7 +248,8 @@ void drawTitle(MappaState& state) {
     platform::Machine& m = state.frame.machine;
     const MapPath& path = *state.path;
     std::string title(1, ' ');
-    title.append(titleText(path.file.kindText, path.file.request, path.greatest));
+    title.append(
+        titleText(path.file.kindText, path.file.request, path.greatest, path.file.ephemeris));
     title.resize(80, ' ');
     printAt(m, 1, 1, title, Colour::yellow, Colour::black);
 }
@@ -271,7 +272,9 @@ void drawEclipsePanel(MappaState& state) {
                       durationText(*g.durationSeconds).c_str());
         printAt(m, 25, 2, line, Colour::lightGrey, Colour::black);
     }
-    std::snprintf(line, sizeof line, "Gamma %.4f", path.file.gamma);
+    // The ΔT of every U.T. of the map and of the Earth's rotation under the path.
+    std::snprintf(line, sizeof line, "Gamma %.4f   T.D.T.-U.T. %.1f s", path.file.gamma,
+                  path.file.deltaTSeconds);
     printAt(m, 26, 2, line, Colour::lightGrey, Colour::black);
     if (path.central.empty()) {
         const bool grazing = path.file.kindText != "Partial";
@@ -298,8 +301,8 @@ void drawPanelFrames(platform::Machine& m) {
 
 void drawKeyLine(platform::Machine& m) {
     printAt(m, 30, 1,
-            " Z zoom on path  +/- zoom  \u2190\u2191\u2192\u2193 move  W whole world  P print  F1 "
-            "help  Esc menu ",
+            " Z path zoom  +/- zoom  \u2190\u2191\u2192\u2193 move  W world  H height  P print  F1 "
+            "help  Esc menu",
             Colour::black, Colour::lightGrey);
 }
 

@@ -13,8 +13,8 @@ namespace vesk::outside {
 
 namespace {
 
-using umbrix::GeoPoint;
-using umbrix::PathRow;
+using eclipse::GeoPoint;
+using eclipse::PathRow;
 
 /// "37°03'N  87°47'W", or blanks of the same width.
 std::string placeColumn(const std::optional<GeoPoint>& place) {
@@ -29,19 +29,31 @@ std::string centralLine(const PathRow& row) {
                        placeColumn(row.north) + "  " + placeColumn(row.south);
     char tail[40] = "";
     if (row.widthKm && row.durationSeconds) {
-        std::snprintf(tail, sizeof tail, " %4.0f %6s", *row.widthKm,
+        std::snprintf(tail, sizeof tail, " %4.0f %7s", *row.widthKm,
                       durationText(*row.durationSeconds).c_str());
     }
     return line + tail;
 }
 
+std::string deltaTText(double seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", seconds);
+    return text;
+}
+
+std::string ephemerisText(const std::string& ephemeris) {
+    return ephemeris == "jpl" ? "JPL's ephemeris DE431"
+                              : "the analytic ephemeris (no JPL file for that year)";
+}
+
 } // namespace
 
 std::vector<std::string> pathTableLines(const MapPath& path) {
-    const umbrix::PathRequest& r = path.file.request;
+    const eclipse::PathRequest& r = path.file.request;
     std::vector<std::string> lines = {
         path.file.kindText + " eclipse of the Sun, " + dateText(r.year, r.month, r.day),
-        "Times in U.T. (T.D.T. - U.T. = " + umbrix::shortestNumber(r.deltaTSeconds) + " s)",
+        "Times in U.T. (T.D.T. - U.T. = " + deltaTText(path.file.deltaTSeconds) + " s), from " +
+            ephemerisText(path.file.ephemeris),
         "",
     };
     lines.push_back("Greatest eclipse");
@@ -53,7 +65,7 @@ std::vector<std::string> pathTableLines(const MapPath& path) {
         // Each heading over its column: the time, three places, the width,
         // the duration.
         lines.push_back("   U.T.      Central line     Northern limit    Southern limit "
-                        "   km Length");
+                        "   km  Length");
         for (const PathRow& row : path.central) {
             lines.push_back(centralLine(row));
         }
@@ -78,9 +90,9 @@ void printPathTable(MappaState& state) {
     std::vector<std::string> lines = pathTableLines(*state.path);
     const common::SiteRecord& site = state.frame.site;
     lines.emplace_back();
-    for (const std::string& line :
-         localPrintLines(siteContacts(*state.path, site.longitude, site.latitude), site.placeName,
-                         site.longitude, site.latitude)) {
+    const eclipse::ObservingSite observer = mappaSite(state);
+    for (const std::string& line : localPrintLines(
+             *state.path, siteCircumstances(*state.path, observer), site.placeName, observer)) {
         lines.push_back(line);
     }
     for (const std::string& line : lines) {

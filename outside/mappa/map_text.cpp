@@ -29,7 +29,7 @@ std::string dateText(int year, int month, int day) {
     return std::to_string(day) + " " + name + " " + yearText;
 }
 
-std::string requestText(const umbrix::PathRequest& request) {
+std::string requestText(const eclipse::PathRequest& request) {
     return dateText(request.year, request.month, request.day) + ", " + clockText(request.hourUt) +
            " U.T.";
 }
@@ -45,7 +45,7 @@ std::string clockText(double hours) {
 std::string durationText(double seconds) {
     const long whole = std::lround(seconds);
     char text[32];
-    std::snprintf(text, sizeof text, "%ldm%02lds", whole / 60, whole % 60);
+    std::snprintf(text, sizeof text, "%ldm %02lds", whole / 60, whole % 60);
     return text;
 }
 
@@ -57,15 +57,18 @@ std::string longitudeText(double longitude) {
     return angleText(longitude, 'E', 'W', 3);
 }
 
-std::string titleText(const std::string& kindText, const umbrix::PathRequest& request,
-                      const umbrix::PathRow& greatest) {
-    std::string title = kindText + " solar eclipse  " +
-                        dateText(request.year, request.month, request.day) + "  Greatest " +
-                        clockText(greatest.hourUt) + " U.T.";
-    if (greatest.durationSeconds) {
-        title += "  Duration " + durationText(*greatest.durationSeconds);
+std::string titleText(const std::string& kindText, const eclipse::PathRequest& request,
+                      const eclipse::PathRow& greatest, const std::string& ephemeris) {
+    const std::string title = kindText + " solar eclipse  " +
+                              dateText(request.year, request.month, request.day) + "  Greatest " +
+                              clockText(greatest.hourUt) + " U.T.";
+    const std::string duration =
+        greatest.durationSeconds ? "  Duration " + durationText(*greatest.durationSeconds) : "";
+    const std::string analytic = ephemeris == "jpl" ? "" : "  analytic ephemeris";
+    if ((title + duration + analytic).size() <= 79) {
+        return title + duration + analytic;
     }
-    return title;
+    return title + analytic;
 }
 
 } // namespace vesk::outside

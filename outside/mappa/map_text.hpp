@@ -3,7 +3,7 @@
 // callers that print them (here as UTF-8, converted when printed).
 #pragma once
 
-#include "umbrix/core/eclipse_path.hpp"
+#include "eclipse_geometry/solar_path.hpp"
 
 #include <string>
 
@@ -14,13 +14,13 @@ namespace vesk::outside {
 std::string dateText(int year, int month, int day);
 
 /// The moment of a request: "21 August 2017, 18h25m52s U.T.".
-std::string requestText(const umbrix::PathRequest& request);
+std::string requestText(const eclipse::PathRequest& request);
 
 /// Hours from midnight as "18h25m52s" (rounded to the second; a day before
 /// or after the date keeps its sign and size: "-0h15m00s", "24h10m00s").
 std::string clockText(double hours);
 
-/// Seconds as "2m40s" (rounded to the second).
+/// Seconds as "2m 40s" (rounded to the second).
 std::string durationText(double seconds);
 
 /// A latitude as "37°03'N" and a longitude as "87°47'W" (rounded to the
@@ -28,8 +28,11 @@ std::string durationText(double seconds);
 std::string latitudeText(double latitude);
 std::string longitudeText(double longitude);
 
-/// The title line: type, date, time of greatest eclipse, central duration.
-std::string titleText(const std::string& kindText, const umbrix::PathRequest& request,
-                      const umbrix::PathRow& greatest);
+/// The title line, at most 79 characters: type, date, time of greatest
+/// eclipse, central duration, and "analytic ephemeris" when the ephemeris
+/// that answered was not JPL's (the duration gives way to it when the line
+/// is full).
+std::string titleText(const std::string& kindText, const eclipse::PathRequest& request,
+                      const eclipse::PathRow& greatest, const std::string& ephemeris);
 
 } // namespace vesk::outside

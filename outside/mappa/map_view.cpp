@@ -44,12 +44,12 @@ MapView wholeWorld(double centreLongitude) {
     return clampedView(MapView{centreLongitude, 0, 1});
 }
 
-MapView viewAround(const std::vector<umbrix::GeoPoint>& places, double nearLongitude) {
+MapView viewAround(const std::vector<eclipse::GeoPoint>& places, double nearLongitude) {
     if (places.empty()) {
         return wholeWorld(nearLongitude);
     }
     double west = 1e9, east = -1e9, south = 90, north = -90;
-    for (const umbrix::GeoPoint& p : places) {
+    for (const eclipse::GeoPoint& p : places) {
         const double lon = nearLongitude + longitudeStep(p.longitude - nearLongitude);
         west = std::min(west, lon);
         east = std::max(east, lon);

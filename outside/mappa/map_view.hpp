@@ -3,7 +3,7 @@
 // centred on a place, at a zoom of 1 (the whole world) to 32.
 #pragma once
 
-#include "umbrix/core/eclipse_path.hpp"
+#include "eclipse_geometry/solar_path.hpp"
 
 #include <vector>
 
@@ -37,7 +37,7 @@ MapView wholeWorld(double centreLongitude);
 
 /// The largest view (zoom a power of two) that holds every place with a
 /// margin, centred on them; longitudes are taken in the turn nearest `near`.
-MapView viewAround(const std::vector<umbrix::GeoPoint>& places, double nearLongitude);
+MapView viewAround(const std::vector<eclipse::GeoPoint>& places, double nearLongitude);
 
 /// A longitude difference brought to (-180, 180].
 double longitudeStep(double degrees);

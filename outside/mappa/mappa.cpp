@@ -8,6 +8,7 @@
 #include "common/startup.hpp"
 #include "outside/mappa/map_drawing.hpp"
 #include "outside/mappa/map_print.hpp"
+#include "outside/mappa/site_panel.hpp"
 #include "platform/machine.hpp"
 
 namespace vesk::outside {
@@ -27,9 +28,9 @@ common::ProgramOptions mappaOptions() {
 
 /// Every place of the path worth seeing when zoomed on it: the central line
 /// with its limits, or the partial region when there is no central line.
-std::vector<umbrix::GeoPoint> placesToShow(const MapPath& path) {
-    std::vector<umbrix::GeoPoint> places;
-    for (const umbrix::PathRow& row : path.central) {
+std::vector<eclipse::GeoPoint> placesToShow(const MapPath& path) {
+    std::vector<eclipse::GeoPoint> places;
+    for (const eclipse::PathRow& row : path.central) {
         for (const auto& p : {row.point, row.north, row.south}) {
             if (p) {
                 places.push_back(*p);
@@ -38,7 +39,7 @@ std::vector<umbrix::GeoPoint> placesToShow(const MapPath& path) {
     }
     if (places.empty()) {
         for (const auto* rows : {&path.penumbraNorth, &path.penumbraSouth}) {
-            for (const umbrix::PathRow& row : *rows) {
+            for (const eclipse::PathRow& row : *rows) {
                 places.push_back(*row.point);
             }
         }
@@ -53,7 +54,7 @@ std::vector<umbrix::GeoPoint> placesToShow(const MapPath& path) {
 /// more, else (a path over a pole, a partial eclipse over a hemisphere) the
 /// part around greatest eclipse at a zoom of 2.
 MapView pathView(const MapPath& path) {
-    const umbrix::GeoPoint greatest = path.greatest.point.value_or(umbrix::GeoPoint{});
+    const eclipse::GeoPoint greatest = path.greatest.point.value_or(eclipse::GeoPoint{});
     MapView view = viewAround(placesToShow(path), greatest.longitude);
     if (view.zoom == 1) {
         view = clampedView(MapView{greatest.longitude, greatest.latitude, 2});
@@ -97,6 +98,8 @@ bool answerMapKey(MappaState& state, const std::string& key) {
     } else if (key == "P") {
         printPathTable(state);
         return false;
+    } else if (key == "H") {
+        askSiteHeight(state);
     } else {
         return false;
     }

@@ -18,21 +18,21 @@ std::optional<std::string> contentOf(const std::string& name) {
     }
 }
 
-MapPath splitPath(const umbrix::PathFile& file) {
+MapPath splitPath(const eclipse::PathFile& file) {
     MapPath path;
     path.file = file;
-    for (const umbrix::PathRow& row : file.rows) {
+    for (const eclipse::PathRow& row : file.rows) {
         switch (row.kind) {
-        case umbrix::PathRowKind::central:
+        case eclipse::PathRowKind::central:
             path.central.push_back(row);
             break;
-        case umbrix::PathRowKind::greatest:
+        case eclipse::PathRowKind::greatest:
             path.greatest = row;
             break;
-        case umbrix::PathRowKind::penumbraNorth:
+        case eclipse::PathRowKind::penumbraNorth:
             path.penumbraNorth.push_back(row);
             break;
-        case umbrix::PathRowKind::penumbraSouth:
+        case eclipse::PathRowKind::penumbraSouth:
             path.penumbraSouth.push_back(row);
             break;
         }
@@ -41,21 +41,21 @@ MapPath splitPath(const umbrix::PathFile& file) {
 }
 
 /// The path for `dati`, or the lines saying why there is none.
-std::optional<MapPath> readPath(const umbrix::PathRequest& dati,
+std::optional<MapPath> readPath(const eclipse::PathRequest& dati,
                                 std::vector<std::string>& failure) {
-    const std::optional<std::string> text = contentOf(umbrix::pathFileName);
+    const std::optional<std::string> text = contentOf(eclipse::pathFileName);
     if (!text) {
         failure = {"The path of the eclipse (TRACCIA.DAT) is missing:",
                    "the command ECLIPSE did not compute it."};
         return std::nullopt;
     }
-    const std::optional<umbrix::PathFile> file = umbrix::readPathFile(*text);
+    const std::optional<eclipse::PathFile> file = eclipse::readPathFile(*text);
     if (!file) {
         failure = {"The path of the eclipse (TRACCIA.DAT) is damaged:",
                    "it is not a path table written by ECLIPSE."};
         return std::nullopt;
     }
-    if (!umbrix::sameRequest(file->request, dati)) {
+    if (!eclipse::sameRequest(file->request, dati)) {
         failure = {"The path of the eclipse (TRACCIA.DAT) is for another moment:",
                    "it was computed for " + requestText(file->request) + ",",
                    "DATI.DAT asks for " + requestText(dati) + "."};
@@ -82,7 +82,7 @@ void loadMapInputs(MappaState& state) {
                          "ask for the map with \"T\" in umbrix."};
         return;
     }
-    const std::optional<umbrix::PathRequest> dati = umbrix::readDatiText(*datiText);
+    const std::optional<eclipse::PathRequest> dati = umbrix::readDatiText(*datiText);
     if (!dati) {
         state.failure = {"The date of the eclipse (DATI.DAT) is damaged:",
                          "it does not hold five numbers."};

@@ -1,12 +1,12 @@
 // The state of MAPPA, the map of a central solar eclipse: the eclipse as
-// ECLIPSE computed it, the coastlines, the part of the world shown, and what
-// went wrong when there is nothing to draw.
+// ECLIPSE computed it, the coastlines, the part of the world shown, the
+// site's height, and what went wrong when there is nothing to draw.
 #pragma once
 
 #include "common/program_frame.hpp"
+#include "eclipse_geometry/path_table.hpp"
 #include "outside/mappa/coast_data.hpp"
 #include "outside/mappa/map_view.hpp"
-#include "umbrix/core/path_table.hpp"
 
 #include <optional>
 #include <string>
@@ -16,11 +16,11 @@ namespace vesk::outside {
 
 /// The eclipse's path split by row kind.
 struct MapPath {
-    umbrix::PathFile file;
-    std::vector<umbrix::PathRow> central;
-    umbrix::PathRow greatest;
-    std::vector<umbrix::PathRow> penumbraNorth;
-    std::vector<umbrix::PathRow> penumbraSouth;
+    eclipse::PathFile file;
+    std::vector<eclipse::PathRow> central;
+    eclipse::PathRow greatest;
+    std::vector<eclipse::PathRow> penumbraNorth;
+    std::vector<eclipse::PathRow> penumbraSouth;
 };
 
 /// Everything MAPPA keeps from start to exit.
@@ -33,6 +33,7 @@ struct MappaState {
     std::optional<CoastData> coast;   ///< none: COSTE.DAT is missing or damaged
     MapView view;
     bool zoomedOnPath = false;
+    double siteHeightMetres = 0; ///< of the site, typed with "H"; the site file holds none
 };
 
 /// Reads DATI.DAT, TRACCIA.DAT and COSTE.DAT of the current directory into

@@ -18,4 +18,13 @@ struct SitePanelArea {
 /// circumstances of the eclipse there (local_panel.hpp), within `area`.
 void drawSitePanel(MappaState& state, const SitePanelArea& area);
 
+/// The highest site the panel takes, metres.
+inline constexpr double largestSiteHeight = 12000;
+
+/// Asks for the site's height on the key line (row 30): a field of five
+/// characters with the height so far; Enter takes a height of 0 to
+/// largestSiteHeight metres (another one beeps and asks again), Esc keeps
+/// the height. The caller redraws the screen.
+void askSiteHeight(MappaState& state);
+
 } // namespace vesk::outside

@@ -150,12 +150,17 @@ TEST(EphemerisSources, OneOpenLibraryAndOneFolder) {
 }
 
 TEST(EphemerisSources, TheEnvironmentsFolderMustBeTheOneAskedFor) {
-    ASSERT_EQ(std::getenv("SE_EPHE_PATH"), nullptr);
+    const char* before = std::getenv("SE_EPHE_PATH");
+    const std::string saved = before ? before : "";
     ::setenv("SE_EPHE_PATH", "/tmp", 1);
     EXPECT_EQ(Ephemeris::defaultFolder(), "/tmp");
     EXPECT_THROW(Ephemeris("/usr/share/libswe/ephe"), EphemerisError);
+    { Ephemeris named("/tmp/"); } // the same folder, written with its slash
     ::unsetenv("SE_EPHE_PATH");
     EXPECT_EQ(Ephemeris::defaultFolder(), "/usr/share/libswe/ephe");
+    if (before) {
+        ::setenv("SE_EPHE_PATH", saved.c_str(), 1);
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // ECLIPSE and MAPPA: the path file and its checks, the map screen (title,
 // land and sea, the path, the panel), its keys and printout, and the
 // pictures of three eclipses written under build/pictures/.
+#include "eclipse_geometry/path_table.hpp"
 #include "outside/eclipse/eclipse_command.hpp"
 #include "outside/mappa/map_view.hpp"
 #include "outside/mappa/mappa_state.hpp"
@@ -11,7 +12,6 @@
 #include "tests/common/headless_fixture.hpp"
 #include "tests/support/command_run.hpp"
 #include "umbrix/core/dati_file.hpp"
-#include "umbrix/core/path_table.hpp"
 
 #include <gtest/gtest.h>
 
@@ -26,13 +26,13 @@ using vesk::testing::HeadlessRun;
 using vesk::testing::ScratchDirectory;
 using vesk::testing::writeFile;
 
-const umbrix::PathRequest eclipse2017{2017, 8, 21, 18.4, 70};
-const umbrix::PathRequest eclipse2024{2024, 4, 8, 18.3, 74};
-const umbrix::PathRequest eclipse2026{2026, 8, 12, 17.75, 75};
+const eclipse::PathRequest eclipse2017{2017, 8, 21, 18.4, 70};
+const eclipse::PathRequest eclipse2024{2024, 4, 8, 18.3, 74};
+const eclipse::PathRequest eclipse2026{2026, 8, 12, 17.75, 75};
 
 /// A run directory: the delivered coastlines and help, the site file in the
 /// text form (MAPPA draws in the VGA form all the same) and DATI.DAT.
-void prepareDirectory(const umbrix::PathRequest& dati) {
+void prepareDirectory(const eclipse::PathRequest& dati) {
     const std::string delivered = std::string(VESK_BINARY_DIR) + "/delivered/";
     std::filesystem::copy_file(delivered + "COSTE.DAT", "COSTE.DAT");
     std::filesystem::copy_file(delivered + "VESK.HLP", "VESK.HLP");
@@ -42,7 +42,7 @@ void prepareDirectory(const umbrix::PathRequest& dati) {
 
 EclipseOutcome runEclipse() {
     HeadlessRun r;
-    return runEclipseCommand(r.machine);
+    return runEclipseCommand(r.machine).outcome;
 }
 
 std::string screenLine(const HeadlessRun& r, int row) {
@@ -78,9 +78,9 @@ TEST(EclipseCommand, WritesThePathHeadedByTheFiveValues) {
     ScratchDirectory dir;
     prepareDirectory(eclipse2017);
     EXPECT_EQ(runEclipse(), EclipseOutcome::written);
-    const std::string text = platform::readWholeFile(umbrix::pathFileName);
+    const std::string text = platform::readWholeFile(eclipse::pathFileName);
     EXPECT_EQ(text.substr(0, text.find('\n')), "request\t2017\t8\t21\t18.4\t70");
-    const std::optional<umbrix::PathFile> file = umbrix::readPathFile(text);
+    const std::optional<eclipse::PathFile> file = eclipse::readPathFile(text);
     ASSERT_TRUE(file);
     EXPECT_EQ(file->kindText, "Total");
 }
@@ -88,21 +88,70 @@ TEST(EclipseCommand, WritesThePathHeadedByTheFiveValues) {
 TEST(EclipseCommand, AnOldPathNeverOutlivesAFailedRun) {
     for (const char* dati : {"", " 2017 8 21\r\n"}) {
         ScratchDirectory dir;
-        writeFile(umbrix::pathFileName, "an old path");
+        writeFile(eclipse::pathFileName, "an old path");
         if (*dati != 0) {
             writeFile(umbrix::datiFileName, dati);
         }
         EXPECT_EQ(runEclipse(), *dati ? EclipseOutcome::badDati : EclipseOutcome::noDati);
-        EXPECT_FALSE(platform::fileExists(umbrix::pathFileName));
+        EXPECT_FALSE(platform::fileExists(eclipse::pathFileName));
     }
     // No eclipse near the moment: the request and an empty table.
     ScratchDirectory dir;
     writeFile(umbrix::datiFileName, umbrix::datiLine({2017, 8, 7, 18, 70}));
     EXPECT_EQ(runEclipse(), EclipseOutcome::written);
-    const std::optional<umbrix::PathFile> file =
-        umbrix::readPathFile(platform::readWholeFile(umbrix::pathFileName));
+    const std::optional<eclipse::PathFile> file =
+        eclipse::readPathFile(platform::readWholeFile(eclipse::pathFileName));
     ASSERT_TRUE(file);
     EXPECT_TRUE(file->rows.empty());
+}
+
+// A year beyond the ephemeris's files: nothing written, and one line that
+// says why, on standard error with exit status 1 when run as a command.
+TEST(EclipseCommand, AYearBeyondTheEphemerisIsRefusedWithItsReason) {
+    ScratchDirectory dir;
+    prepareDirectory({5600, 6, 1, 12, 0});
+    writeFile(eclipse::pathFileName, "an old path");
+    {
+        HeadlessRun r;
+        const EclipseResult result = runEclipseCommand(r.machine);
+        EXPECT_EQ(result.outcome, EclipseOutcome::noEphemeris);
+        EXPECT_NE(result.reason.find("AD 5600"), std::string::npos) << result.reason;
+        EXPECT_EQ(result.reason.find('\n'), std::string::npos) << result.reason;
+    }
+    EXPECT_FALSE(platform::fileExists(eclipse::pathFileName));
+    const commandline::CommandRun run = commandline::runCommand(
+        std::string(VESK_BINARY_DIR) + "/bin/vesk-script --dir . ECLIPSE 2>&1");
+    EXPECT_NE(run.output.find("ECLIPSE: no ephemeris of the"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("failed: exit status 1"), std::string::npos) << run.output;
+    EXPECT_FALSE(platform::fileExists(eclipse::pathFileName));
+}
+
+// With the 1800-2400 files alone (the folder named by SE_EPHE_PATH, as the
+// library takes it), the annular eclipse of 27 May 1500 comes from the
+// analytic ephemeris, and the map's title line says so.
+TEST(Mappa, TheTitleSaysWhenTheAnalyticEphemerisAnswered) {
+    ScratchDirectory dir;
+    std::filesystem::create_directory("basic");
+    for (const char* name : {"sepl_18.se1", "semo_18.se1"}) {
+        std::filesystem::create_symlink(std::string("/usr/share/libswe/ephe/") + name,
+                                        std::string("basic/") + name);
+    }
+    prepareDirectory({1500, 5, 27, 23.74, 292});
+    ::setenv("SE_EPHE_PATH", (std::filesystem::current_path() / "basic").c_str(), 1);
+    const EclipseOutcome outcome = runEclipse();
+    ::unsetenv("SE_EPHE_PATH");
+    ASSERT_EQ(outcome, EclipseOutcome::written);
+    HeadlessRun r("", {});
+    r.run([&] { mappaMain(r.machine); });
+    EXPECT_EQ(screenLine(r, 1).rfind(" Annular solar eclipse  27 May 1500", 0), 0u)
+        << screenLine(r, 1);
+    EXPECT_NE(screenLine(r, 1).find("analytic ephemeris"), std::string::npos) << screenLine(r, 1);
+    EXPECT_LE(screenLine(r, 1).size(), 80u);
+    // From the installed files the same eclipse names no ephemeris.
+    ASSERT_EQ(runEclipse(), EclipseOutcome::written);
+    HeadlessRun files("", {});
+    files.run([&] { mappaMain(files.machine); });
+    EXPECT_EQ(screenLine(files, 1).find("analytic"), std::string::npos);
 }
 
 TEST(Mappa, SaysWhatFailedInsteadOfAMap) {
@@ -116,8 +165,8 @@ TEST(Mappa, SaysWhatFailedInsteadOfAMap) {
         {"damaged",
          [] {
              runEclipse();
-             std::string text = platform::readWholeFile(umbrix::pathFileName);
-             writeFile(umbrix::pathFileName, text.substr(0, text.size() / 3) + "\n#");
+             std::string text = platform::readWholeFile(eclipse::pathFileName);
+             writeFile(eclipse::pathFileName, text.substr(0, text.size() / 3) + "\n#");
          },
          "(TRACCIA.DAT) is damaged"},
         {"stale",
@@ -165,15 +214,17 @@ TEST(Mappa, DrawsTheMapOfThe2017Eclipse) {
     HeadlessRun r("", {});
     r.run([&] { mappaMain(r.machine); });
     EXPECT_EQ(screenLine(r, 1).substr(0, 79),
-              " Total solar eclipse  21 August 2017  Greatest 18h25m29s U.T.  Duration 2m40s  ");
+              " Total solar eclipse  21 August 2017  Greatest 18h25m31s U.T.  Duration 2m 40s ");
     EXPECT_EQ(r.foreground(1, 2), 14);
-    EXPECT_TRUE(screenHas(r, "Greatest eclipse (x)  18h25m29s U.T."));
-    EXPECT_TRUE(screenHas(r, "37°01'N   87°38'W"));
-    EXPECT_TRUE(screenHas(r, "Path width 115 km   Duration 2m40s"));
+    EXPECT_TRUE(screenHas(r, "Greatest eclipse (x)  18h25m31s U.T."));
+    EXPECT_TRUE(screenHas(r, "36°58'N   87°40'W"));
+    EXPECT_TRUE(screenHas(r, "Path width 115 km   Duration 2m 40s"));
+    // The observed ΔT of the map's U.T. times, not DATI.DAT's 70 s.
+    EXPECT_TRUE(screenHas(r, "Gamma 0.4367   T.D.T.-U.T. 68.8 s"));
     EXPECT_TRUE(screenHas(r, "Site (+): Roma"));
     EXPECT_TRUE(screenHas(r, "Zoom x1"));
     // Land and sea where they are, in the whole world centred on the path.
-    const MapView view = wholeWorld(-87.64);
+    const MapView view = wholeWorld(-87.67);
     const auto colourAt = [&](double lat, double lon) {
         return r.machine.pixelAt(static_cast<int>(view.xOf(lon)), static_cast<int>(view.yOf(lat)));
     };
@@ -204,7 +255,7 @@ TEST(Mappa, DrawsTheMapOfThe2017Eclipse) {
 TEST(Mappa, AnEclipseWhoseAxisMissesTheEarthShowsItsPartialRegion) {
     // 2043 April 9: total, non-central (gamma 1.004 here); 2022 October 25: partial.
     struct Case {
-        umbrix::PathRequest request;
+        eclipse::PathRequest request;
         const char* title;
         const char* line;
         const char* picture;
@@ -283,7 +334,7 @@ TEST(Mappa, KeysZoomMovePrintHelpAndLeave) {
                   "Total eclipse of the Sun, 8 April 2024");
         EXPECT_NE(
             printed.find(platform::cp437FromUtf8(
-                "18h17m35s  25°21'N 104°15'W  25°58'N 104°58'W  24°45'N 103°32'W  198  4m28s")),
+                "18h17m20s  25°17'N 104°09'W  25°54'N 104°52'W  24°41'N 103°26'W  197  4m 28s")),
             std::string::npos);
         EXPECT_NE(printed.find("Northern limit of the partial eclipse"), std::string::npos);
         expectPathTableFitsItsColumns(printed);
@@ -312,7 +363,7 @@ TEST(Mappa, PicturesOfThe2026Eclipse) {
     for (const char* keys : {"", "Z"}) {
         HeadlessRun r(keys, {});
         r.run([&] { mappaMain(r.machine); });
-        EXPECT_TRUE(screenHas(r, "Duration 2m18s"));
+        EXPECT_TRUE(screenHas(r, "Duration 2m 18s"));
         writePicture(r, *keys ? "map_2026_zoomed" : "map_2026");
     }
     {
@@ -341,7 +392,7 @@ TEST(Mappa, TheWholeHandOffThroughVeskScript) {
     const std::string screen = vesk::testing::readFile("screen.txt");
     EXPECT_NE(screen.find("Total solar eclipse  21 August 2017"), std::string::npos) << screen;
     EXPECT_NE(screen.find("Zoom x2"), std::string::npos);
-    const std::optional<umbrix::PathRequest> dati =
+    const std::optional<eclipse::PathRequest> dati =
         umbrix::readDatiText(platform::readWholeFile(umbrix::datiFileName));
     ASSERT_TRUE(dati);
     EXPECT_EQ(dati->year, 2017);

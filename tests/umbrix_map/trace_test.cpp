@@ -3,11 +3,11 @@
 // run in-process on a headless Machine over eclipses of the search.
 #include "tests/umbrix_sky/sky_run.hpp"
 
+#include "eclipse_geometry/path_table.hpp"
 #include "outside/eclipse/eclipse_command.hpp"
 #include "platform/files.hpp"
 #include "platform/machine.hpp"
 #include "umbrix/core/dati_file.hpp"
-#include "umbrix/core/path_table.hpp"
 #include "umbrix/screens/trace.hpp"
 
 #include <gtest/gtest.h>
@@ -142,13 +142,16 @@ TEST(Trace, TheWholeChainDrawsThePathOfTheChosenEclipse) {
     r.run.backend.setCommandRunner([&](const std::string& name) {
         EXPECT_EQ(name, "ECLIPSE");
         platform::Machine command(r.run.backend, {});
-        return outside::runEclipseCommand(command) == outside::EclipseOutcome::written ? 0 : 1;
+        return outside::runEclipseCommand(command).outcome == outside::EclipseOutcome::written ? 0
+                                                                                               : 1;
     });
     r.runPiece([&] { traceEclipse(r.state); });
     ASSERT_TRUE(r.outcome.transfer);
-    const std::optional<PathFile> file = readPathFile(platform::readWholeFile(pathFileName));
+    const std::optional<eclipse::PathFile> file =
+        eclipse::readPathFile(platform::readWholeFile(eclipse::pathFileName));
     ASSERT_TRUE(file);
-    EXPECT_TRUE(sameRequest(file->request, *readDatiText(platform::readWholeFile(datiFileName))));
+    EXPECT_TRUE(
+        eclipse::sameRequest(file->request, *readDatiText(platform::readWholeFile(datiFileName))));
     EXPECT_EQ(file->kindText, "Total");
     EXPECT_GT(file->rows.size(), 200u);
 }

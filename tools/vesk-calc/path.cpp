@@ -1,12 +1,12 @@
 // vesk-calc path: the path of a solar eclipse from the five values of
-// DATI.DAT, as ECLIPSE computes it, and its KML and GeoJSON forms.
+// DATI.DAT, as ECLIPSE computes it (JPL's ephemeris, the observed ΔT or the
+// one given with --delta-t), and its KML and GeoJSON forms.
 #include "tools/vesk-calc/subcommand.hpp"
 
-#include "umbrix/core/eclipse_path.hpp"
-#include "umbrix/core/path_maps.hpp"
-#include "umbrix/core/path_table.hpp"
+#include "eclipse_geometry/from_ephemeris.hpp"
+#include "eclipse_geometry/path_maps.hpp"
+#include "eclipse_geometry/path_table.hpp"
 
-#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -31,12 +31,19 @@ void writeFile(const std::string& name, const std::string& text) {
 int runPath(const Arguments& args) {
     Arguments values;
     std::string kmlFile, geojsonFile;
+    std::optional<double> deltaT;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if ((args[i] == "--kml" || args[i] == "--geojson") && i + 1 < args.size()) {
+        const bool option = args[i] == "--kml" || args[i] == "--geojson" || args[i] == "--delta-t";
+        if (option && i + 1 >= args.size()) {
+            throw UsageError{args[i] + (args[i] == "--delta-t" ? " needs a number of seconds"
+                                                               : " needs a file name")};
+        }
+        if (args[i] == "--delta-t") {
+            deltaT =
+                parseInRange(args[++i], "--delta-t", -largestDeltaTSeconds, largestDeltaTSeconds);
+        } else if (option) {
             (args[i] == "--kml" ? kmlFile : geojsonFile) = args[i + 1];
             ++i;
-        } else if (args[i] == "--kml" || args[i] == "--geojson") {
-            throw UsageError{args[i] + " needs a file name"};
         } else {
             values.push_back(args[i]);
         }
@@ -44,31 +51,39 @@ int runPath(const Arguments& args) {
     if (values.size() != 5) {
         throw UsageError{"expected year, month, day, hoursUt and deltaTSeconds"};
     }
-    umbrix::PathRequest request;
+    eclipse::PathRequest request;
     request.year = static_cast<int>(parseIntegerInRange(values[0], "the year", -4713, 6500));
     request.month = static_cast<int>(parseIntegerInRange(values[1], "the month", 1, 12));
     request.day = static_cast<int>(parseIntegerInRange(values[2], "the day", 1, 31));
-    // ΔT over the years of the suite stays within a few days; the hour is
-    // not reduced (as in DATI.DAT), so it reaches as far outside 0-24 as ΔT.
+    // The hour is not reduced (as in DATI.DAT), so it reaches as far outside
+    // 0-24 as the caller's ΔT moves it.
     request.hourUt = parseInRange(values[3], "hoursUt", -largestHourShift, 24 + largestHourShift);
     request.deltaTSeconds =
         parseInRange(values[4], "deltaTSeconds", -largestDeltaTSeconds, largestDeltaTSeconds);
-    const std::optional<umbrix::EclipsePath> path = umbrix::computeEclipsePath(request);
-    if (!path) {
+    std::optional<eclipse::ComputedPath> computed;
+    try {
+        ephemeris::Ephemeris ephemeris;
+        computed = eclipse::computePath(ephemeris, request, deltaT);
+    } catch (const ephemeris::EphemerisError& e) {
+        throw UsageError{e.what()};
+    }
+    if (!computed) {
         throw UsageError{"no solar eclipse within six hours of that moment"};
     }
     if (!kmlFile.empty()) {
-        writeFile(kmlFile, umbrix::pathKml(*path));
+        writeFile(kmlFile, eclipse::pathKml(computed->path));
     }
     if (!geojsonFile.empty()) {
-        writeFile(geojsonFile, umbrix::pathGeoJson(*path));
+        writeFile(geojsonFile, eclipse::pathGeoJson(computed->path));
     }
-    std::cout << umbrix::pathTableText(*path);
+    std::cout << eclipse::pathTableText(computed->path);
     return 0;
 }
 
 const Registration registration{Subcommand{
-    "path", "path <year> <month> <day> <hoursUt> <deltaTSeconds> [--kml FILE] [--geojson FILE]",
+    "path",
+    "path <year> <month> <day> <hoursUt> <deltaTSeconds> [--delta-t SECONDS] [--kml FILE] "
+    "[--geojson FILE]",
     "central line, limits and greatest eclipse of a solar eclipse, as ECLIPSE writes them",
     &runPath}};
 

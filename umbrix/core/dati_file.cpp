@@ -1,7 +1,7 @@
 // DATI.DAT as text and back; see dati_file.hpp.
 #include "umbrix/core/dati_file.hpp"
 
-#include "umbrix/core/path_table.hpp"
+#include "eclipse_geometry/path_table.hpp"
 
 #include <charconv>
 #include <cmath>
@@ -51,7 +51,7 @@ std::optional<PathRequest> readDatiText(const std::string& text) {
     std::istringstream in(line);
     std::vector<double> numbers;
     for (std::string field; in >> field;) {
-        const std::optional<double> value = numberField(field);
+        const std::optional<double> value = eclipse::numberField(field);
         if (!value) {
             return std::nullopt;
         }

@@ -4,12 +4,15 @@
 // greatest eclipse in hours from 0h of that date, T.D.T. - U.T. in seconds.
 #pragma once
 
-#include "umbrix/core/eclipse_path.hpp"
+#include "eclipse_geometry/solar_path.hpp"
 
 #include <optional>
 #include <string>
 
 namespace vesk::umbrix {
+
+/// The five values of DATI.DAT, as the path computation takes them.
+using PathRequest = eclipse::PathRequest;
 
 /// The name of the file, as the programs use it.
 inline constexpr char datiFileName[] = "DATI.DAT";

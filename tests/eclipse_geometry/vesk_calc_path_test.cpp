@@ -1,4 +1,5 @@
-// vesk-calc path run as a user runs it: the table, the refusal, and the KML
+// vesk-calc path run as a user runs it: the table with the ephemeris and the
+// ΔT it used, --delta-t, the refusals, the analytic fallback, and the KML
 // and GeoJSON files read back with an XML and a JSON parser.
 #include "tests/support/command_run.hpp"
 
@@ -57,11 +58,14 @@ TEST(VeskCalcPath, TableOfThe2024Eclipse) {
     ASSERT_GT(rows.size(), 100u);
     EXPECT_EQ(r.output.substr(0, r.output.find('\n')),
               "kind\thourUt\tlatitude\tlongitude\tnorthLatitude\tnorthLongitude\tsouthLatitude\t"
-              "southLongitude\twidthKm\tdurationSeconds");
+              "southLongitude\twidthKm\tdurationSeconds\tephemeris\tdeltaTSeconds");
     // central rows, one greatest row, then penumbraNorth and penumbraSouth rows.
     std::string order;
     for (std::size_t i = 1; i < rows.size(); ++i) {
-        ASSERT_EQ(rows[i].size(), 10u) << i;
+        ASSERT_EQ(rows[i].size(), 12u) << i;
+        EXPECT_EQ(rows[i][10], "jpl");
+        // The observed ΔT of 2024 April 8, not the 74 s handed over.
+        EXPECT_NEAR(std::stod(rows[i][11]), 69, 1);
         const char k = rows[i][0] == "central"         ? 'c'
                        : rows[i][0] == "greatest"      ? 'g'
                        : rows[i][0] == "penumbraNorth" ? 'n'
@@ -93,6 +97,70 @@ TEST(VeskCalcPath, TakesTheHourUnreducedAsDatiHoldsIt) {
     EXPECT_EQ(runCalc("path 2024 4 9 -300 74").status, 2);
 }
 
+std::vector<std::string> greatestRow(const std::string& output) {
+    for (const auto& row : tableRows(output)) {
+        if (row[0] == "greatest") {
+            return row;
+        }
+    }
+    return {};
+}
+
+// 2017 August 21 with the observed ΔT (69 s) and with the catalog's 70 s:
+// the T.D.T. of greatest eclipse stays, its U.T. moves by the difference
+// and the path by 15" of longitude a second; NASA's point of greatest
+// eclipse (37.0° N, 87.7° W with 70 s) within its rounding; with the
+// smaller ΔT the Earth has turned further and the path lies further west.
+TEST(VeskCalcPath, TheObservedDeltaTOrTheOneGiven) {
+    const CommandRun observed = runCalc("path 2017 8 21 18.4 150");
+    const CommandRun given = runCalc("path 2017 8 21 18.4 150 --delta-t 70");
+    ASSERT_EQ(observed.status, 0) << observed.output;
+    ASSERT_EQ(given.status, 0) << given.output;
+    const std::vector<std::string> a = greatestRow(observed.output), b = greatestRow(given.output);
+    ASSERT_EQ(a.size(), 12u);
+    ASSERT_EQ(b.size(), 12u);
+    const double observedDeltaT = std::stod(a[11]);
+    EXPECT_NEAR(observedDeltaT, 69, 1);
+    EXPECT_EQ(b[11], "70");
+    EXPECT_NEAR((std::stod(a[1]) - std::stod(b[1])) * 3600, 70 - observedDeltaT, 0.01);
+    EXPECT_NEAR(std::stod(b[2]), 37.0, 0.05);
+    EXPECT_NEAR(std::stod(b[3]), -87.7, 0.05);
+    EXPECT_NEAR(std::stod(a[3]) - std::stod(b[3]), (observedDeltaT - 70) * 15.04 / 3600, 0.0005);
+    EXPECT_EQ(runCalc("path 2017 8 21 18.4 150 --delta-t").status, 2);
+    EXPECT_EQ(runCalc("path 2017 8 21 18.4 150 --delta-t x").status, 2);
+}
+
+// A year beyond the installed files is refused in one line; with the
+// 1800-2400 files alone, 1500 and 2500 come from the analytic ephemeris.
+TEST(VeskCalcPath, YearsBeyondTheFilesRefusedOrAnalytic) {
+    const CommandRun far = runCalc("path 5600 6 1 12 0");
+    EXPECT_EQ(far.status, 2);
+    EXPECT_NE(far.output.find("vesk-calc: no ephemeris of the"), std::string::npos) << far.output;
+    EXPECT_NE(far.output.find("AD 5600"), std::string::npos) << far.output;
+    EXPECT_EQ(std::count(far.output.begin(), far.output.end(), '\n'), 1);
+
+    const std::filesystem::path folder =
+        std::filesystem::path(VESK_BINARY_DIR) / "tests" / "eclipse_geometry" / "calc-basic-only";
+    std::filesystem::create_directories(folder);
+    for (const char* name : {"sepl_18.se1", "semo_18.se1"}) {
+        std::filesystem::remove(folder / name);
+        std::filesystem::create_symlink(std::filesystem::path("/usr/share/libswe/ephe") / name,
+                                        folder / name);
+    }
+    const std::string basic = "SE_EPHE_PATH=" + folder.string() + " ";
+    // The annular eclipses of 27 May 1500 and 1 March 2500 as umbrix lists them.
+    for (const char* arguments : {"path 1500 5 27 23.74 292", "path 2500 3 1 14.1 855"}) {
+        const CommandRun r =
+            commandline::runCommand(basic + commandline::veskCalcCommand(arguments) + " 2>&1");
+        ASSERT_EQ(r.status, 0) << arguments << r.output;
+        EXPECT_EQ(greatestRow(r.output).at(10), "analytic") << arguments;
+        EXPECT_EQ(greatestRow(runCalc(arguments).output).at(10), "jpl") << arguments;
+    }
+    const CommandRun recent =
+        commandline::runCommand(basic + commandline::veskCalcCommand("path 2017 8 21 18.4 70"));
+    EXPECT_EQ(greatestRow(recent.output).at(10), "jpl");
+}
+
 TEST(VeskCalcPath, RefusesAMomentWithoutEclipseAndBadArguments) {
     const CommandRun none = runCalc("path 2024 4 20 12 74");
     EXPECT_EQ(none.status, 2);
@@ -116,9 +184,12 @@ TEST(VeskCalcPath, KmlAndGeoJsonReadBack) {
         central += row[0] == "central";
     }
 
-    // GeoJSON: a FeatureCollection of four lines and areas and one point.
+    // GeoJSON: a FeatureCollection of four lines and areas and one point,
+    // with what computed them.
     const nlohmann::json json = nlohmann::json::parse(fileText(geojson));
     ASSERT_EQ(json["type"], "FeatureCollection");
+    EXPECT_EQ(json["ephemeris"], "jpl");
+    EXPECT_NEAR(json["deltaTSeconds"].get<double>(), 69, 1);
     std::map<std::string, nlohmann::json> byName;
     for (const auto& f : json["features"]) {
         byName[f["properties"]["name"]] = f["geometry"];
@@ -130,8 +201,8 @@ TEST(VeskCalcPath, KmlAndGeoJsonReadBack) {
     EXPECT_EQ(byName["Umbral path"]["type"], "Polygon");
     EXPECT_EQ(ring.front(), ring.back()); // closed
     const auto& g = byName["Greatest eclipse"]["coordinates"];
-    EXPECT_NEAR(g[0].get<double>(), -87.64, 0.05); // longitude first
-    EXPECT_NEAR(g[1].get<double>(), 37.02, 0.05);
+    EXPECT_NEAR(g[0].get<double>(), -87.67, 0.05); // longitude first
+    EXPECT_NEAR(g[1].get<double>(), 36.97, 0.05);
     EXPECT_EQ(byName["Northern limit of the penumbra"]["type"], "LineString");
     EXPECT_EQ(byName["Southern limit of the penumbra"]["type"], "LineString");
 
@@ -147,6 +218,7 @@ TEST(VeskCalcPath, KmlAndGeoJsonReadBack) {
         return n;
     };
     EXPECT_EQ(count("//k:Placemark"), 5);
+    EXPECT_EQ(count("/k:kml/k:Document/k:description"), 1);
     EXPECT_EQ(count("//k:Placemark[k:name='Central line']/k:LineString"), 1);
     EXPECT_EQ(count("//k:Placemark[k:name='Umbral path']/k:Polygon//k:LinearRing"), 1);
     EXPECT_EQ(count("//k:Placemark[k:name='Greatest eclipse']/k:Point"), 1);

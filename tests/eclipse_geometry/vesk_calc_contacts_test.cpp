@@ -1,19 +1,20 @@
-// vesk-calc contacts, run as the user runs it.
+// vesk-calc contacts, run as the user runs it: Casper's contacts of 2017 to
+// the second, a partial eclipse and an unseen one, a lunar eclipse, the ΔT
+// used or given, and the refusals.
 #include "tests/support/command_run.hpp"
-#include "umbrix/core/eclipse_search.hpp"
-#include "umbrix/core/local_circumstances.hpp"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
 
-namespace vesk::umbrix {
+namespace vesk {
 namespace {
 
-const char* const header =
-    "event\tjde\tyear\tmonth\tday\thourUt\taltitude\tazimuth\tmagnitude\tobscuration";
+const char* const header = "event\tjde\tyear\tmonth\tday\thourUt\taltitude\tazimuth\tmagnitude\t"
+                           "obscuration\tephemeris\tdeltaTSeconds";
 
 struct ContactsRun {
     int status = -1;
@@ -50,41 +51,49 @@ std::vector<std::string> eventColumn(const ContactsRun& run) {
     return events;
 }
 
-TEST(VeskCalcContacts, TotalEclipseFromCasperRowByRowFromTheCore) {
-    const ContactsRun r = runContacts("2017 sun 2 -106.3131 42.8666 1560");
+double seconds(int h, int m, int s) {
+    return h * 3600.0 + m * 60.0 + s;
+}
+
+// Casper, Wyoming (42.85° N, 106.32° W, 1560 m): C1 16:22:16, C2 17:42:38,
+// C3 17:45:04, C4 19:09:25 U.T. (F. Espenak, EclipseWise).
+TEST(VeskCalcContacts, CasperToTheSecond) {
+    const ContactsRun r = runContacts("2017 sun 2 -106.32 42.85 1560");
     ASSERT_EQ(r.status, 0);
     EXPECT_EQ(r.header, header);
     EXPECT_EQ(eventColumn(r), (std::vector<std::string>{"partialBegin", "centralBegin", "maximum",
                                                         "centralEnd", "partialEnd"}));
-
-    EclipseSearchState search;
-    search.body = Body::sun;
-    searchEclipses(2017, search);
-    const std::vector<LocalContact> core = localCircumstances(
-        search.eclipseTable[1], false, search.deltaTDays, {-106.3131, 42.8666, 1560});
-    ASSERT_EQ(core.size(), r.rows.size());
-    for (std::size_t i = 0; i < core.size(); ++i) {
+    const double published[] = {seconds(16, 22, 16), seconds(17, 42, 38), 0, seconds(17, 45, 4),
+                                seconds(19, 9, 25)};
+    for (std::size_t i = 0; i < r.rows.size(); ++i) {
         const std::vector<std::string>& row = r.rows[i];
-        ASSERT_EQ(row.size(), 10u);
-        EXPECT_EQ(std::stod(row[1]), core[i].jde);
+        ASSERT_EQ(row.size(), 12u);
         EXPECT_EQ(row[2], "2017");
         EXPECT_EQ(row[3], "8");
         EXPECT_EQ(row[4], "21");
-        EXPECT_NEAR(std::stod(row[5]), (core[i].jde - search.deltaTDays - 2457986.5) * 24, 1e-8);
-        EXPECT_EQ(std::stod(row[6]), core[i].altitude);
-        EXPECT_EQ(std::stod(row[7]), core[i].azimuth);
+        if (published[i] != 0) {
+            EXPECT_NEAR(std::stod(row[5]) * 3600, published[i], 2) << row[0];
+        }
+        // The T.D.T. instant is the U.T. one with the ΔT of the row.
+        EXPECT_NEAR((std::stod(row[1]) - 2457986.5) * 86400 - std::stod(row[11]),
+                    std::stod(row[5]) * 3600, 1e-3);
+        EXPECT_EQ(row[10], "jpl");
+        EXPECT_NEAR(std::stod(row[11]), 69, 1);
         const bool maximum = row[0] == "maximum";
         EXPECT_EQ(row[8].empty(), !maximum);
         EXPECT_EQ(row[9].empty(), !maximum);
     }
-    // The program's first contact, 16:20:26 U.T. (its delta T is 81 s above
-    // the true one; the true contact is at 16:22:17); totality of 2 min 27 s (the true one 2 min 26
-    // s) with the Sun 54 degrees high in the south-east; the whole Sun covered.
-    EXPECT_NEAR(std::stod(r.rows[0][5]), 16 + 20 / 60.0 + 26.3 / 3600, 0.1 / 3600);
-    EXPECT_NEAR((std::stod(r.rows[3][1]) - std::stod(r.rows[1][1])) * 86400, 147.4, 0.1);
-    EXPECT_NEAR(std::stod(r.rows[2][6]), 53.8, 0.05);
+    EXPECT_NEAR((std::stod(r.rows[3][1]) - std::stod(r.rows[1][1])) * 86400, 146, 1);
+    EXPECT_NEAR(std::stod(r.rows[2][6]), 54, 0.5);
     EXPECT_GT(std::stod(r.rows[2][8]), 1);
     EXPECT_EQ(r.rows[2][9], "1");
+
+    // With another ΔT the contacts keep their T.D.T. and move in U.T. (and a
+    // little more: the Earth under the shadow has turned).
+    const ContactsRun other = runContacts("2017 sun 2 -106.32 42.85 1560 --delta-t 100");
+    ASSERT_EQ(other.rows.size(), 5u);
+    EXPECT_EQ(other.rows[0][11], "100");
+    EXPECT_GT(std::fabs(std::stod(other.rows[0][5]) - std::stod(r.rows[0][5])) * 3600, 5);
 }
 
 TEST(VeskCalcContacts, OutsideThePathNoCentralRowsAndUnseenGivesTheHeaderAlone) {
@@ -94,8 +103,8 @@ TEST(VeskCalcContacts, OutsideThePathNoCentralRowsAndUnseenGivesTheHeaderAlone) 
     ASSERT_EQ(denver.status, 0);
     EXPECT_EQ(eventColumn(denver),
               (std::vector<std::string>{"partialBegin", "maximum", "partialEnd"}));
-    EXPECT_NEAR(std::stod(denver.rows[1][8]), 0.930, 0.001);
-    EXPECT_NEAR(std::stod(denver.rows[1][9]), 0.919, 0.001);
+    EXPECT_NEAR(std::stod(denver.rows[1][8]), 0.93, 0.01);
+    EXPECT_NEAR(std::stod(denver.rows[1][9]), 0.92, 0.01);
 
     // From Sydney the Moon never touches the Sun.
     const ContactsRun sydney = runContacts("2017 sun 2 151.21 -33.87 0");
@@ -104,8 +113,9 @@ TEST(VeskCalcContacts, OutsideThePathNoCentralRowsAndUnseenGivesTheHeaderAlone) 
     EXPECT_TRUE(sydney.rows.empty());
 }
 
+// 2019 January 21 from Rome: the Moon sets during the partial phase. NASA:
+// greatest eclipse 05:12 U.T., partial phase 3h17m, totality 62 min.
 TEST(VeskCalcContacts, LunarEclipseEveryPhaseWithTheMoonsAltitude) {
-    // 2019 January 21 from Rome: the Moon sets during the partial phase.
     const ContactsRun r = runContacts("2019 moon 1 12.5 41.9 20");
     ASSERT_EQ(r.status, 0);
     EXPECT_EQ(eventColumn(r),
@@ -113,7 +123,11 @@ TEST(VeskCalcContacts, LunarEclipseEveryPhaseWithTheMoonsAltitude) {
                                         "totalEnd", "partialEnd", "penumbralEnd"}));
     for (const auto& row : r.rows) {
         EXPECT_TRUE(row[8].empty() && row[9].empty()) << row[0];
+        EXPECT_EQ(row[10], "jpl");
     }
+    EXPECT_NEAR(std::stod(r.rows[3][5]), 5 + 12 / 60.0, 1 / 60.0);
+    EXPECT_NEAR((std::stod(r.rows[5][1]) - std::stod(r.rows[1][1])) * 1440, 197, 1);
+    EXPECT_NEAR((std::stod(r.rows[4][1]) - std::stod(r.rows[2][1])) * 1440, 62, 1);
     EXPECT_GT(std::stod(r.rows[4][6]), 0);
     EXPECT_LT(std::stod(r.rows[6][6]), 0);
     // The same instants from the other side of the Earth.
@@ -125,20 +139,23 @@ TEST(VeskCalcContacts, LunarEclipseEveryPhaseWithTheMoonsAltitude) {
     }
 }
 
-TEST(VeskCalcContacts, BadArgumentsAreRefused) {
+TEST(VeskCalcContacts, BadArgumentsAndYearsBeyondTheEphemerisAreRefused) {
     const char* cases[] = {
-        "2017 sun 2 0 0",       // too few
-        "2017 sun 2 0 0 0 0",   // too many
-        "2017 venus 1 0 0 0",   // no such body
-        "2017 sun 0 0 0 0",     // eclipses count from 1
-        "2017 sun 3 0 0 0",     // 2017 lists two solar eclipses
-        "2017 sun 1.5 0 0 0",   // not a whole number
-        "6501 sun 1 0 0 0",     // beyond the years searched
-        "year sun 1 0 0 0",     // not a number
-        "2017 sun 1 180.5 0 0", // longitude beyond 180
-        "2017 sun 1 0 90 0",    // latitude beyond 89.999
-        "2017 sun 1 0 0 -1",    // height below 0
-        "2017 sun 1 0 0 12001", // height above 12000
+        "2017 sun 2 0 0",               // too few
+        "2017 sun 2 0 0 0 0",           // too many
+        "2017 venus 1 0 0 0",           // no such body
+        "2017 sun 0 0 0 0",             // eclipses count from 1
+        "2017 sun 3 0 0 0",             // 2017 lists two solar eclipses
+        "2017 sun 1.5 0 0 0",           // not a whole number
+        "6501 sun 1 0 0 0",             // beyond the years searched
+        "year sun 1 0 0 0",             // not a number
+        "2017 sun 1 180.5 0 0",         // longitude beyond 180
+        "2017 sun 1 0 90 0",            // latitude beyond 89.999
+        "2017 sun 1 0 0 -1",            // height below 0
+        "2017 sun 1 0 0 12001",         // height above 12000
+        "2017 sun 1 0 0 0 --delta-t",   // no seconds
+        "2017 sun 1 0 0 0 --delta-t x", // not a number
+        "5600 sun 1 0 0 0",             // beyond the ephemeris's files
     };
     for (const char* arguments : cases) {
         SCOPED_TRACE(arguments);
@@ -150,11 +167,16 @@ TEST(VeskCalcContacts, BadArgumentsAreRefused) {
         commandline::veskCalcCommand("contacts 2017 sun 3 0 0 0") + " 2>&1 >/dev/null");
     EXPECT_EQ(refusal.output,
               "vesk-calc: the eclipse number must be from 1 to 2 for that year, not '3' (usage: "
-              "vesk-calc contacts <year> <sun|moon> <n> <longitude> <latitude> <heightMetres>)\n");
+              "vesk-calc contacts <year> <sun|moon> <n> <longitude> <latitude> <heightMetres> "
+              "[--delta-t SECONDS])\n");
+    const commandline::CommandRun far = commandline::runCommand(
+        commandline::veskCalcCommand("contacts 5600 moon 1 0 0 0") + " 2>&1 >/dev/null");
+    EXPECT_NE(far.output.find("no ephemeris of the"), std::string::npos) << far.output;
+    EXPECT_NE(far.output.find("AD 5600"), std::string::npos) << far.output;
     // The year as typed: -1 and 0 are both 1 BC; the limits themselves are searched.
     EXPECT_EQ(runContacts("-1 sun 1 0 0 0").rows, runContacts("0 sun 1 0 0 0").rows);
     EXPECT_EQ(runContacts("-4713 moon 1 -180 -89.999 12000").status, 0);
 }
 
 } // namespace
-} // namespace vesk::umbrix
+} // namespace vesk
