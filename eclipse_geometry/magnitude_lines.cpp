@@ -36,10 +36,11 @@ double approachAt(const BesselianElements& e, const PlanePoint& p) {
 /// Sun; nothing when the line across the motion leaves the Earth first.
 std::optional<GeoPoint> placeOfMagnitude(const BesselianElements& e, double magnitude,
                                          double side) {
+    const InstantFrame frame(e);
     double xi = e.x, eta = e.y;
     for (int i = 0; i < 40; ++i) {
-        const double zeta = surfaceZeta(e, xi, eta).value_or(0.0);
-        const PlanePoint p = pointWithRates(e, xi, eta, zeta);
+        const double zeta = surfaceZeta(frame, xi, eta).value_or(0.0);
+        const PlanePoint p = pointWithRates(frame, xi, eta, zeta);
         const double a = e.xDot - p.xiDot, b = e.yDot - p.etaDot;
         const double speed = std::hypot(a, b);
         const double penumbra = e.l1 - zeta * e.tanF1;
@@ -51,11 +52,11 @@ std::optional<GeoPoint> placeOfMagnitude(const BesselianElements& e, double magn
         xi = nextXi;
         eta = nextEta;
         if (moved < settledRadii) {
-            const std::optional<double> z = surfaceZeta(e, xi, eta);
+            const std::optional<double> z = surfaceZeta(frame, xi, eta);
             if (!z) {
                 return std::nullopt;
             }
-            return geographicOf(e, xi, eta, *z);
+            return geographicOf(frame, xi, eta, *z);
         }
     }
     return std::nullopt;
