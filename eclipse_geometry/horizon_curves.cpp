@@ -27,21 +27,53 @@ double approach(const BesselianElements& e, const PlanePoint& p) {
     return (e.x - p.xi) * (e.xDot - p.xiDot) + (e.y - p.eta) * (e.yDot - p.etaDot);
 }
 
-/// The two places of the horizon where f changes sign, one in each half
-/// turn from `start` (f at start and at start + pi of opposite signs);
-/// nothing when it does not.
+/// The direction within `halfWidth` of `near` where f is least (or, with
+/// `largest`, greatest) along the horizon: golden-section search, f having
+/// one extreme there, to 1e-5 radians (f's value there is then within
+/// 1e-10 of the extreme's: enough to tell its sign).
 template <typename F>
-std::optional<std::pair<PlaceInFrame, PlaceInFrame>> twoOnHorizon(const BesselianElements& e,
-                                                                  double start, const F& f) {
+double extremeNear(const F& f, double near, double halfWidth, bool largest) {
+    constexpr double ratio = 0.6180339887498949;
+    const double sign = largest ? -1.0 : 1.0;
+    double a = near - halfWidth, b = near + halfWidth;
+    double c = b - ratio * (b - a), d = a + ratio * (b - a);
+    double fc = sign * f(c), fd = sign * f(d);
+    for (int i = 0; i < 40 && b - a > 1e-5; ++i) {
+        if (fc < fd) {
+            b = d;
+            d = c;
+            fd = fc;
+            c = b - ratio * (b - a);
+            fc = sign * f(c);
+        } else {
+            a = c;
+            c = d;
+            fc = fd;
+            d = a + ratio * (b - a);
+            fd = sign * f(d);
+        }
+    }
+    return (a + b) / 2;
+}
+
+/// The two places of the horizon where f changes sign, f's least value
+/// lying near `least` (within a quarter turn) and its greatest half a turn
+/// away: one root in each half of the horizon between them; nothing when f
+/// does not change sign (the two roots have met, or not yet).
+template <typename F>
+std::optional<std::pair<PlaceInFrame, PlaceInFrame>>
+twoOnHorizon(const BesselianElements& e, double least, const F& f) {
     const auto along = [&](double theta) {
         return f(placeWithSunAt(e, risingAltitude, theta).point);
     };
-    const double f0 = along(start), f1 = along(start + pi);
-    if ((f0 < 0) == (f1 < 0)) {
+    const double low = extremeNear(along, least, pi / 4, false);
+    const double high = extremeNear(along, least + pi, pi / 4, true);
+    const double fLow = along(low), fHigh = along(high);
+    if (!(fLow < 0 && fHigh > 0)) {
         return std::nullopt;
     }
-    const double first = rootInBracket(along, start, start + pi, f0, f1, 1e-11);
-    const double second = rootInBracket(along, start + pi, start + 2 * pi, f1, f0, 1e-11);
+    const double first = rootInBracket(along, low, high, fLow, fHigh, 1e-11);
+    const double second = rootInBracket(along, high, low + 2 * pi, fHigh, fLow, 1e-11);
     return std::pair{placeWithSunAt(e, risingAltitude, first),
                      placeWithSunAt(e, risingAltitude, second)};
 }
@@ -75,8 +107,8 @@ HorizonCurves horizonCurves(const BesselianPolynomials& elements, const TracingS
     HorizonCurves curves;
     const double span = elements.halfSpanHours;
     // The penumbra's edge on the horizon: one crossing either side of the
-    // direction of the axis from the Earth's centre, when the horizon's
-    // place nearest the axis is inside the penumbra.
+    // horizon's place nearest the axis (about in the axis's direction from
+    // the Earth's centre), when that place is inside the penumbra.
     const PairAt edge = [&](double t) -> std::optional<std::pair<TracedPlace, TracedPlace>> {
         const BesselianElements e = elements.at(t);
         if (std::hypot(e.x, e.y) < 1e-9) {
@@ -84,9 +116,6 @@ HorizonCurves horizonCurves(const BesselianPolynomials& elements, const TracingS
         }
         const double towardAxis = std::atan2(e.y, e.x);
         const auto gap = [&](const PlanePoint& p) { return penumbraGap(e, p); };
-        if (gap(placeWithSunAt(e, risingAltitude, towardAxis).point) >= 0) {
-            return std::nullopt;
-        }
         const auto two = twoOnHorizon(e, towardAxis, gap);
         if (!two) {
             return std::nullopt;
@@ -96,7 +125,9 @@ HorizonCurves horizonCurves(const BesselianPolynomials& elements, const TracingS
     curves.risingSetting = tracePair(edge, -span, span, steps);
 
     // The maximum on the horizon: the line through the axis across its
-    // motion meets the horizon twice; kept inside the penumbra.
+    // motion relative to the site meets the horizon twice (the approach is
+    // least about where the horizon lies ahead of the axis); kept inside the
+    // penumbra.
     const PairAt maximum = [&](double t) -> std::optional<std::pair<TracedPlace, TracedPlace>> {
         const BesselianElements e = elements.at(t);
         const double motion = std::atan2(e.yDot, e.xDot);

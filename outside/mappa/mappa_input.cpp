@@ -72,6 +72,7 @@ std::optional<MapPath> readPath(const eclipse::PathRequest& dati,
 
 void loadMapInputs(MappaState& state) {
     state.path.reset();
+    state.curves.reset();
     state.failure.clear();
     if (const std::optional<std::string> coast = contentOf(coastFileName)) {
         state.coast = parseCoastData(*coast);
@@ -92,6 +93,9 @@ void loadMapInputs(MappaState& state) {
     if (state.path) {
         state.view =
             wholeWorld(state.path->greatest.point ? state.path->greatest.point->longitude : 0.0);
+        if (state.path->file.elements) {
+            state.curves = mapCurvesOf(*state.path->file.elements);
+        }
     }
 }
 

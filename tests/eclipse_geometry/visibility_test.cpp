@@ -143,6 +143,25 @@ std::vector<GeoPoint> placesOf(const std::vector<GeoLine>& lines, std::size_t co
     return places;
 }
 
+/// The distance from p to the nearest segment of the lines, degrees on the map.
+double distanceToLines(const GeoPoint& p, const std::vector<GeoLine>& lines) {
+    double nearest = 1e9;
+    for (const GeoLine& line : lines) {
+        for (std::size_t i = 1; i < line.size(); ++i) {
+            // The segment in degrees, its longitudes taken in the turn nearest p.
+            const double ax = std::remainder(line[i - 1].longitude - p.longitude, 360.0);
+            const double bx = std::remainder(line[i].longitude - p.longitude, 360.0);
+            const double ay = line[i - 1].latitude - p.latitude, by = line[i].latitude - p.latitude;
+            const double dx = bx - ax, dy = by - ay;
+            const double length2 = dx * dx + dy * dy;
+            const double f =
+                length2 == 0 ? 0 : std::clamp(-(ax * dx + ay * dy) / length2, 0.0, 1.0);
+            nearest = std::min(nearest, std::hypot(ax + f * dx, ay + f * dy));
+        }
+    }
+    return nearest;
+}
+
 struct CurveCase {
     int year, month, day;
     double hours;
@@ -180,8 +199,13 @@ TEST_P(HorizonCurvesOf, MeetTheLocalCircumstancesOfTheirPlaces) {
         }
         EXPECT_LT(nearest, 1.0) << p.latitude << " " << p.longitude;
     }
-    // On the curves of the maximum on the horizon the maximum comes at sunrise or sunset.
+    // On the curves of the maximum on the horizon the maximum comes at
+    // sunrise or sunset; they end on the rising and setting curves.
     ASSERT_FALSE(curves.maximumOnHorizon.empty());
+    for (const GeoLine& line : curves.maximumOnHorizon) {
+        EXPECT_LT(distanceToLines(line.front(), curves.risingSetting), 0.02);
+        EXPECT_LT(distanceToLines(line.back(), curves.risingSetting), 0.02);
+    }
     for (const GeoPoint& p : placesOf(curves.maximumOnHorizon, 12)) {
         const SeenEclipse seen = seenEclipse(elements, {p.latitude, p.longitude, 0});
         ASSERT_TRUE(seen.event(SeenEventKind::maximum));
@@ -193,6 +217,7 @@ TEST_P(HorizonCurvesOf, MagnitudeLinesHoldTheirMagnitudeWhereTheMaximumIsSeen) {
     const CurveCase c = GetParam();
     ephemeris::Ephemeris ephemeris;
     const BesselianPolynomials elements = elementsNear(ephemeris, c.year, c.month, c.day, c.hours);
+    const std::vector<GeoLine> maximumOnHorizon = horizonCurves(elements).maximumOnHorizon;
     for (const MagnitudeLine& line : magnitudeLines(elements)) {
         std::vector<GeoLine> both = line.north;
         both.insert(both.end(), line.south.begin(), line.south.end());
@@ -202,10 +227,10 @@ TEST_P(HorizonCurvesOf, MagnitudeLinesHoldTheirMagnitudeWhereTheMaximumIsSeen) {
             EXPECT_NEAR(seen.local.magnitude, line.magnitude, 1e-6);
             EXPECT_GE(seen.event(SeenEventKind::maximum)->sunAltitude, risingAltitude - 1e-3);
         }
-        // Each line ends where its maximum is on the horizon (or at the edge
-        // of the span, never reached here).
+        // Each line ends where its maximum is on the horizon, on that curve.
         for (const GeoLine& l : both) {
             for (const GeoPoint& end : {l.front(), l.back()}) {
+                EXPECT_LT(distanceToLines(end, maximumOnHorizon), 0.02);
                 const SeenEclipse seen = seenEclipse(elements, {end.latitude, end.longitude, 0});
                 EXPECT_NEAR(seen.event(SeenEventKind::maximum)->sunAltitude, risingAltitude, 0.01);
             }
