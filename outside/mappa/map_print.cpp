@@ -68,7 +68,7 @@ std::vector<PrintedLine> pathTableLines(const MapPath& path) {
         // the central duration; repeated at the top of every page.
         const std::string heading =
             "   U.T.      Central line     Northern limit    Southern limit "
-            "   km Duration";
+            "  km Duration";
         lines.push_back({heading, {}});
         for (const PathRow& row : path.central) {
             lines.push_back({centralLine(row), {heading}});

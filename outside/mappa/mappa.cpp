@@ -5,7 +5,6 @@
 #include "outside/mappa/mappa_state.hpp"
 
 #include "common/mouse.hpp"
-#include "common/mouse.hpp"
 #include "common/page_viewer.hpp"
 #include "common/startup.hpp"
 #include "outside/mappa/map_drawing.hpp"

@@ -216,11 +216,12 @@ TEST(Mappa, DrawsTheMapOfThe2017Eclipse) {
     EXPECT_EQ(screenLine(r, 1).substr(0, 79),
               " Total solar eclipse  21 August 2017  Greatest 18h25m31s U.T.  Duration 2m 40s ");
     EXPECT_EQ(r.foreground(1, 2), 14);
-    EXPECT_TRUE(screenHas(r, "Greatest eclipse (x)  18h25m31s U.T."));
+    EXPECT_TRUE(screenHas(r, "Greatest (x) 18h25m31s U.T."));
     EXPECT_TRUE(screenHas(r, "36°58'N   87°40'W"));
-    EXPECT_TRUE(screenHas(r, "Path width 115 km   Duration 2m 40s"));
+    EXPECT_TRUE(screenHas(r, "Width 115 km  duration 2m 40s"));
+    EXPECT_TRUE(screenHas(r, "Gamma 0.4367"));
     // The observed ΔT of the map's U.T. times, not DATI.DAT's 70 s.
-    EXPECT_TRUE(screenHas(r, "Gamma 0.4367   T.D.T.-U.T. 68.8 s"));
+    EXPECT_TRUE(screenHas(r, "T.D.T.-U.T. 68.8 s"));
     EXPECT_TRUE(screenHas(r, "Site (+): Roma"));
     EXPECT_TRUE(screenHas(r, "Zoom x1"));
     // Land and sea where they are, in the whole world centred on the path.
@@ -236,11 +237,11 @@ TEST(Mappa, DrawsTheMapOfThe2017Eclipse) {
     EXPECT_EQ(colourAt(42.2, -81.2), 1); // Lake Erie itself is water
     // The panel's frames stand whole beside and between the rows of text.
     for (const auto& [x, y] : {std::pair{3, 400},
-                               {315, 352},
-                               {160, 352},
+                               {252, 336},
+                               {160, 336},
                                {200, 463},
-                               {323, 400},
-                               {480, 352},
+                               {259, 400},
+                               {480, 336},
                                {636, 463},
                                {500, 463}}) {
         EXPECT_EQ(r.machine.pixelAt(x, y), 8) << x << "," << y;
@@ -262,20 +263,20 @@ TEST(Mappa, AnEclipseWhoseAxisMissesTheEarthShowsItsPartialRegion) {
     };
     for (const Case& c : {Case{{2043, 4, 9, 18.9, 85},
                                " Total (non-central) solar eclipse  9 April 2043",
-                               "no central line: the umbra grazes it.",
+                               "Earth: the umbra grazes it.",
                                "map_2043_non_central"},
                           Case{{2022, 10, 25, 11, 69},
                                " Partial solar eclipse  25 October 2022",
-                               "partial eclipse only.",
+                               "Earth: partial eclipse only.",
                                ""}}) {
         ScratchDirectory dir;
         prepareDirectory(c.request);
         ASSERT_EQ(runEclipse(), EclipseOutcome::written);
         const auto r = runMappa("Z");
         EXPECT_EQ(screenLine(*r, 1).rfind(c.title, 0), 0u) << screenLine(*r, 1);
-        EXPECT_TRUE(screenHas(*r, "The shadow's axis misses the Earth:"));
+        EXPECT_TRUE(screenHas(*r, "The shadow's axis misses the"));
         EXPECT_TRUE(screenHas(*r, c.line));
-        EXPECT_FALSE(screenHas(*r, "Path width"));
+        EXPECT_FALSE(screenHas(*r, "Width"));
         if (*c.picture) {
             writePicture(*r, c.picture);
         }
@@ -283,7 +284,8 @@ TEST(Mappa, AnEclipseWhoseAxisMissesTheEarthShowsItsPartialRegion) {
 }
 
 /// The printed lines fit the 80 columns of the printer, and every row of the
-/// central-line table ends where its heading does, a limit missing or not.
+/// central-line table ends where its heading does, a limit missing or not;
+/// the table runs over pages, each of them opening with the heading again.
 void expectPathTableFitsItsColumns(const std::string& printed) {
     std::vector<std::string> lines;
     for (std::size_t at = 0, end; (end = printed.find("\r\n", at)) != std::string::npos;
@@ -293,18 +295,33 @@ void expectPathTableFitsItsColumns(const std::string& printed) {
     for (const std::string& line : lines) {
         EXPECT_LE(line.size(), 80u) << line;
     }
-    const auto heading = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+    const auto isHeading = [](const std::string& line) {
         return line.find("Central line") != std::string::npos;
-    });
+    };
+    const auto heading = std::find_if(lines.begin(), lines.end(), isHeading);
     ASSERT_NE(heading, lines.end());
+    EXPECT_NE(heading->find("km Duration"), std::string::npos);
     int rows = 0;
     int rowsMissingALimit = 0;
-    for (auto row = heading + 1; row != lines.end() && !row->empty(); ++row, ++rows) {
+    int headings = 1;
+    for (auto row = heading + 1; row != lines.end() && !row->empty(); ++row) {
+        if (row->front() == '\f') {
+            // A new page: its title, a blank line, the heading again.
+            EXPECT_NE(row->find("(continued)"), std::string::npos) << *row;
+            ASSERT_LT(row + 2, lines.end());
+            EXPECT_TRUE(row[1].empty());
+            EXPECT_EQ(row[2], *heading);
+            row += 2;
+            ++headings;
+            continue;
+        }
+        ++rows;
         EXPECT_EQ(row->size(), heading->size()) << *row;
         rowsMissingALimit += row->find("   ", 11) < 60 ? 1 : 0;
     }
     EXPECT_GT(rows, 100);
     EXPECT_GT(rowsMissingALimit, 0);
+    EXPECT_GE(headings, 3); // 200 rows of central line: four pages
 }
 
 TEST(Mappa, KeysZoomMovePrintHelpAndLeave) {
