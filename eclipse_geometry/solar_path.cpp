@@ -56,10 +56,11 @@ ConeRadius coneAt(const BesselianElements& e, bool umbra, const PlanePoint& p) {
 /// The limit of a shadow on the Earth at one instant: the point of the
 /// shadow's outline where the outline touches its envelope, F = 0 and
 /// dF/dt = 0 with F = |P - X|^2 - L^2 for a point P fixed on the Earth
-/// (Explanatory Supplement 1961, 9.3). `north` picks the side left of the
-/// shadow's motion; `start` is where the iteration begins (the last
-/// instant's point: the limit moves little in a minute). Nothing when the
-/// point lies off the Earth.
+/// (Explanatory Supplement 1961, 9.3), by fixed-point iteration on the
+/// outline. `north` picks the side left of the shadow's motion; (xi, eta)
+/// is where the iteration begins (the last instant's point: the limit moves
+/// little in a minute) and where it ends. Nothing when the point lies off
+/// the Earth.
 std::optional<GeoPoint> shadowLimit(const InstantFrame& f, bool umbra, bool north, double& xi,
                                     double& eta) {
     const BesselianElements& e = f.e;
