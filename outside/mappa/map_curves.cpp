@@ -22,13 +22,6 @@ bool onMap(double x, double y) {
 
 } // namespace
 
-MapCurves mapCurvesOf(const eclipse::BesselianPolynomials& elements) {
-    MapCurves curves;
-    curves.horizon = eclipse::horizonCurves(elements);
-    curves.magnitudes = eclipse::magnitudeLines(elements);
-    return curves;
-}
-
 bool LabelSpace::take(int x, int y, int width, int height) {
     if (x < mapLeft || y < mapTop || x + width > mapLeft + mapWidth ||
         y + height > mapTop + mapHeight) {

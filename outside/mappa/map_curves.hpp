@@ -5,23 +5,16 @@
 // of the path file; drawing them only projects them.
 #pragma once
 
-#include "eclipse_geometry/besselian_elements.hpp"
-#include "eclipse_geometry/horizon_curves.hpp"
-#include "eclipse_geometry/magnitude_lines.hpp"
+#include "eclipse_geometry/path_maps.hpp"
 #include "outside/mappa/map_lines.hpp"
 
 #include <vector>
 
 namespace vesk::outside {
 
-/// The curves of one eclipse.
-struct MapCurves {
-    eclipse::HorizonCurves horizon;
-    std::vector<eclipse::MagnitudeLine> magnitudes;
-};
-
-/// The curves of the eclipse of `elements` (about 20 ms).
-MapCurves mapCurvesOf(const eclipse::BesselianPolynomials& elements);
+/// The curves of one eclipse, as the map files carry them too
+/// (eclipse::pathCurvesOf computes them).
+using MapCurves = eclipse::PathCurves;
 
 /// How each kind of line is drawn, readable on sea, land and in the band.
 namespace curveStyle {

@@ -94,7 +94,7 @@ void loadMapInputs(MappaState& state) {
         state.view =
             wholeWorld(state.path->greatest.point ? state.path->greatest.point->longitude : 0.0);
         if (state.path->file.elements) {
-            state.curves = mapCurvesOf(*state.path->file.elements);
+            state.curves = eclipse::pathCurvesOf(*state.path->file.elements);
         }
     }
 }

@@ -67,7 +67,10 @@ PanelLine eventLine(const MapPath& path, const PlaceCircumstances& place, const 
         field = e.visible ? altitude : "below the horizon";
     }
     if (withMagnitude) {
-        field += (field.empty() ? "" : " ") + magnitudeText(e.phase.magnitude);
+        if (!field.empty()) {
+            field += ' ';
+        }
+        field += magnitudeText(e.phase.magnitude);
     }
     if (!field.empty()) {
         text += " " + field;
@@ -165,7 +168,8 @@ std::vector<PanelLine> placeHeadingLines(const PlaceCircumstances& place, bool u
         std::snprintf(height, sizeof height, "  %.0f m", site.heightMetres);
         second = coordinates + height;
     } else {
-        title = (underCross ? "Cross: " : "Point: ") + coordinates;
+        title = underCross ? "Cross: " : "Point: ";
+        title += coordinates;
         second = "at sea level";
     }
     std::string duration;
