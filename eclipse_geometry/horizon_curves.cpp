@@ -31,8 +31,7 @@ double approach(const BesselianElements& e, const PlanePoint& p) {
 /// `largest`, greatest) along the horizon: golden-section search, f having
 /// one extreme there, to 1e-5 radians (f's value there is then within
 /// 1e-10 of the extreme's: enough to tell its sign).
-template <typename F>
-double extremeNear(const F& f, double near, double halfWidth, bool largest) {
+template <typename F> double extremeNear(const F& f, double near, double halfWidth, bool largest) {
     constexpr double ratio = 0.6180339887498949;
     const double sign = largest ? -1.0 : 1.0;
     double a = near - halfWidth, b = near + halfWidth;
@@ -61,8 +60,8 @@ double extremeNear(const F& f, double near, double halfWidth, bool largest) {
 /// away: one root in each half of the horizon between them; nothing when f
 /// does not change sign (the two roots have met, or not yet).
 template <typename F>
-std::optional<std::pair<PlaceInFrame, PlaceInFrame>>
-twoOnHorizon(const BesselianElements& e, double least, const F& f) {
+std::optional<std::pair<PlaceInFrame, PlaceInFrame>> twoOnHorizon(const BesselianElements& e,
+                                                                  double least, const F& f) {
     const auto along = [&](double theta) {
         return f(placeWithSunAt(e, risingAltitude, theta).point);
     };

@@ -11,7 +11,7 @@ namespace vesk::outside {
 /// Colours of the map, 0-15.
 namespace mapColour {
 inline constexpr int sea = 1, land = 2, coast = 10, grid = 11;
-inline constexpr int umbralBand = 4, umbralLimit = 12, centralLine = 15, penumbralLimit = 14;
+inline constexpr int umbralBand = 4, umbralLimit = 12, centralLine = 15;
 inline constexpr int greatest = 15, site = 13, polar = 0;
 } // namespace mapColour
 

@@ -78,7 +78,7 @@ PointerAnswer answerPointerKey(const std::string& key, const MapView& view, MapC
         cross.active = false;
         return PointerAnswer::changed;
     }
-    const int before = cross.x * 100000 + cross.y;
+    const MapCross before = cross;
     if (scanCode == platform::scan::Left) {
         moveCross(cross, -1, 0);
     } else if (scanCode == platform::scan::Right) {
@@ -91,7 +91,8 @@ PointerAnswer answerPointerKey(const std::string& key, const MapView& view, MapC
         return PointerAnswer::none;
     }
     // At the map's edge the cross stays: nothing to draw again.
-    return cross.x * 100000 + cross.y == before ? PointerAnswer::kept : PointerAnswer::crossMoved;
+    const bool moved = cross.x != before.x || cross.y != before.y;
+    return moved ? PointerAnswer::crossMoved : PointerAnswer::kept;
 }
 
 ChosenPlace placeShown(const MapCross& cross, const MapView& view, const ChosenPlace& chosen,
