@@ -209,12 +209,13 @@ int runContacts(const Arguments& all) {
                     eclipse::lunarCircumstances(l->shadow);
                 for (const eclipse::LunarContact& c : circumstances.contacts) {
                     const eclipse::MoonInSky sky = eclipse::moonInSky(l->shadow, c.hours, site);
-                    // Seen while the Moon's upper limb is above the horizon.
+                    // Seen while the Moon's upper limb is above the sea-level
+                    // horizon, 34' of refraction there (as for the Sun).
                     const double radius =
                         l->shadow.moonRadius.value(c.hours) * 180.0 / std::numbers::pi;
                     addEvent(rows, lunarEventName(c.event), c.jdTt, c.jdUt, sky.altitude,
                              sky.azimuth, "", "", source, l->shadow.deltaTSeconds,
-                             sky.altitude + radius >= 0);
+                             sky.trueAltitude + radius + 34.0 / 60.0 >= 0);
                 }
                 answer.found = true;
                 answer.date =
