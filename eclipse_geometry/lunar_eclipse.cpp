@@ -248,7 +248,8 @@ MoonInSky moonInSky(const LunarPolynomials& s, double hours, const ObservingSite
     const astro::HorizontalPlace place =
         astro::horizontalFromHourAngle(hourAngle - dRa, topoDec, latitude);
     MoonInSky m;
-    m.altitude = refractedAltitude(place.altitude, 1013.0, 10.0);
+    m.trueAltitude = place.altitude;
+    m.altitude = refractedAltitude(m.trueAltitude, 1013.0, 10.0);
     m.azimuth = place.azimuth;
     return m;
 }

@@ -1,26 +1,32 @@
-// The local circumstances of the mapped eclipse at the site of the site file,
-// at the height typed with "H" (the site file holds none: sea level until
-// then), from the Besselian elements ECLIPSE wrote: the panel beside the map
-// and the lines printed after the path table. Times to the second, in U.T.
-// and in the zone of the site's longitude.
+// The local circumstances of the mapped eclipse at one place, from the
+// Besselian elements ECLIPSE wrote, with the horizon taken into account:
+// the site of the site file at the height typed with "H" (the site file
+// holds none: sea level until then), or a point chosen on the map at sea
+// level. The texts the panel and the printout share (times to the second,
+// in U.T. and in the whole-hour zone of the place's longitude), and the
+// lines printed after the path table.
 #pragma once
 
-#include "eclipse_geometry/solar_local.hpp"
+#include "eclipse_geometry/solar_visibility.hpp"
+#include "outside/mappa/map_pointer.hpp"
 #include "outside/mappa/mappa_state.hpp"
-#include "outside/mappa/site_panel.hpp"
 
 #include <string>
 #include <vector>
 
 namespace vesk::outside {
 
-/// The local circumstances of the eclipse of `path` at `site`; nothing seen
-/// when the path file carries no elements.
-eclipse::SolarLocalCircumstances siteCircumstances(const MapPath& path,
-                                                   const eclipse::ObservingSite& site);
+/// A place the map describes and what it sees of the eclipse.
+struct PlaceCircumstances {
+    bool isSite = true; ///< the site of the site file; else a point of the map
+    std::string name;   ///< the site's name without its blanks (empty for a point)
+    eclipse::ObservingSite site;
+    eclipse::SeenEclipse seen; ///< nothing seen when the path file carries no elements
+};
 
-/// The site of the site file at the height of `state`.
-eclipse::ObservingSite mappaSite(const MappaState& state);
+/// The circumstances at `place`: the site of the site file at the height of
+/// `state`, or the point at sea level.
+PlaceCircumstances placeCircumstances(const MappaState& state, const ChosenPlace& place);
 
 /// The zone of a longitude as "L.T.=U.T.-7h" (whole hours).
 std::string zoneText(double longitude);
@@ -33,26 +39,24 @@ std::string clockSecondsText(double hours);
 std::string minutesSecondsText(double seconds);
 
 /// The hours (U.T.) of an event from 0h U.T. of the path's date.
-double eventHoursUt(const MapPath& path, const eclipse::LocalEvent& event);
+double eventHoursUt(const MapPath& path, const eclipse::SeenEvent& event);
 
-/// The panel's lines (UTF-8, each at most 38 characters) in at most `rows`
-/// lines: each event with its local time, its U.T. and the Sun's altitude
-/// (whole degrees, refracted) or "below horizon"; the central duration on
-/// the line of C2, the magnitude and the obscuration on those of the
-/// maximum and C3 (or, with room to spare, a heading and a magnitude line).
-std::vector<std::string> localPanelLines(const MapPath& path,
-                                         const eclipse::SolarLocalCircumstances& local,
-                                         double longitude, int rows);
+/// The local hours of an event in the zone of `longitude`.
+double localHoursOf(const MapPath& path, const eclipse::SeenEvent& event, double longitude);
 
-/// The printed lines (UTF-8, without line ends) for the site `placeName`.
-std::vector<std::string> localPrintLines(const MapPath& path,
-                                         const eclipse::SolarLocalCircumstances& local,
-                                         const std::string& placeName,
-                                         const eclipse::ObservingSite& site);
+/// The Sun's altitude at an event as shown: refracted for 1013 mb and 10 °C, degrees.
+double shownAltitude(const eclipse::SeenEvent& event);
 
-/// Draws the local circumstances in the rows of `area` below the site's name
-/// and place (rows area.top + 2 to area.bottom), with the height and the
-/// zone on the place's row.
-void drawLocalPanel(MappaState& state, const SitePanelArea& area);
+/// "Totality" or "Annularity": the central phase the place sees.
+std::string centralPhaseName(const eclipse::SeenEclipse& seen);
+
+/// "magnitude 0.807, obscuration 0.763" of an event.
+std::string phaseText(const eclipse::SeenEvent& event);
+
+/// The printed lines (UTF-8, without line ends) for the place: a heading,
+/// the events with their times and the Sun's altitude or "below the
+/// horizon", the central duration, the magnitude and obscuration at sunrise
+/// or sunset and at the maximum when it is seen; or why nothing is seen.
+std::vector<std::string> localPrintLines(const MapPath& path, const PlaceCircumstances& place);
 
 } // namespace vesk::outside

@@ -1,8 +1,10 @@
 // The screens of MAPPA; see map_drawing.hpp.
 #include "outside/mappa/map_drawing.hpp"
 
+#include "outside/mappa/map_curves.hpp"
+#include "outside/mappa/map_lines.hpp"
 #include "outside/mappa/map_text.hpp"
-#include "outside/mappa/site_panel.hpp"
+#include "outside/mappa/place_panel.hpp"
 #include "platform/colour.hpp"
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
@@ -124,43 +126,45 @@ void drawGraticule(MappaState& state) {
     }
 }
 
-void drawGraticuleLabels(MappaState& state) {
+/// The graticule's labels inside the map, in the small font: longitudes
+/// along the bottom edge, from west to east where each leaves a gap after
+/// the last, and latitudes at the left edge.
+void drawGraticuleLabels(MappaState& state, LabelSpace& labels) {
     platform::Machine& m = state.frame.machine;
     const MapView& view = state.view;
-    // Labels from west to east, each only where it leaves a blank after the last.
-    int freeColumn = 1;
     const int westmost =
         static_cast<int>(std::floor((view.longitudeAt(mapLeft) + 180.0) / graticuleStep)) *
             graticuleStep -
         180 + graticuleStep;
+    const int bottom = mapTop + mapHeight - 9;
     for (int step = 0; step < 360 / graticuleStep; ++step) {
         const int lon = static_cast<int>(longitudeStep(westmost + step * graticuleStep));
         const double x = view.xOf(lon);
         if (x < mapLeft || x >= mapLeft + mapWidth) {
             continue;
         }
-        const std::string text =
-            lon == 0 || std::abs(lon) == 180
-                ? std::to_string(std::abs(lon)) + "\u00b0"
-                : std::to_string(std::abs(lon)) + "\u00b0" + (lon < 0 ? "W" : "E");
-        const int width = static_cast<int>(text.size()) - 1; // "°" is two bytes of UTF-8
-        const int column = std::min(static_cast<int>(x / 8) + 1 - width / 2, 81 - width);
-        if (column < freeColumn) {
-            continue;
+        // "\xF8" is the degree sign of code page 437.
+        const std::string text = std::to_string(std::abs(lon)) + "\xF8" +
+                                 (lon == 0 || std::abs(lon) == 180 ? ""
+                                  : lon < 0                        ? "W"
+                                                                   : "E");
+        const int width = labelWidth(text);
+        const int left = std::clamp(static_cast<int>(x) - width / 2, mapLeft + 1,
+                                    mapLeft + mapWidth - width - 1);
+        if (labels.take(left, bottom, width, 8)) {
+            drawSmallLabel(m, left, bottom, text, mapColour::grid, mapColour::polar);
         }
-        printAt(m, 22, column, text, Colour::lightCyan, Colour::black);
-        freeColumn = column + width + 1;
     }
     for (int lat = -60; lat <= 60; lat += graticuleStep) {
         const double y = view.yOf(lat);
-        if (y < mapTop + 8 || y >= mapTop + mapHeight - 8) {
-            continue;
-        }
-        const std::string text = std::to_string(std::abs(lat)) + "\u00b0" +
+        const std::string text = std::to_string(std::abs(lat)) + "\xF8" +
                                  (lat == 0  ? ""
                                   : lat < 0 ? "S"
                                             : "N");
-        printAt(m, static_cast<int>(y / 16) + 1, 1, text, Colour::lightCyan, Colour::black);
+        const int top = static_cast<int>(y) - 9;
+        if (labels.take(mapLeft + 2, top, labelWidth(text), 8)) {
+            drawSmallLabel(m, mapLeft + 2, top, text, mapColour::grid, mapColour::polar);
+        }
     }
 }
 
@@ -175,46 +179,64 @@ std::vector<GeoPoint> placesOf(const std::vector<PathRow>& rows,
     return places;
 }
 
-/// The band between the umbral limits, filled by lines across it from one
-/// minute to the next, close enough to leave no gap at the zoom shown.
-void drawUmbralBand(platform::Machine& m, const MapView& view, const std::vector<PathRow>& rows) {
-    const auto northOf = [](const PathRow& r) { return r.north.value_or(*r.point); };
-    const auto southOf = [](const PathRow& r) { return r.south.value_or(*r.point); };
-    for (std::size_t i = 1; i < rows.size(); ++i) {
-        const GeoPoint n1 = northOf(rows[i - 1]), n2 = northOf(rows[i]);
-        const GeoPoint s1 = southOf(rows[i - 1]), s2 = southOf(rows[i]);
-        const double step = std::max(std::hypot(view.xOf(n2.longitude) - view.xOf(n1.longitude),
-                                                view.yOf(n2.latitude) - view.yOf(n1.latitude)),
-                                     std::hypot(view.xOf(s2.longitude) - view.xOf(s1.longitude),
-                                                view.yOf(s2.latitude) - view.yOf(s1.latitude)));
-        if (step > 180.0 * view.scale()) {
-            continue; // across the map's edge
-        }
-        const int parts = std::max(1, static_cast<int>(std::ceil(step * 1.5)));
-        for (int k = 0; k <= parts; ++k) {
-            const double f = static_cast<double>(k) / parts;
-            const auto mix = [f](GeoPoint a, GeoPoint b) {
-                return GeoPoint{a.latitude + f * (b.latitude - a.latitude),
-                                a.longitude + f * longitudeStep(b.longitude - a.longitude)};
-            };
-            const GeoPoint n = mix(n1, n2), s = mix(s1, s2);
-            drawPolyline(m, view, {n, s}, mapColour::umbralBand);
-        }
-    }
+/// A place of the map's kind.
+eclipse::GeoPoint mapPlace(const GeoPoint& p) {
+    return {p.latitude, p.longitude};
 }
 
-void drawPath(MappaState& state) {
+/// The rows of the central line with the band's edges there (the central
+/// place where a limit is missing, at the ends of the path).
+std::vector<TimedPlace> centralPlaces(const std::vector<PathRow>& rows) {
+    std::vector<TimedPlace> places;
+    for (const PathRow& r : rows) {
+        if (r.point) {
+            places.push_back({r.hourUt, mapPlace(*r.point), mapPlace(r.north.value_or(*r.point)),
+                              mapPlace(r.south.value_or(*r.point))});
+        }
+    }
+    return places;
+}
+
+/// The band between the umbral limits, filled as one polygon.
+void drawUmbralBand(platform::Machine& m, const MapView& view,
+                    const std::vector<TimedPlace>& central) {
+    std::vector<eclipse::GeoPoint> north, south;
+    for (const TimedPlace& p : central) {
+        north.push_back(p.north);
+        south.push_back(p.south);
+    }
+    fillBand(m, view, north, south, mapColour::umbralBand);
+}
+
+std::vector<eclipse::GeoPoint> mapPlacesOf(const std::vector<PathRow>& rows,
+                                           std::optional<GeoPoint> PathRow::*member) {
+    std::vector<eclipse::GeoPoint> places;
+    for (const GeoPoint& p : placesOf(rows, member)) {
+        places.push_back(mapPlace(p));
+    }
+    return places;
+}
+
+void drawPath(MappaState& state, LabelSpace& labels) {
     platform::Machine& m = state.frame.machine;
     const MapView& view = state.view;
     const MapPath& path = *state.path;
-    drawPolyline(m, view, placesOf(path.penumbraNorth, &PathRow::point), mapColour::penumbralLimit,
-                 true);
-    drawPolyline(m, view, placesOf(path.penumbraSouth, &PathRow::point), mapColour::penumbralLimit,
-                 true);
-    drawUmbralBand(m, view, path.central);
+    if (state.curves) {
+        drawHorizonCurves(m, view, *state.curves);
+        if (state.showMagnitudes) {
+            drawMagnitudeLines(m, view, *state.curves, labels);
+        }
+    }
+    drawGeoLine(m, view, mapPlacesOf(path.penumbraNorth, &PathRow::point),
+                curveStyle::partialLimit);
+    drawGeoLine(m, view, mapPlacesOf(path.penumbraSouth, &PathRow::point),
+                curveStyle::partialLimit);
+    const std::vector<TimedPlace> central = centralPlaces(path.central);
+    drawUmbralBand(m, view, central);
     drawPolyline(m, view, placesOf(path.central, &PathRow::north), mapColour::umbralLimit);
     drawPolyline(m, view, placesOf(path.central, &PathRow::south), mapColour::umbralLimit);
     drawPolyline(m, view, placesOf(path.central, &PathRow::point), mapColour::centralLine);
+    drawCentralTimes(m, view, central, labels);
 }
 
 void drawMarkers(MappaState& state) {
@@ -232,6 +254,20 @@ void drawMarkers(MappaState& state) {
     m.line(x, y - 5, x, y + 5, mapColour::site);
 }
 
+/// The mark of the cross while it moves, or of the point it chose.
+void drawChosenMark(MappaState& state) {
+    state.crossUnder.held = false;
+    if (state.cross.active) {
+        drawCrossMark(state.frame.machine, state.cross.x, state.cross.y, state.crossUnder);
+    } else if (!state.chosen.isSite) {
+        const int x = static_cast<int>(std::floor(state.view.xOf(state.chosen.longitude)));
+        const int y = static_cast<int>(std::floor(state.view.yOf(state.chosen.latitude)));
+        if (inMapArea(x, y)) {
+            drawCrossMark(state.frame.machine, x, y, state.crossUnder);
+        }
+    }
+}
+
 void drawTitle(MappaState& state) {
     platform::Machine& m = state.frame.machine;
     const MapPath& path = *state.path;
@@ -247,51 +283,61 @@ void drawEclipsePanel(MappaState& state) {
     platform::Machine& m = state.frame.machine;
     const MapPath& path = *state.path;
     const PathRow& g = path.greatest;
-    printAt(m, 23, 2, "Greatest eclipse (x)  " + clockText(g.hourUt) + " U.T.", Colour::white,
+    const int top = panelTopRow;
+    printAt(m, top, 2, "Greatest (x) " + clockText(g.hourUt) + " U.T.", Colour::white,
             Colour::black);
     if (g.point) {
-        printAt(m, 24, 2,
+        printAt(m, top + 1, 2,
                 latitudeText(g.point->latitude) + "  " + longitudeText(g.point->longitude),
                 Colour::lightGrey, Colour::black);
     }
     char line[80];
     if (g.widthKm && g.durationSeconds) {
-        std::snprintf(line, sizeof line, "Path width %.0f km   Duration %s", *g.widthKm,
+        std::snprintf(line, sizeof line, "Width %.0f km  duration %s", *g.widthKm,
                       durationText(*g.durationSeconds).c_str());
-        printAt(m, 25, 2, line, Colour::lightGrey, Colour::black);
+        printAt(m, top + 2, 2, line, Colour::lightGrey, Colour::black);
     }
+    std::snprintf(line, sizeof line, "Gamma %.4f", path.file.gamma);
+    printAt(m, top + 3, 2, line, Colour::lightGrey, Colour::black);
     // The ΔT of every U.T. of the map and of the Earth's rotation under the path.
-    std::snprintf(line, sizeof line, "Gamma %.4f   T.D.T.-U.T. %.1f s", path.file.gamma,
-                  path.file.deltaTSeconds);
-    printAt(m, 26, 2, line, Colour::lightGrey, Colour::black);
+    std::snprintf(line, sizeof line, "T.D.T.-U.T. %.1f s", path.file.deltaTSeconds);
+    printAt(m, top + 4, 2, line, Colour::lightGrey, Colour::black);
     if (path.central.empty()) {
         const bool grazing = path.file.kindText != "Partial";
-        printAt(m, 27, 2, "The shadow's axis misses the Earth:", Colour::lightRed, Colour::black);
-        printAt(m, 28, 2,
-                grazing ? "no central line: the umbra grazes it." : "partial eclipse only.",
+        printAt(m, top + 5, 2, "The shadow's axis misses the", Colour::lightRed, Colour::black);
+        printAt(m, top + 6, 2,
+                grazing ? "Earth: the umbra grazes it." : "Earth: partial eclipse only.",
                 Colour::lightRed, Colour::black);
     } else {
-        printAt(m, 27, 2, "\u2588 umbral path  \u2500 central line", Colour::lightRed,
-                Colour::black);
-        printAt(m, 28, 2, "\u2500 limits of the partial eclipse", Colour::yellow, Colour::black);
+        printAt(m, top + 5, 2, "F1 tells what each line means", Colour::darkGrey, Colour::black);
+        printAt(m, top + 6, 2,
+                state.showMagnitudes ? "M hides the magnitude lines" : "M shows magnitude lines",
+                Colour::darkGrey, Colour::black);
     }
     std::snprintf(line, sizeof line, "Zoom x%d", state.view.zoom);
-    printAt(m, 29, 2, line, Colour::darkGrey, Colour::black);
+    printAt(m, top + 7, 2, line, Colour::darkGrey, Colour::black);
 }
 
 /// The frames of the two halves of the panel, drawn after their text: along
-/// the first and last pixel rows of text rows 23 and 29 (blank in every
-/// letter) and in the blank columns beside columns 2-39 and 42-79.
+/// the first and last pixel rows of text rows 22 and 29 (blank in every
+/// letter) and in the blank columns beside columns 2-31 and 34-79.
 void drawPanelFrames(platform::Machine& m) {
-    m.box(3, panelFrameTop, 315, panelFrameBottom, static_cast<int>(Colour::darkGrey), false);
-    m.box(323, panelFrameTop, 636, panelFrameBottom, static_cast<int>(Colour::darkGrey), false);
+    m.box(3, panelFrameTop, 252, panelFrameBottom, static_cast<int>(Colour::darkGrey), false);
+    m.box(259, panelFrameTop, 636, panelFrameBottom, static_cast<int>(Colour::darkGrey), false);
 }
 
-void drawKeyLine(platform::Machine& m) {
-    printAt(m, 30, 1,
-            " Z path zoom  +/- zoom  \u2190\u2191\u2192\u2193 move  W world  H height  P print  F1 "
-            "help  Esc menu",
-            Colour::black, Colour::lightGrey);
+void drawKeyLine(MappaState& state) {
+    const std::string keys =
+        state.cross.active
+            ? " \u2190\u2191\u2192\u2193 move the cross  Enter sets the point  Tab or Esc: the "
+              "arrows move the map"
+            : " Z path +/- zoom W world Tab cross S site M magnitudes H height P print F1 help";
+    std::string line = platform::cp437FromUtf8(keys);
+    line.resize(80, ' ');
+    platform::Machine& m = state.frame.machine;
+    m.locate(30, 1);
+    m.setColour(Colour::black, Colour::lightGrey);
+    m.printOnBackground(line); // black on grey over the picture too
 }
 
 } // namespace
@@ -306,15 +352,27 @@ void drawMapScreen(MappaState& state) {
         drawCoastOutlines(state);
     }
     drawGraticule(state);
-    drawPath(state);
+    LabelSpace labels;
+    drawPath(state, labels);
+    drawGraticuleLabels(state, labels);
     drawMarkers(state);
+    drawChosenMark(state);
     m.resetViewport();
-    drawGraticuleLabels(state);
     drawTitle(state);
     drawEclipsePanel(state);
-    drawSitePanel(state, SitePanelArea{});
+    drawPlacePanel(state);
     drawPanelFrames(m);
-    drawKeyLine(m);
+    drawKeyLine(state);
+}
+
+void drawPlaceChange(MappaState& state) {
+    platform::Machine& m = state.frame.machine;
+    m.setViewport(mapLeft, mapTop, mapLeft + mapWidth - 1, mapTop + mapHeight - 1);
+    eraseCrossMark(m, state.crossUnder);
+    drawChosenMark(state);
+    m.resetViewport();
+    drawPlacePanel(state);
+    drawPanelFrames(m);
 }
 
 void drawFailureScreen(MappaState& state) {

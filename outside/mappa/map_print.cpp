@@ -3,6 +3,7 @@
 
 #include "common/page_viewer.hpp"
 #include "outside/mappa/local_panel.hpp"
+
 #include "outside/mappa/map_text.hpp"
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
@@ -49,26 +50,29 @@ std::string ephemerisText(const std::string& ephemeris) {
 
 } // namespace
 
-std::vector<std::string> pathTableLines(const MapPath& path) {
+std::vector<PrintedLine> pathTableLines(const MapPath& path) {
     const eclipse::PathRequest& r = path.file.request;
-    std::vector<std::string> lines = {
-        path.file.kindText + " eclipse of the Sun, " + dateText(r.year, r.month, r.day),
-        "Times in U.T. (T.D.T. - U.T. = " + deltaTText(path.file.deltaTSeconds) + " s), from " +
-            ephemerisText(path.file.ephemeris),
-        "",
+    std::vector<PrintedLine> lines = {
+        {path.file.kindText + " eclipse of the Sun, " + dateText(r.year, r.month, r.day), {}},
+        {"Times in U.T. (T.D.T. - U.T. = " + deltaTText(path.file.deltaTSeconds) + " s), from " +
+             ephemerisText(path.file.ephemeris),
+         {}},
+        {"", {}},
     };
-    lines.push_back("Greatest eclipse");
-    lines.push_back(centralLine(path.greatest));
-    lines.push_back("");
+    lines.push_back({"Greatest eclipse", {}});
+    lines.push_back({centralLine(path.greatest), {}});
+    lines.push_back({"", {}});
     if (path.central.empty()) {
-        lines.push_back("The axis of the shadow misses the Earth: no central line.");
+        lines.push_back({"The axis of the shadow misses the Earth: no central line.", {}});
     } else {
         // Each heading over its column: the time, three places, the width,
-        // the duration.
-        lines.push_back("   U.T.      Central line     Northern limit    Southern limit "
-                        "   km  Length");
+        // the central duration; repeated at the top of every page.
+        const std::string heading =
+            "   U.T.      Central line     Northern limit    Southern limit "
+            "  km Duration";
+        lines.push_back({heading, {}});
         for (const PathRow& row : path.central) {
-            lines.push_back(centralLine(row));
+            lines.push_back({centralLine(row), {heading}});
         }
     }
     for (const auto& [title, rows] :
@@ -77,27 +81,67 @@ std::vector<std::string> pathTableLines(const MapPath& path) {
         if (rows->empty()) {
             continue;
         }
-        lines.push_back("");
-        lines.push_back(title);
+        lines.push_back({"", {}});
+        lines.push_back({title, {}});
+        const std::string continued = std::string(title) + " (continued)";
         for (const PathRow& row : *rows) {
-            lines.push_back(clockText(row.hourUt) + "  " + placeColumn(row.point));
+            lines.push_back({clockText(row.hourUt) + "  " + placeColumn(row.point), {continued}});
         }
     }
     return lines;
 }
 
+std::vector<std::vector<std::string>> printedPages(const std::vector<PrintedLine>& lines,
+                                                   const std::vector<std::string>& closing,
+                                                   const std::string& title) {
+    std::vector<std::vector<std::string>> pages(1);
+    const auto room = [&] { return printedPageLines - static_cast<int>(pages.back().size()); };
+    const auto newPage = [&](const std::vector<std::string>& heading) {
+        pages.emplace_back();
+        pages.back().push_back(title + " (continued)");
+        pages.back().emplace_back();
+        for (const std::string& h : heading) {
+            pages.back().push_back(h);
+        }
+    };
+    for (const PrintedLine& line : lines) {
+        if (room() < 1) {
+            newPage(line.heading);
+        }
+        pages.back().push_back(line.text);
+    }
+    // The local circumstances stay together on one page when they fit on one.
+    const int closingLines = static_cast<int>(closing.size()) + 1;
+    if (room() < closingLines && closingLines <= printedPageLines - 2) {
+        newPage({});
+    } else {
+        pages.back().emplace_back();
+    }
+    for (const std::string& line : closing) {
+        if (room() < 1) {
+            newPage({});
+        }
+        pages.back().push_back(line);
+    }
+    return pages;
+}
+
 void printPathTable(MappaState& state) {
     platform::Machine& m = state.frame.machine;
-    std::vector<std::string> lines = pathTableLines(*state.path);
-    const common::SiteRecord& site = state.frame.site;
-    lines.emplace_back();
-    const eclipse::ObservingSite observer = mappaSite(state);
-    for (const std::string& line : localPrintLines(
-             *state.path, siteCircumstances(*state.path, observer), site.placeName, observer)) {
-        lines.push_back(line);
-    }
-    for (const std::string& line : lines) {
-        m.printerWrite(platform::cp437FromUtf8(line) + "\r\n");
+    const MapPath& path = *state.path;
+    const ChosenPlace place = state.chosen.isSite ? ChosenPlace{true, state.frame.site.latitude,
+                                                                state.frame.site.longitude}
+                                                  : state.chosen;
+    const std::vector<std::vector<std::string>> pages =
+        printedPages(pathTableLines(path), localPrintLines(path, placeCircumstances(state, place)),
+                     pathTableLines(path).front().text);
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        if (p > 0) {
+            m.printerWrite("\f");
+        }
+        for (const std::string& line : pages[p]) {
+            m.printerWrite(platform::cp437FromUtf8(line) + "\r\n");
+        }
     }
     common::printFooter(m, state.frame.versionNumber());
 }

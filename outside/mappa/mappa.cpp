@@ -4,12 +4,13 @@
 // the menu.
 #include "outside/mappa/mappa_state.hpp"
 
+#include "common/mouse.hpp"
 #include "common/page_viewer.hpp"
 #include "common/startup.hpp"
 #include "outside/mappa/map_drawing.hpp"
 #include "outside/mappa/map_print.hpp"
 #include "outside/mappa/mappa_help.hpp"
-#include "outside/mappa/site_panel.hpp"
+#include "outside/mappa/site_height.hpp"
 #include "platform/machine.hpp"
 
 namespace vesk::outside {
@@ -99,10 +100,34 @@ bool answerMapKey(MappaState& state, const std::string& key) {
         return false;
     } else if (key == "H") {
         askSiteHeight(state);
+    } else if (key == "M") {
+        state.showMagnitudes = !state.showMagnitudes;
     } else {
         return false;
     }
     return true;
+}
+
+/// A left click on the map chooses the point under the mouse; true when
+/// it did (the screen is to be drawn again).
+bool answerClick(MappaState& state, int& lastButtons) {
+    common::ProgramFrame& frame = state.frame;
+    int buttons = 0, x = 0, y = 0;
+    common::readMouse(frame.machine, frame.mouse, buttons, x, y);
+    const bool pressed = (buttons & 1) != 0 && (lastButtons & 1) == 0;
+    lastButtons = buttons;
+    if (!pressed || !state.path || !inMapArea(x, y)) {
+        return false;
+    }
+    state.chosen = pointAt(state.view, x, y);
+    state.cross.active = false;
+    return true;
+}
+
+/// The next key; where the mouse is used, "" when the mouse did something
+/// instead (the loop then looks at it). Never spins: both wait for input.
+std::string nextInput(platform::Machine& m, const common::MouseDriver& mouse) {
+    return platform::upperKey(mouse.enabled ? m.waitInput() : m.waitKey());
 }
 
 void runMappa(common::ProgramFrame& frame) {
@@ -118,8 +143,30 @@ void runMappa(common::ProgramFrame& frame) {
     } else {
         drawFailureScreen(state);
     }
+    common::showMousePointer(m, frame.mouse);
+    int lastButtons = 0;
     for (;;) {
-        const std::string key = platform::upperKey(m.waitKey());
+        const std::string key = nextInput(m, frame.mouse);
+        if (key.empty()) {
+            if (frame.mouse.enabled && answerClick(state, lastButtons)) {
+                drawMapScreen(state);
+            }
+            continue;
+        }
+        if (state.path) {
+            switch (answerPointerKey(key, state.view, state.cross, state.chosen)) {
+            case PointerAnswer::crossMoved:
+                drawPlaceChange(state);
+                continue;
+            case PointerAnswer::changed:
+                drawMapScreen(state);
+                continue;
+            case PointerAnswer::kept:
+                continue;
+            case PointerAnswer::none:
+                break;
+            }
+        }
         if (key == "\x1b") {
             return; // back to the menu
         }

@@ -74,6 +74,7 @@ std::optional<MapPath> readPath(platform::Machine& machine, const eclipse::PathR
 
 void loadMapInputs(MappaState& state) {
     state.path.reset();
+    state.curves.reset();
     state.failure.clear();
     if (const std::optional<std::string> coast = contentOf(state.frame.machine, coast::fileName)) {
         state.coast = coast::parseCoastData(*coast);
@@ -95,6 +96,9 @@ void loadMapInputs(MappaState& state) {
     if (state.path) {
         state.view =
             wholeWorld(state.path->greatest.point ? state.path->greatest.point->longitude : 0.0);
+        if (state.path->file.elements) {
+            state.curves = eclipse::pathCurvesOf(*state.path->file.elements);
+        }
     }
 }
 

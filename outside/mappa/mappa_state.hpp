@@ -1,11 +1,15 @@
 // The state of MAPPA, the map of a central solar eclipse: the eclipse as
-// ECLIPSE computed it, the coastlines, the part of the world shown, the
-// site's height, and what went wrong when there is nothing to draw.
+// ECLIPSE computed it with the curves beside its path, the coastlines, the
+// part of the world shown, the place the panel describes and the cross that
+// chooses it, the site's height, and what went wrong when there is nothing
+// to draw.
 #pragma once
 
 #include "coast/coast_data.hpp"
 #include "common/program_frame.hpp"
 #include "eclipse_geometry/path_table.hpp"
+#include "outside/mappa/map_curves.hpp"
+#include "outside/mappa/map_pointer.hpp"
 #include "outside/mappa/map_view.hpp"
 
 #include <optional>
@@ -33,7 +37,12 @@ struct MappaState {
     std::optional<coast::CoastData> coast; ///< none: COSTE.DAT is missing or damaged
     MapView view;
     bool zoomedOnPath = false;
-    double siteHeightMetres = 0; ///< of the site, typed with "H"; the site file holds none
+    double siteHeightMetres = 0;     ///< of the site, typed with "H"; the site file holds none
+    std::optional<MapCurves> curves; ///< beside the path; none without the elements
+    bool showMagnitudes = false;     ///< "M" shows the lines of equal magnitude
+    ChosenPlace chosen;              ///< the place the panel describes
+    MapCross cross;                  ///< the cross, while the arrows move it
+    MarkerBackground crossUnder;     ///< the map under the cross's mark
 };
 
 /// Reads DATI.DAT, TRACCIA.DAT and COSTE.DAT of the current directory into

@@ -1,9 +1,11 @@
 // vesk-calc contacts, run as the user runs it: Casper's contacts of 2017 to
-// the second, a partial eclipse and an unseen one, a lunar eclipse, the ΔT
-// used or given, and the refusals.
+// the second, a partial eclipse and an unseen one, the Sun setting or rising
+// during the eclipse and the events seen or not, a lunar eclipse, the ΔT
+// used or given, the answer as JSON, and the refusals.
 #include "tests/support/command_run.hpp"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <sstream>
@@ -14,7 +16,7 @@ namespace vesk {
 namespace {
 
 const char* const header = "event\tjde\tyear\tmonth\tday\thourUt\taltitude\tazimuth\tmagnitude\t"
-                           "obscuration\tephemeris\tdeltaTSeconds";
+                           "obscuration\tephemeris\tdeltaTSeconds\tvisible";
 
 struct ContactsRun {
     int status = -1;
@@ -67,7 +69,8 @@ TEST(VeskCalcContacts, CasperToTheSecond) {
                                 seconds(19, 9, 25)};
     for (std::size_t i = 0; i < r.rows.size(); ++i) {
         const std::vector<std::string>& row = r.rows[i];
-        ASSERT_EQ(row.size(), 12u);
+        ASSERT_EQ(row.size(), 13u);
+        EXPECT_EQ(row[12], "1"); // all of it seen
         EXPECT_EQ(row[2], "2017");
         EXPECT_EQ(row[3], "8");
         EXPECT_EQ(row[4], "21");
@@ -115,6 +118,101 @@ TEST(VeskCalcContacts, OutsideThePathNoCentralRowsAndUnseenGivesTheHeaderAlone) 
 
 // 2019 January 21 from Rome: the Moon sets during the partial phase. NASA:
 // greatest eclipse 05:12 U.T., partial phase 3h17m, totality 62 min.
+// Rome, 12 August 2026: the Sun sets at about 18:14:30 U.T. with 80 % of
+// its diameter covered, before the maximum; 8 April 2024: nothing is seen.
+TEST(VeskCalcContacts, SunsetDuringTheEclipseAndTheEventsSeenOrNot) {
+    const ContactsRun r = runContacts("2026 sun 2 12.5 41.9 0");
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(eventColumn(r),
+              (std::vector<std::string>{"partialBegin", "sunset", "maximum", "partialEnd"}));
+    const std::vector<std::string>& sunset = r.rows[1];
+    EXPECT_NEAR(std::stod(sunset[5]) * 3600, seconds(18, 14, 30), 60);
+    EXPECT_NEAR(std::stod(sunset[8]), 0.80, 0.03);
+    EXPECT_GT(std::stod(sunset[9]), 0.7);
+    // The centre 50' below the horizon, refracted: about a quarter degree.
+    EXPECT_NEAR(std::stod(sunset[6]), -0.25, 0.1);
+    const std::vector<std::string> visible = {r.rows[0][12], r.rows[1][12], r.rows[2][12],
+                                              r.rows[3][12]};
+    EXPECT_EQ(visible, (std::vector<std::string>{"1", "1", "0", "0"}));
+    // The maximum keeps its figures, marked unseen.
+    EXPECT_NEAR(std::stod(r.rows[2][8]), 0.96, 0.01);
+
+    const ContactsRun night = runContacts("2024 sun 1 12.5 41.9 0");
+    ASSERT_EQ(eventColumn(night),
+              (std::vector<std::string>{"partialBegin", "maximum", "partialEnd"}));
+    for (const auto& row : night.rows) {
+        EXPECT_EQ(row[12], "0") << row[0];
+    }
+    // Honolulu, 21 August 2017: the Sun rises with the eclipse under way.
+    const ContactsRun morning = runContacts("2017 sun 2 -157.86 21.31 0");
+    EXPECT_EQ(eventColumn(morning),
+              (std::vector<std::string>{"partialBegin", "sunrise", "maximum", "partialEnd"}));
+    EXPECT_EQ(morning.rows[0][12], "0");
+    EXPECT_EQ(morning.rows[1][12], "1");
+}
+
+TEST(VeskCalcContacts, TheAnswerAsJsonForScripts) {
+    const commandline::CommandRun run = commandline::runCommand(
+        commandline::veskCalcCommand("contacts 2026 sun 2 12.5 41.9 0 --json"));
+    ASSERT_EQ(run.status, 0);
+    const nlohmann::json answer = nlohmann::json::parse(run.output);
+    EXPECT_EQ(answer["site"],
+              (nlohmann::json{{"longitude", 12.5}, {"latitude", 41.9}, {"height", 0}}));
+    EXPECT_EQ(answer["eclipse"],
+              (nlohmann::json{{"year", 2026}, {"month", 8}, {"day", 12}, {"kind", "total"}}));
+    EXPECT_EQ(answer["ephemeris"], "jpl");
+    EXPECT_NEAR(answer["deltaTSeconds"].get<double>(), 69, 1);
+    // The table's rows, one object each with its columns as keys.
+    const ContactsRun table = runContacts("2026 sun 2 12.5 41.9 0");
+    const nlohmann::json& events = answer["events"];
+    ASSERT_EQ(events.size(), table.rows.size());
+    std::vector<std::string> names;
+    std::stringstream split(header);
+    for (std::string name; std::getline(split, name, '\t');) {
+        names.push_back(name);
+    }
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const nlohmann::json& e = events[i];
+        ASSERT_EQ(e.size(), names.size());
+        for (std::size_t c = 0; c < names.size(); ++c) {
+            const std::string& field = table.rows[i][c];
+            const nlohmann::json& value = e.at(names[c]);
+            if (names[c] == "visible") {
+                EXPECT_EQ(value.get<bool>(), field == "1");
+            } else if (names[c] == "event" || names[c] == "ephemeris") {
+                EXPECT_EQ(value.get<std::string>(), field);
+            } else if (field.empty()) {
+                EXPECT_TRUE(value.is_null()) << names[c];
+            } else {
+                EXPECT_TRUE(value.is_number()) << names[c];
+                EXPECT_EQ(value.get<double>(), std::stod(field)) << names[c];
+            }
+        }
+    }
+    EXPECT_EQ(events[1]["event"], "sunset");
+    EXPECT_EQ(events[2]["visible"], false);
+
+    // No eclipse seen: the same object with no events; a lunar eclipse
+    // names its kind; a refusal writes no JSON.
+    const nlohmann::json sydney = nlohmann::json::parse(
+        commandline::runCommand(
+            commandline::veskCalcCommand("contacts 2017 sun 2 151.21 -33.87 0 --json"))
+            .output);
+    EXPECT_TRUE(sydney["events"].empty());
+    EXPECT_EQ(sydney["eclipse"]["kind"], "total");
+    const nlohmann::json lunar = nlohmann::json::parse(
+        commandline::runCommand(
+            commandline::veskCalcCommand("contacts 2019 moon 1 12.5 41.9 20 --json"))
+            .output);
+    EXPECT_EQ(lunar["eclipse"]["kind"], "total");
+    EXPECT_EQ(lunar["eclipse"]["day"], 21);
+    EXPECT_EQ(lunar["events"].size(), 7u);
+    const commandline::CommandRun refused = commandline::runCommand(
+        commandline::veskCalcCommand("contacts 2017 sun 3 0 0 0 --json") + " 2>/dev/null");
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_TRUE(refused.output.empty());
+}
+
 TEST(VeskCalcContacts, LunarEclipseEveryPhaseWithTheMoonsAltitude) {
     const ContactsRun r = runContacts("2019 moon 1 12.5 41.9 20");
     ASSERT_EQ(r.status, 0);
@@ -130,6 +228,8 @@ TEST(VeskCalcContacts, LunarEclipseEveryPhaseWithTheMoonsAltitude) {
     EXPECT_NEAR((std::stod(r.rows[4][1]) - std::stod(r.rows[2][1])) * 1440, 62, 1);
     EXPECT_GT(std::stod(r.rows[4][6]), 0);
     EXPECT_LT(std::stod(r.rows[6][6]), 0);
+    EXPECT_EQ(r.rows[4][12], "1");
+    EXPECT_EQ(r.rows[6][12], "0"); // the Moon has set
     // The same instants from the other side of the Earth.
     const ContactsRun tokyo = runContacts("2019 moon 1 139.69 35.69 40");
     ASSERT_EQ(tokyo.rows.size(), r.rows.size());
@@ -168,7 +268,7 @@ TEST(VeskCalcContacts, BadArgumentsAndYearsBeyondTheEphemerisAreRefused) {
     EXPECT_EQ(refusal.output,
               "vesk-calc: the eclipse number must be from 1 to 2 for that year, not '3' (usage: "
               "vesk-calc contacts <year> <sun|moon> <n> <longitude> <latitude> <heightMetres> "
-              "[--delta-t SECONDS])\n");
+              "[--delta-t SECONDS] [--json])\n");
     const commandline::CommandRun far = commandline::runCommand(
         commandline::veskCalcCommand("contacts 5600 moon 1 0 0 0") + " 2>&1 >/dev/null");
     EXPECT_NE(far.output.find("no ephemeris of the"), std::string::npos) << far.output;

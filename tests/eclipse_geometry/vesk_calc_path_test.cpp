@@ -4,6 +4,8 @@
 #include "tests/support/command_run.hpp"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 #include <libxml/parser.h>
 #include <libxml/xpath.h>
 #include <libxml/xpathInternals.h>
@@ -184,17 +186,48 @@ TEST(VeskCalcPath, KmlAndGeoJsonReadBack) {
         central += row[0] == "central";
     }
 
-    // GeoJSON: a FeatureCollection of four lines and areas and one point,
-    // with what computed them.
+    // GeoJSON: a FeatureCollection of four lines and areas, the curves
+    // beside the path and one point, with what computed them.
     const nlohmann::json json = nlohmann::json::parse(fileText(geojson));
     ASSERT_EQ(json["type"], "FeatureCollection");
     EXPECT_EQ(json["ephemeris"], "jpl");
     EXPECT_NEAR(json["deltaTSeconds"].get<double>(), 69, 1);
     std::map<std::string, nlohmann::json> byName;
+    std::map<std::string, nlohmann::json> properties;
     for (const auto& f : json["features"]) {
         byName[f["properties"]["name"]] = f["geometry"];
+        properties[f["properties"]["name"]] = f["properties"];
     }
-    ASSERT_EQ(byName.size(), 5u);
+    ASSERT_EQ(byName.size(), 11u);
+    // The curves: lines of several pieces, none stepping across the
+    // antimeridian (a piece that reaches it ends on it).
+    const char* curves[] = {"Eclipse begins or ends at sunrise or sunset",
+                            "Maximum eclipse at sunrise or sunset",
+                            "Magnitude 0.2",
+                            "Magnitude 0.4",
+                            "Magnitude 0.6",
+                            "Magnitude 0.8"};
+    for (const char* name : curves) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(byName[name]["type"], "MultiLineString");
+        ASSERT_GE(byName[name]["coordinates"].size(), 2u);
+        for (const auto& piece : byName[name]["coordinates"]) {
+            ASSERT_GE(piece.size(), 2u);
+            for (std::size_t i = 1; i < piece.size(); ++i) {
+                EXPECT_LE(std::fabs(piece[i][0].get<double>() - piece[i - 1][0].get<double>()),
+                          180);
+            }
+        }
+    }
+    EXPECT_EQ(properties["Magnitude 0.6"]["magnitude"], 0.6);
+    EXPECT_FALSE(properties["Maximum eclipse at sunrise or sunset"].contains("magnitude"));
+    // The western loop of 2017 crosses the antimeridian over the Pacific:
+    // some piece ends on it.
+    bool onTheAntimeridian = false;
+    for (const auto& piece : byName[curves[0]]["coordinates"]) {
+        onTheAntimeridian = onTheAntimeridian || std::fabs(piece.back()[0].get<double>()) == 180;
+    }
+    EXPECT_TRUE(onTheAntimeridian);
     EXPECT_EQ(byName["Central line"]["type"], "LineString");
     EXPECT_EQ(byName["Central line"]["coordinates"].size(), central);
     const auto& ring = byName["Umbral path"]["coordinates"][0];
@@ -217,7 +250,11 @@ TEST(VeskCalcPath, KmlAndGeoJsonReadBack) {
         xmlXPathFreeObject(result);
         return n;
     };
-    EXPECT_EQ(count("//k:Placemark"), 5);
+    EXPECT_EQ(count("//k:Placemark"), 11);
+    EXPECT_EQ(count("//k:Placemark[k:name='Eclipse begins or ends at sunrise or "
+                    "sunset']/k:MultiGeometry/k:LineString"),
+              2); // the western and eastern loops
+    EXPECT_EQ(count("//k:Placemark[k:name='Magnitude 0.4']/k:MultiGeometry/k:LineString"), 2);
     EXPECT_EQ(count("/k:kml/k:Document/k:description"), 1);
     EXPECT_EQ(count("//k:Placemark[k:name='Central line']/k:LineString"), 1);
     EXPECT_EQ(count("//k:Placemark[k:name='Umbral path']/k:Polygon//k:LinearRing"), 1);

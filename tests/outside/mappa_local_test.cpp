@@ -1,66 +1,23 @@
-// MAPPA's local circumstances: the panel beside the map and the printed
-// lines, run headless on the eclipse of 2017 August 21 from several sites,
-// with the site's height typed on the key line.
-#include "eclipse_geometry/from_ephemeris.hpp"
-#include "eclipse_geometry/path_table.hpp"
+// MAPPA's local circumstances: the place panel and the printed lines, run
+// headless on the eclipses of 2017, 2024 and 2026 from sites that see all,
+// part or nothing of them (the Sun rising or setting during the eclipse, or
+// down all along), with the site's height typed on the key line.
 #include "outside/mappa/local_panel.hpp"
 #include "outside/mappa/mappa_state.hpp"
-#include "tests/support/program_run.hpp"
-#include "umbrix/core/dati_file.hpp"
+#include "tests/outside/mappa_run.hpp"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <cstdio>
 #include <string>
 
 namespace vesk::outside {
 namespace {
 
-/// The request umbrix writes for 2017 August 21: U.T. of the listed greatest
-/// eclipse and the suite's delta T (the design's 150 s).
-umbrix::PathRequest august2017() {
-    return umbrix::datiValuesOf(2017, 8, 21, 18.449342727661133, 0.0017410273809722221);
-}
-
-std::string deliveredFile(const std::string& name) {
-    std::ifstream in(std::filesystem::path(VESK_BINARY_DIR) / "delivered" / name, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-/// TRACCIA.DAT as ECLIPSE writes it for the request.
-std::string pathFileFor(const umbrix::PathRequest& request) {
-    ephemeris::Ephemeris ephemeris;
-    const std::optional<eclipse::ComputedPath> c =
-        eclipse::computePath(ephemeris, request, std::nullopt);
-    EXPECT_TRUE(c);
-    return eclipse::pathFileText(request, &c->path, &c->elements.elements);
-}
-
-/// MAPPA on the August 2017 eclipse, the site file at `site` ("lon,lat,name").
-testsupport::ProgramRun runMappa(const std::string& site, const std::string& keys,
-                                 const std::string& png = "") {
-    static const std::string pathFile = pathFileFor(august2017());
-    testsupport::ProgramRunSetup setup;
-    setup.program = "MAPPA";
-    setup.entry = &mappaMain;
-    setup.siteLine = site + ",\"Vers.2.03\",12,10,1,0,\"NOPATH\"\r\n";
-    setup.keys = keys;
-    setup.extraFiles[umbrix::datiFileName] = umbrix::datiLine(august2017());
-    setup.extraFiles[eclipse::pathFileName] = pathFile;
-    setup.extraFiles["COSTE.DAT"] = deliveredFile("COSTE.DAT");
-    if (!png.empty()) {
-        const std::filesystem::path folder = std::filesystem::path(VESK_BINARY_DIR) / "pictures";
-        std::filesystem::create_directories(folder);
-        setup.pngFile = (folder / png).string();
-    }
-    return testsupport::runHeadless(setup);
-}
+using testsupport::ProgramRun;
 
 const char* const casper = "-106.32,42.85,\"CASPER              \"";
+const char* const rome = "12.5,41.9,\"ROMA                \"";
 
 /// Seconds of a "hh:mm:ss" text.
 double secondsOf(const std::string& clock) {
@@ -69,74 +26,131 @@ double secondsOf(const std::string& clock) {
     return h * 3600.0 + m * 60 + s;
 }
 
+/// The body rows of the place panel (rows 24-29, columns 34-79).
+std::string panelBody(const ProgramRun& r) {
+    std::string body;
+    for (int row = 24; row <= 29; ++row) {
+        body += r.text(row, 34, 46) + "\n";
+    }
+    return body;
+}
+
+/// The number after `label` on the screen row, or -1 when it is not there.
+double numberAfter(const std::string& line, const std::string& label) {
+    const std::size_t at = line.find(label);
+    return at == std::string::npos ? -1 : std::stod(line.substr(at + label.size()));
+}
+
 // Casper, Wyoming (42.85° N, 106.32° W, 1560 m): C1 16:22:16, C2 17:42:38,
 // C3 17:45:04, C4 19:09:25 U.T. (F. Espenak, EclipseWise), each within 2 s
-// on the panel once the height is typed.
-TEST(MappaLocal, CasperToTheSecondAtItsHeight) {
-    const testsupport::ProgramRun r = runMappa(casper, "H1560{Enter}", "mappa_local_casper.png");
-    EXPECT_EQ(r.text(23, 42, 16), "Site (+): CASPER");
-    EXPECT_EQ(r.text(24, 60, 20), "1560 m  L.T.=U.T.-7h");
-    const char* labels[] = {"C1 ", "C2 ", "Max", "C3 ", "C4 "};
+// on the panel once the height is typed; all of it seen.
+TEST(MappaLocal, CasperSeesAllOfItToTheSecondAtItsHeight) {
+    const ProgramRun r = runMappa(eclipse2017, casper, "H1560{Enter}", "mappa_local_casper.png");
+    EXPECT_EQ(r.text(22, 34, 16), "Site (+): CASPER");
+    EXPECT_EQ(r.foreground(22, 34), 13);
+    EXPECT_EQ(r.text(22, 68, 12), "L.T.=U.T.-7h");
+    EXPECT_EQ(r.text(23, 34, 24), "42°51'N 106°19'W  1560 m");
+    // Inside the path: the duration of totality here.
+    EXPECT_EQ(r.text(23, 65, 15), "Totality 2m 26s");
+    const char* labels[] = {"C1     ", "C2     ", "Max    ", "C3     ", "C4     "};
     const double published[] = {16 * 3600 + 22 * 60 + 16, 17 * 3600 + 42 * 60 + 38, 0,
                                 17 * 3600 + 45 * 60 + 4, 19 * 3600 + 9 * 60 + 25};
     for (int i = 0; i < 5; ++i) {
-        const int row = 25 + i;
-        EXPECT_EQ(r.text(row, 42, 3), labels[i]) << row;
+        const int row = 24 + i;
+        EXPECT_EQ(r.text(row, 34, 7), labels[i]) << row;
         // Local time seven hours before U.T.
-        EXPECT_EQ(secondsOf(r.text(row, 55, 8)) - secondsOf(r.text(row, 46, 8)), 7 * 3600) << row;
+        EXPECT_EQ(secondsOf(r.text(row, 51, 8)) - secondsOf(r.text(row, 42, 8)), 7 * 3600) << row;
         if (published[i] != 0) {
-            EXPECT_NEAR(secondsOf(r.text(row, 55, 8)), published[i], 2) << r.line(row);
+            EXPECT_NEAR(secondsOf(r.text(row, 51, 8)), published[i], 2) << r.line(row);
         }
+        EXPECT_EQ(r.foreground(row, 34), 11) << row; // seen
     }
-    EXPECT_EQ(r.text(25, 42, 26), "C1   9:22:16 16:22:16 +43°");
-    EXPECT_EQ(r.text(26, 64, 15), "+54° for 2m 26s");
-    EXPECT_EQ(r.text(27, 64, 14), "+54° mag. 1.01");
-    EXPECT_EQ(r.text(28, 64, 15), "+54° obs. 1.000");
-    EXPECT_EQ(r.foreground(27, 42), 11);
+    EXPECT_EQ(r.text(24, 34, 30), "C1       9:22:16 16:22:16 +43°");
+    EXPECT_EQ(r.text(26, 60, 4), "+54°");
+    // The maximum's figures, named.
+    EXPECT_EQ(r.text(29, 34, 43), "Maximum: magnitude 1.014, obscuration 1.000");
 
     // At sea level, as the site file leaves it, each contact a second later.
-    const testsupport::ProgramRun low = runMappa(casper, "");
-    EXPECT_EQ(low.text(24, 60, 3), "0 m");
-    for (int row : {25, 26, 28, 29}) {
-        const double later = secondsOf(low.text(row, 55, 8)) - secondsOf(r.text(row, 55, 8));
+    const ProgramRun low = runMappa(eclipse2017, casper, "");
+    EXPECT_EQ(low.text(23, 52, 3), "0 m");
+    for (int row : {24, 25, 27, 28}) {
+        const double later = secondsOf(low.text(row, 51, 8)) - secondsOf(r.text(row, 51, 8));
         EXPECT_GE(later, 0) << row;
         EXPECT_LE(later, 2) << row;
     }
 }
 
-TEST(MappaLocal, PartialEclipseWithAHeadingAndTheSunSettingDuringIt) {
-    // Lisbon: the Sun sets before the maximum.
-    const testsupport::ProgramRun lisbon = runMappa("-9.14,38.72,\"LISBOA              \"", "");
-    EXPECT_EQ(lisbon.text(24, 68, 12), "L.T.=U.T.-1h");
-    EXPECT_EQ(lisbon.line(25).substr(41), "        L.T.     U.T. Sun");
-    EXPECT_EQ(lisbon.text(26, 42, 3), "C1 ");
-    EXPECT_EQ(lisbon.text(26, 64, 2), "+6");
-    EXPECT_EQ(lisbon.text(27, 42, 35), "Max 18:25:36 19:25:36 below horizon");
-    EXPECT_EQ(lisbon.text(28, 64, 13), "below horizon");
-    EXPECT_EQ(lisbon.text(29, 42, 9), "Magnitude");
+TEST(MappaLocal, RomeSeesNothingOf2024AndNoMagnitudeIsGiven) {
+    const ProgramRun r = runMappa(eclipse2024, rome, "");
+    const std::string body = panelBody(r);
+    EXPECT_EQ(r.text(24, 34, 22), "Not visible from here:");
+    EXPECT_EQ(r.text(25, 34, 29), "the Sun is below the horizon.");
+    EXPECT_EQ(r.foreground(24, 34), 12);
+    // The contacts are there, each below the horizon and greyed.
+    for (int row : {26, 27, 28}) {
+        EXPECT_EQ(r.text(row, 60, 17), "below the horizon") << r.line(row);
+        EXPECT_EQ(r.foreground(row, 34), 8);
+    }
+    EXPECT_EQ(r.text(27, 34, 3), "Max");
+    EXPECT_EQ(body.find("agnitude"), std::string::npos) << body;
+    EXPECT_EQ(body.find("obscuration"), std::string::npos) << body;
+}
 
-    // Sydney sees nothing of it.
-    const testsupport::ProgramRun sydney = runMappa("151.21,-33.87,\"SYDNEY              \"", "");
-    EXPECT_EQ(sydney.text(25, 42, 38), "No eclipse seen from this site.       ");
-    EXPECT_EQ(sydney.text(26, 42, 38), std::string(38, ' '));
+TEST(MappaLocal, RomeSeesTheSunSetDuring2026WithItsFigures) {
+    const ProgramRun r = runMappa(eclipse2026, rome, "", "mappa_local_rome_2026.png");
+    EXPECT_EQ(r.text(24, 34, 7), "C1     ");
+    EXPECT_EQ(r.foreground(24, 34), 11);
+    EXPECT_EQ(r.text(25, 34, 7), "Sunset ");
+    EXPECT_EQ(r.foreground(25, 34), 14);
+    // Sunset about 18:14:30 U.T. at sea level, the Sun 80 % covered then.
+    EXPECT_NEAR(secondsOf(r.text(25, 51, 8)), 18 * 3600 + 14 * 60 + 30, 60);
+    EXPECT_EQ(r.text(26, 34, 3), "Max");
+    EXPECT_EQ(r.text(26, 60, 17), "below the horizon");
+    EXPECT_EQ(r.text(28, 34, 11), "At sunset: ");
+    EXPECT_NEAR(numberAfter(r.text(28, 34, 46), "magnitude "), 0.80, 0.03);
+    EXPECT_GT(numberAfter(r.text(28, 34, 46), "obscuration "), 0.7);
+    // The maximum after sunset gives no figures.
+    EXPECT_EQ(panelBody(r).find("Maximum:"), std::string::npos);
+}
+
+TEST(MappaLocal, HonoluluSeesTheSunRiseDuring2017) {
+    const ProgramRun r = runMappa(eclipse2017, "-157.86,21.31,\"HONOLULU            \"", "");
+    EXPECT_EQ(r.text(22, 67, 13), "L.T.=U.T.-11h");
+    EXPECT_EQ(r.text(24, 34, 3), "C1 ");
+    EXPECT_EQ(r.text(24, 60, 17), "below the horizon");
+    EXPECT_EQ(r.text(25, 34, 7), "Sunrise");
+    EXPECT_EQ(r.text(26, 34, 3), "Max");
+    EXPECT_EQ(r.foreground(26, 34), 11);
+    EXPECT_EQ(r.text(28, 34, 12), "At sunrise: ");
+    EXPECT_EQ(r.text(29, 34, 19), "Maximum: magnitude ");
+    EXPECT_LT(numberAfter(r.text(28, 34, 46), "magnitude "),
+              numberAfter(r.text(29, 34, 46), "magnitude "));
+    EXPECT_GT(numberAfter(r.text(28, 34, 46), "magnitude "), 0.1);
+}
+
+TEST(MappaLocal, SydneySeesNoEclipse) {
+    const ProgramRun r = runMappa(eclipse2017, "151.21,-33.87,\"SYDNEY              \"", "");
+    EXPECT_EQ(r.text(24, 34, 46), "No eclipse here: the Moon passes the Sun by.  ");
+    EXPECT_EQ(r.text(25, 34, 46), std::string(46, ' '));
+    EXPECT_EQ(r.text(23, 65, 15), std::string(15, ' '));
 }
 
 TEST(MappaLocal, TheHeightIsAskedOnTheKeyLine) {
     // Beyond 12000 m: a beep, and the field again; Esc keeps the height.
-    const testsupport::ProgramRun refused = runMappa(casper, "H20000{Enter}{Esc}");
+    const ProgramRun refused = runMappa(eclipse2017, casper, "H20000{Enter}{Esc}");
     EXPECT_EQ(refused.beeps(), 1);
-    EXPECT_EQ(refused.text(24, 60, 3), "0 m");
-    EXPECT_EQ(refused.text(30, 1, 10), " Z path zo");
+    EXPECT_EQ(refused.text(23, 52, 3), "0 m");
+    EXPECT_EQ(refused.text(30, 1, 10), " Z path +/");
     // A second H starts from the height so far.
-    const testsupport::ProgramRun again = runMappa(casper, "H800{Enter}H{Enter}");
-    EXPECT_EQ(again.text(24, 60, 5), "800 m");
-    const testsupport::ProgramRun asking = runMappa(casper, "H");
+    const ProgramRun again = runMappa(eclipse2017, casper, "H800{Enter}H{Enter}");
+    EXPECT_EQ(again.text(23, 52, 5), "800 m");
+    const ProgramRun asking = runMappa(eclipse2017, casper, "H");
     EXPECT_EQ(asking.line(30).substr(0, 54),
               " Height of the site above sea level, metres (0-12000):");
 }
 
 TEST(MappaLocal, PrintedAfterThePathTable) {
-    const testsupport::ProgramRun r = runMappa(casper, "H1560{Enter}P");
+    const ProgramRun r = runMappa(eclipse2017, casper, "H1560{Enter}P");
     const std::string local = "Local circumstances at CASPER (42\xf8"
                               "51'N 106\xf8"
                               "19'W, 1560 m)";
@@ -150,10 +164,25 @@ TEST(MappaLocal, PrintedAfterThePathTable) {
     EXPECT_NE(r.printer.find(expected, at), std::string::npos) << r.printer.substr(at);
     EXPECT_NE(r.printer.find("Totality ends          10:45:04  17:45:04", at), std::string::npos);
     EXPECT_NE(r.printer.find("Totality lasts 2m 26s here.\r\n", at), std::string::npos);
-    EXPECT_NE(r.printer.find("Magnitude 1.01", at), std::string::npos);
+    EXPECT_NE(r.printer.find("Maximum: magnitude 1.014 (of the Sun's diameter),", at),
+              std::string::npos);
     // The printed footer closes the page after them.
     EXPECT_LT(at, r.printer.rfind("\x1b"
                                   "E"));
+
+    // Rome in 2026: the sunset among the events and its figures, not the maximum's.
+    const ProgramRun sunset = runMappa(eclipse2026, rome, "P");
+    const std::size_t from = sunset.printer.find("Local circumstances at ROMA");
+    ASSERT_NE(from, std::string::npos);
+    const std::string printed = sunset.printer.substr(from);
+    EXPECT_NE(printed.find("Sunset                 19:14:"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("on the horizon"), std::string::npos);
+    EXPECT_NE(printed.find("Maximum                19:24:"), std::string::npos);
+    EXPECT_NE(printed.find("below the horizon"), std::string::npos);
+    EXPECT_NE(printed.find("At sunset: magnitude 0.8"), std::string::npos);
+    EXPECT_NE(printed.find("The maximum happens with the Sun below the horizon."),
+              std::string::npos);
+    EXPECT_EQ(printed.find("Maximum: magnitude"), std::string::npos);
 }
 
 TEST(MappaLocal, TimesToTheSecondCarryAndWrapTheDay) {

@@ -1,6 +1,7 @@
 // ECLIPSE and MAPPA: the path file and its checks, the map screen (title,
 // land and sea, the path, the panel), its keys and printout, and the
 // pictures of three eclipses written under build/pictures/.
+#include "eclipse_geometry/path_maps.hpp"
 #include "eclipse_geometry/path_table.hpp"
 #include "outside/eclipse/eclipse_command.hpp"
 #include "outside/mappa/map_view.hpp"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 
@@ -236,11 +238,12 @@ TEST(Mappa, DrawsTheMapOfThe2017Eclipse) {
     EXPECT_EQ(screenLine(r, 1).substr(0, 79),
               " Total solar eclipse  21 August 2017  Greatest 18h25m31s U.T.  Duration 2m 40s ");
     EXPECT_EQ(r.foreground(1, 2), 14);
-    EXPECT_TRUE(screenHas(r, "Greatest eclipse (x)  18h25m31s U.T."));
+    EXPECT_TRUE(screenHas(r, "Greatest (x) 18h25m31s U.T."));
     EXPECT_TRUE(screenHas(r, "36°58'N   87°40'W"));
-    EXPECT_TRUE(screenHas(r, "Path width 115 km   Duration 2m 40s"));
+    EXPECT_TRUE(screenHas(r, "Width 115 km  duration 2m 40s"));
+    EXPECT_TRUE(screenHas(r, "Gamma 0.4367"));
     // The observed ΔT of the map's U.T. times, not DATI.DAT's 70 s.
-    EXPECT_TRUE(screenHas(r, "Gamma 0.4367   T.D.T.-U.T. 68.8 s"));
+    EXPECT_TRUE(screenHas(r, "T.D.T.-U.T. 68.8 s"));
     EXPECT_TRUE(screenHas(r, "Site (+): Roma"));
     EXPECT_TRUE(screenHas(r, "Zoom x1"));
     // The key line in black on light grey, over the picture as well.
@@ -259,11 +262,11 @@ TEST(Mappa, DrawsTheMapOfThe2017Eclipse) {
     EXPECT_EQ(colourAt(42.2, -81.2), 1); // Lake Erie itself is water
     // The panel's frames stand whole beside and between the rows of text.
     for (const auto& [x, y] : {std::pair{3, 400},
-                               {315, 352},
-                               {160, 352},
+                               {252, 336},
+                               {160, 336},
                                {200, 463},
-                               {323, 400},
-                               {480, 352},
+                               {259, 400},
+                               {480, 336},
                                {636, 463},
                                {500, 463}}) {
         EXPECT_EQ(r.machine.pixelAt(x, y), 8) << x << "," << y;
@@ -285,20 +288,20 @@ TEST(Mappa, AnEclipseWhoseAxisMissesTheEarthShowsItsPartialRegion) {
     };
     for (const Case& c : {Case{{2043, 4, 9, 18.9, 85},
                                " Total (non-central) solar eclipse  9 April 2043",
-                               "no central line: the umbra grazes it.",
+                               "Earth: the umbra grazes it.",
                                "map_2043_non_central"},
                           Case{{2022, 10, 25, 11, 69},
                                " Partial solar eclipse  25 October 2022",
-                               "partial eclipse only.",
+                               "Earth: partial eclipse only.",
                                ""}}) {
         ScratchDirectory dir;
         prepareDirectory(c.request);
         ASSERT_EQ(runEclipse(), EclipseOutcome::written);
         const auto r = runMappa("Z");
         EXPECT_EQ(screenLine(*r, 1).rfind(c.title, 0), 0u) << screenLine(*r, 1);
-        EXPECT_TRUE(screenHas(*r, "The shadow's axis misses the Earth:"));
+        EXPECT_TRUE(screenHas(*r, "The shadow's axis misses the"));
         EXPECT_TRUE(screenHas(*r, c.line));
-        EXPECT_FALSE(screenHas(*r, "Path width"));
+        EXPECT_FALSE(screenHas(*r, "Width"));
         if (*c.picture) {
             writePicture(*r, c.picture);
         }
@@ -306,7 +309,8 @@ TEST(Mappa, AnEclipseWhoseAxisMissesTheEarthShowsItsPartialRegion) {
 }
 
 /// The printed lines fit the 80 columns of the printer, and every row of the
-/// central-line table ends where its heading does, a limit missing or not.
+/// central-line table ends where its heading does, a limit missing or not;
+/// the table runs over pages, each of them opening with the heading again.
 void expectPathTableFitsItsColumns(const std::string& printed) {
     std::vector<std::string> lines;
     for (std::size_t at = 0, end; (end = printed.find("\r\n", at)) != std::string::npos;
@@ -316,18 +320,33 @@ void expectPathTableFitsItsColumns(const std::string& printed) {
     for (const std::string& line : lines) {
         EXPECT_LE(line.size(), 80u) << line;
     }
-    const auto heading = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+    const auto isHeading = [](const std::string& line) {
         return line.find("Central line") != std::string::npos;
-    });
+    };
+    const auto heading = std::find_if(lines.begin(), lines.end(), isHeading);
     ASSERT_NE(heading, lines.end());
+    EXPECT_NE(heading->find("km Duration"), std::string::npos);
     int rows = 0;
     int rowsMissingALimit = 0;
-    for (auto row = heading + 1; row != lines.end() && !row->empty(); ++row, ++rows) {
+    int headings = 1;
+    for (auto row = heading + 1; row != lines.end() && !row->empty(); ++row) {
+        if (row->front() == '\f') {
+            // A new page: its title, a blank line, the heading again.
+            EXPECT_NE(row->find("(continued)"), std::string::npos) << *row;
+            ASSERT_LT(row + 2, lines.end());
+            EXPECT_TRUE(row[1].empty());
+            EXPECT_EQ(row[2], *heading);
+            row += 2;
+            ++headings;
+            continue;
+        }
+        ++rows;
         EXPECT_EQ(row->size(), heading->size()) << *row;
         rowsMissingALimit += row->find("   ", 11) < 60 ? 1 : 0;
     }
     EXPECT_GT(rows, 100);
     EXPECT_GT(rowsMissingALimit, 0);
+    EXPECT_GE(headings, 3); // 200 rows of central line: four pages
 }
 
 TEST(Mappa, KeysZoomMovePrintHelpAndLeave) {
@@ -396,6 +415,163 @@ TEST(Mappa, PicturesOfThe2026Eclipse) {
         HeadlessRun r("Z", {});
         r.run([&] { mappaMain(r.machine); });
         writePicture(r, "map_2017_zoomed");
+    }
+}
+
+/// The path file of the run directory.
+eclipse::PathFile pathFileHere() {
+    const std::optional<eclipse::PathFile> file =
+        eclipse::readPathFile(platform::readWholeFile(eclipse::pathFileName));
+    EXPECT_TRUE(file && file->elements);
+    return *file;
+}
+
+/// The fraction of `places` (those inside the map area) with a pixel of
+/// `colour` within one pixel of theirs.
+double fractionDrawnIn(const HeadlessRun& r, const MapView& view,
+                       const std::vector<eclipse::GeoPoint>& places, int colour) {
+    int inside = 0, drawn = 0;
+    for (const eclipse::GeoPoint& p : places) {
+        const int x = static_cast<int>(std::lround(view.xOf(p.longitude)));
+        const int y = static_cast<int>(std::lround(view.yOf(p.latitude)));
+        if (x < mapLeft + 2 || x >= mapLeft + mapWidth - 2 || y < mapTop + 2 ||
+            y >= mapTop + mapHeight - 12) {
+            continue; // at the edge, or under the longitudes' labels
+        }
+        ++inside;
+        bool found = false;
+        for (int dy = -1; dy <= 1 && !found; ++dy) {
+            for (int dx = -1; dx <= 1 && !found; ++dx) {
+                found = r.machine.pixelAt(x + dx, y + dy) == colour;
+            }
+        }
+        drawn += found;
+    }
+    EXPECT_GT(inside, 20);
+    return inside == 0 ? 0 : static_cast<double>(drawn) / inside;
+}
+
+std::vector<eclipse::GeoPoint> allPlaces(const std::vector<eclipse::GeoLine>& lines) {
+    std::vector<eclipse::GeoPoint> places;
+    for (const eclipse::GeoLine& line : lines) {
+        places.insert(places.end(), line.begin(), line.end());
+    }
+    return places;
+}
+
+std::vector<eclipse::GeoPoint> magnitudePlaces(const eclipse::PathCurves& curves) {
+    std::vector<eclipse::GeoPoint> places;
+    for (const eclipse::MagnitudeLine& m : curves.magnitudes) {
+        for (const auto* side : {&m.north, &m.south}) {
+            const std::vector<eclipse::GeoPoint> p = allPlaces(*side);
+            places.insert(places.end(), p.begin(), p.end());
+        }
+    }
+    return places;
+}
+
+TEST(Mappa, TheCurvesBesideThePathAndTheMagnitudeLinesOnTheirKey) {
+    struct Case {
+        eclipse::PathRequest request;
+        const char* picture;
+        const char* magnitudesPicture;
+    };
+    for (const Case& c : {Case{eclipse2026, "map_2026_curves", ""},
+                          Case{eclipse2017, "map_2017_curves", "map_2017_magnitudes"}}) {
+        SCOPED_TRACE(c.picture);
+        ScratchDirectory dir;
+        prepareDirectory(c.request);
+        ASSERT_EQ(runEclipse(), EclipseOutcome::written);
+        const eclipse::PathFile file = pathFileHere();
+        const eclipse::PathCurves curves = eclipse::pathCurvesOf(*file.elements);
+        double greatestLongitude = 0;
+        for (const eclipse::PathRow& row : file.rows) {
+            if (row.kind == eclipse::PathRowKind::greatest) {
+                greatestLongitude = row.point->longitude;
+            }
+        }
+        const MapView world = wholeWorld(greatestLongitude);
+
+        // The rising and setting curves solid light grey, the maximum on
+        // the horizon dashed; the magnitude lines hidden until M.
+        const auto plain = runMappa("");
+        EXPECT_GT(fractionDrawnIn(*plain, world, allPlaces(curves.horizon.risingSetting), 7), 0.9);
+        EXPECT_GT(fractionDrawnIn(*plain, world, allPlaces(curves.horizon.maximumOnHorizon), 7),
+                  0.4);
+        EXPECT_LT(fractionDrawnIn(*plain, world, magnitudePlaces(curves), 14), 0.2);
+        EXPECT_TRUE(screenHas(*plain, "M shows magnitude lines"));
+        writePicture(*plain, c.picture);
+
+        const auto shown = runMappa("M");
+        EXPECT_GT(fractionDrawnIn(*shown, world, magnitudePlaces(curves), 14), 0.5);
+        EXPECT_TRUE(screenHas(*shown, "M hides the magnitude lines"));
+        if (*c.magnitudesPicture) {
+            writePicture(*shown, c.magnitudesPicture);
+        }
+        EXPECT_TRUE(screenHas(*runMappa("MM"), "M shows magnitude lines"));
+    }
+}
+
+TEST(Mappa, TheUmbralBandHasNoHolesAtAnyZoom) {
+    ScratchDirectory dir;
+    prepareDirectory(eclipse2024);
+    ASSERT_EQ(runEclipse(), EclipseOutcome::written);
+    const eclipse::PathFile file = pathFileHere();
+    std::vector<eclipse::PathRow> central;
+    for (const eclipse::PathRow& row : file.rows) {
+        if (row.kind == eclipse::PathRowKind::central && row.north && row.south) {
+            central.push_back(row);
+        }
+    }
+    // Over Mexico at x8 and x32: "+" zooms about the map's centre, each
+    // arrow up moves the map north by a quarter of its height.
+    struct Case {
+        int pluses, ups;
+        const char* picture;
+    };
+    for (const Case& c : {Case{3, 4, "map_2024_band_x8"}, Case{5, 18, "map_2024_band_x32"}}) {
+        SCOPED_TRACE(c.picture);
+        MapView view = wholeWorld(-104.15);
+        std::string keys;
+        for (int i = 0; i < c.pluses; ++i) {
+            view.zoom *= 2;
+            view = clampedView(view);
+            keys += "+";
+        }
+        for (int i = 0; i < c.ups; ++i) {
+            view.centreLatitude += mapHeight / 4.0 / view.scale();
+            view = clampedView(view);
+            keys += "{Up}";
+        }
+        const auto r = runMappa(keys);
+        ASSERT_TRUE(screenHas(*r, "Zoom x" + std::to_string(view.zoom)));
+        // Across the band at each row of the path that the map shows: the
+        // band's red, its light red limits or the white central line and
+        // ticks, nothing else.
+        int across = 0;
+        for (const eclipse::PathRow& row : central) {
+            const double x1 = view.xOf(row.north->longitude), y1 = view.yOf(row.north->latitude);
+            const double x2 = view.xOf(row.south->longitude), y2 = view.yOf(row.south->latitude);
+            const auto inside = [](double x, double y) {
+                return x > mapLeft + 4 && x < mapLeft + mapWidth - 4 && y > mapTop + 4 &&
+                       y < mapTop + mapHeight - 14;
+            };
+            if (!inside(x1, y1) || !inside(x2, y2)) {
+                continue;
+            }
+            ++across;
+            const int steps = static_cast<int>(std::hypot(x2 - x1, y2 - y1));
+            for (int k = 2; k <= steps - 2; ++k) {
+                const double f = static_cast<double>(k) / steps;
+                const int x = static_cast<int>(std::lround(x1 + f * (x2 - x1)));
+                const int y = static_cast<int>(std::lround(y1 + f * (y2 - y1)));
+                const int colour = r->machine.pixelAt(x, y);
+                EXPECT_TRUE(colour == 4 || colour == 12 || colour == 15)
+                    << colour << " at " << x << "," << y << " (" << row.hourUt << " h)";
+            }
+        }
+        EXPECT_GT(across, 1);
+        writePicture(*r, c.picture);
     }
 }
 

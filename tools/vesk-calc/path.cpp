@@ -70,11 +70,14 @@ int runPath(const Arguments& args) {
     if (!computed) {
         throw UsageError{"no solar eclipse within six hours of that moment"};
     }
-    if (!kmlFile.empty()) {
-        writeFile(kmlFile, eclipse::pathKml(computed->path));
-    }
-    if (!geojsonFile.empty()) {
-        writeFile(geojsonFile, eclipse::pathGeoJson(computed->path));
+    if (!kmlFile.empty() || !geojsonFile.empty()) {
+        const eclipse::PathCurves curves = eclipse::pathCurvesOf(computed->elements.elements);
+        if (!kmlFile.empty()) {
+            writeFile(kmlFile, eclipse::pathKml(computed->path, &curves));
+        }
+        if (!geojsonFile.empty()) {
+            writeFile(geojsonFile, eclipse::pathGeoJson(computed->path, &curves));
+        }
     }
     std::cout << eclipse::pathTableText(computed->path);
     return 0;
