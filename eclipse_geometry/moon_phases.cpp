@@ -19,10 +19,9 @@ constexpr double settledDays = 1e-8;
 /// The apparent ecliptic longitude of a place of date: tan(lambda) =
 /// (sin(alpha) cos(eps) + tan(delta) sin(eps)) / cos(alpha) (Meeus, 13.1).
 double eclipticLongitude(const ephemeris::Place& p, double obliquity) {
-    const double lambda =
-        std::atan2(std::sin(p.rightAscension) * std::cos(obliquity) +
-                       std::tan(p.declination) * std::sin(obliquity),
-                   std::cos(p.rightAscension));
+    const double lambda = std::atan2(std::sin(p.rightAscension) * std::cos(obliquity) +
+                                         std::tan(p.declination) * std::sin(obliquity),
+                                     std::cos(p.rightAscension));
     return lambda < 0 ? lambda + twoPi : lambda;
 }
 

@@ -125,8 +125,8 @@ std::string titleOf(const EclipsePath& path) {
 
 /// What the path was computed with, in words.
 std::string computedWith(const EclipsePath& path) {
-    return "Ephemeris " + path.ephemeris + ", T.D.T. - U.T. " + platform::shortestNumber(path.deltaTSeconds) +
-           " s";
+    return "Ephemeris " + path.ephemeris + ", T.D.T. - U.T. " +
+           platform::shortestNumber(path.deltaTSeconds) + " s";
 }
 
 } // namespace

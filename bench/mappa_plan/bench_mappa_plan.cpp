@@ -5,10 +5,10 @@
 // eclipse computed once when the map opens.
 #include <benchmark/benchmark.h>
 
+#include "coast/coast_data.hpp"
 #include "eclipse_geometry/from_ephemeris.hpp"
 #include "eclipse_geometry/path_maps.hpp"
 #include "eclipse_geometry/solar_visibility.hpp"
-#include "coast/coast_data.hpp"
 #include "outside/mappa/map_drawing.hpp"
 #include "platform/files.hpp"
 #include "platform/headless/headless_backend.hpp"

@@ -64,10 +64,10 @@ void addEvent(Rows& rows, const char* name, double jdTt, double jdUt, double alt
               double azimuth, const std::string& magnitude, const std::string& obscuration,
               const char* ephemeris, double deltaT, bool visible) {
     const eclipse::CivilDate date = eclipse::civilDateOf(jdUt);
-    rows.push_back({name, shortestNumber(jdTt), std::to_string(date.year), std::to_string(date.month),
-                    std::to_string(date.day), shortestNumber(date.hour), shortestNumber(altitude),
-                    shortestNumber(azimuth), magnitude, obscuration, ephemeris, shortestNumber(deltaT),
-                    visible ? "1" : "0"});
+    rows.push_back({name, shortestNumber(jdTt), std::to_string(date.year),
+                    std::to_string(date.month), std::to_string(date.day), shortestNumber(date.hour),
+                    shortestNumber(altitude), shortestNumber(azimuth), magnitude, obscuration,
+                    ephemeris, shortestNumber(deltaT), visible ? "1" : "0"});
 }
 
 /// What the JSON says of the whole answer besides its rows.
@@ -240,8 +240,8 @@ int runContacts(const Arguments& all) {
                     rows, eclipse::seenEventName(e.kind), e.jdTt, e.jdUt,
                     eclipse::refractedAltitude(e.sunAltitude, contactPressure, contactTemperature),
                     e.sunAzimuth, figures ? shortestNumber(e.phase.magnitude) : "",
-                    figures ? shortestNumber(e.phase.obscuration) : "", source, s->elements.deltaTSeconds,
-                    e.visible);
+                    figures ? shortestNumber(e.phase.obscuration) : "", source,
+                    s->elements.deltaTSeconds, e.visible);
             }
             const double greatestJdUt = s->greatestJdTt - s->elements.deltaTSeconds / 86400;
             answer.found = true;

@@ -204,8 +204,8 @@ void addSolarEclipse(const eclipse::BesselianPolynomials& elements,
                           clockOf(e.jdUt).c_str(), wholeDegrees(altitude).c_str());
         }
         description += line;
-        rows.push_back({"solarEclipse", eclipse::seenEventName(e.kind), e.jdUt, shortestNumber(altitude),
-                        figures ? shortestNumber(e.phase.magnitude) : "",
+        rows.push_back({"solarEclipse", eclipse::seenEventName(e.kind), e.jdUt,
+                        shortestNumber(altitude), figures ? shortestNumber(e.phase.magnitude) : "",
                         figures ? shortestNumber(e.phase.obscuration) : ""});
     }
     if (seen.local.central && centralSeen) {
@@ -242,7 +242,8 @@ void addLunarEclipse(const eclipse::LunarElements& l, const eclipse::ObservingSi
         description += std::string(lunarEventWords(contact.event)) + " " + clockOf(contact.jdUt) +
                        " U.T., Moon " + wholeDegrees(sky.altitude) + "\u00b0\n";
         rows.push_back(
-            {"lunarEclipse", lunarEventName(contact.event), contact.jdUt, shortestNumber(sky.altitude),
+            {"lunarEclipse", lunarEventName(contact.event), contact.jdUt,
+             shortestNumber(sky.altitude),
              contact.event == eclipse::LunarEvent::maximum
                  ? shortestNumber(c.umbralMagnitude > 0 ? c.umbralMagnitude : c.penumbralMagnitude)
                  : "",
@@ -337,7 +338,8 @@ int runCalendar(const Arguments& all) {
     for (const Row& r : rows) {
         const eclipse::CivilDate d = eclipse::civilDateOf(r.jdUt);
         writeRow({r.kind, r.event, std::to_string(d.year), std::to_string(d.month),
-                  std::to_string(d.day), shortestNumber(d.hour), r.altitude, r.magnitude, r.obscuration});
+                  std::to_string(d.day), shortestNumber(d.hour), r.altitude, r.magnitude,
+                  r.obscuration});
     }
     return 0;
 }
