@@ -17,7 +17,8 @@
 namespace vesk::platform {
 
 namespace fs = std::filesystem;
-using file_io::errorText;
+using file_io::errnoReason;
+using file_io::fail;
 using file_io::sameWithoutCase;
 using file_io::writeAll;
 using file_io::writeRefused;
@@ -27,7 +28,8 @@ namespace {
 /// The path a rewrite of `path` replaces: the end of its chain of symbolic
 /// links (each relative link taken from its own folder), so that the file a
 /// link names is rewritten and the link stays. `path` itself when it is no
-/// link; after too many links, the last one reached.
+/// link. Only asked for a path the file rule accepts (the chain ends at a
+/// regular file).
 fs::path rewriteTargetOf(const fs::path& path) {
     fs::path current = path;
     std::error_code ec;
@@ -57,12 +59,20 @@ bool isRewriteTemporary(const std::string& leaf, const std::string& target) {
 } // namespace
 
 void rewriteFileAtomically(const std::string& name, const std::string& content) {
-    fs::path target = rewriteTargetOf(resolveFileName(name));
-    fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    replaceFileAtomically(resolveFileName(name), content);
+}
+
+void replaceFileAtomically(const std::string& path, const std::string& content) {
+    const file_io::Standing standing = file_io::standingOf(path);
+    if (!standing.refusal.empty()) {
+        fail("write", path, standing.refusal);
+    }
+    const fs::path target = standing.missing ? fs::path(path) : rewriteTargetOf(path);
+    const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
     // A read-only file stays as it is, as if it were opened for writing.
-    if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0) {
+    if (!standing.missing && ::access(target.c_str(), W_OK) != 0) {
         const bool refused = writeRefused();
-        throw FileError("cannot write file " + name + ": " + errorText(), refused);
+        fail("write", path, errnoReason(), refused);
     }
     std::string hidden = ".";
     hidden += target.filename().string();
@@ -73,16 +83,16 @@ void rewriteFileAtomically(const std::string& name, const std::string& content) 
     int fd = ::mkstemp(temporary.data());
     if (fd < 0) {
         const bool refused = writeRefused();
-        throw FileError("cannot write file " + name + ": " + errorText(), refused);
+        fail("write", path, errnoReason(), refused);
     }
     ::fchmod(fd, 0644);
     bool ok = writeAll(fd, content) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (!ok || std::rename(temporary.data(), target.c_str()) != 0) {
         const bool refused = writeRefused();
-        std::string reason = errorText();
+        const std::string reason = errnoReason();
         ::unlink(temporary.data());
-        throw FileError("cannot write file " + name + ": " + reason, refused);
+        fail("write", path, reason, refused);
     }
     // Make the rename itself durable.
     int dirFd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -92,22 +102,43 @@ void rewriteFileAtomically(const std::string& name, const std::string& content) 
     }
 }
 
-int removeStaleRewrites(const std::string& name) {
-    fs::path given(name);
-    fs::path directory = given.has_parent_path() ? given.parent_path() : fs::path(".");
-    const std::string leaf = given.filename().string();
+namespace {
+
+/// Removes the temporaries of rewrites of `leaf` in `directory`; how many.
+int removeTemporariesIn(const fs::path& directory, const std::string& leaf) {
     std::vector<fs::path> stale;
     std::error_code ec;
     for (const fs::directory_entry& entry : fs::directory_iterator(directory, ec)) {
+        // Only what a rewrite makes: a regular file, never a link.
         std::error_code typeError;
         if (isRewriteTemporary(entry.path().filename().string(), leaf) &&
-            entry.is_regular_file(typeError)) {
+            fs::is_regular_file(entry.symlink_status(typeError))) {
             stale.push_back(entry.path());
         }
     }
     int removed = 0;
     for (const fs::path& path : stale) {
         removed += fs::remove(path, ec) ? 1 : 0;
+    }
+    return removed;
+}
+
+} // namespace
+
+int removeStaleRewrites(const std::string& name) {
+    const fs::path given(name);
+    const fs::path directory = given.has_parent_path() ? given.parent_path() : fs::path(".");
+    int removed = removeTemporariesIn(directory, given.filename().string());
+    // A name that links to a file is rewritten beside that file.
+    const std::string resolved = resolveFileName(name);
+    const file_io::Standing standing = file_io::standingOf(resolved);
+    if (!standing.missing && standing.refusal.empty()) {
+        const fs::path target = rewriteTargetOf(resolved);
+        if (target != fs::path(resolved)) {
+            removed +=
+                removeTemporariesIn(target.has_parent_path() ? target.parent_path() : fs::path("."),
+                                    target.filename().string());
+        }
     }
     return removed;
 }

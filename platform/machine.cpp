@@ -226,9 +226,11 @@ void Machine::deleteFile(const std::string& name) {
 void Machine::rewriteFile(const std::string& name, const std::string& content) {
     switch (state_->backend.fileWriteAnswer(name)) {
     case FileWriteAnswer::NotPermitted:
-        throw FileError("cannot write file " + name + ": write-protected", true);
+        throw FileError("cannot write file " + name + ": write-protected", true,
+                        "writing is not permitted");
     case FileWriteAnswer::Fail:
-        throw FileError("cannot write file " + name + ": input/output error");
+        throw FileError("cannot write file " + name + ": input/output error", false,
+                        "input/output error");
     case FileWriteAnswer::Allow:
         break;
     }

@@ -123,7 +123,9 @@ class Machine {
     TextCell cellAt(int row, int column) const;
 
     /// Saves the whole display (form, text grid, cursor, colours, pixels) to
-    /// a file of the current directory; restoreDisplay puts it back exactly.
+    /// a file of the current directory, always made new (writeNewFile: a
+    /// link of the name is replaced, never written through); restoreDisplay
+    /// puts it back exactly.
     void saveDisplay(const std::string& fileName);
     void restoreDisplay(const std::string& fileName);
     /// The bytes saveDisplay writes, for a display kept in memory;

@@ -277,7 +277,7 @@ TextCell Machine::cellAt(int row, int column) const {
 // ---- saving and restoring the display ------------------------------------------------
 
 void Machine::saveDisplay(const std::string& fileName) {
-    writeWholeFile(fileName, displaySnapshot());
+    writeNewFile(fileName, displaySnapshot());
 }
 
 void Machine::restoreDisplay(const std::string& fileName) {

@@ -2,6 +2,7 @@
 // the site list hold them, record files, case-free names, atomic rewrites.
 #include "platform/files.hpp"
 #include "platform/number_form.hpp"
+#include "tests/support/special_files.hpp"
 
 #include <gtest/gtest.h>
 
@@ -204,15 +205,16 @@ TEST_F(InScratchDirectory, AppendingCreatesThenExtends) {
 
 TEST_F(InScratchDirectory, OnlyRegularFilesAreReadAsFiles) {
     ASSERT_EQ(::mkfifo("COORDGEO", 0644), 0); // no writer: a plain open would wait forever
-    fs::create_symlink("/dev/zero", "ZERO.DAT");
+    ASSERT_TRUE(vesk::testing::makeSocket("socket"));
+    fs::create_symlink("socket", "SOCKET.DAT");
     fs::create_directory("LOCALITA.ITA");
-    for (const char* name : {"coordgeo", "zero.dat", "localita.ita"}) {
+    for (const char* name : {"coordgeo", "socket.dat", "localita.ita"}) {
         EXPECT_FALSE(fileExists(name)) << name;
         EXPECT_THROW(readWholeFile(name), FileError) << name;
         EXPECT_THROW(appendToFile(name, "x"), FileError) << name;
         EXPECT_THROW(writeWholeFile(name, "x"), FileError) << name;
     }
-    EXPECT_THROW(RecordFile::open("zero.dat"), FileError);
+    EXPECT_THROW(RecordFile::open("socket.dat"), FileError);
     write("LINKED.DAT", "linked");
     fs::create_symlink("LINKED.DAT", "LINK.DAT");
     EXPECT_EQ(readWholeFile("link.dat"), "linked"); // a link to a file is that file

@@ -2,6 +2,7 @@
 // missing; and a whole run through the vesk-script runner.
 #include "setup/failure_screens.hpp"
 #include "tests/setup/setup_fixture.hpp"
+#include "tests/support/special_files.hpp"
 #include "tools/vesk-script/runner.hpp"
 
 #include <gtest/gtest.h>
@@ -139,7 +140,18 @@ TEST(SetupFiles, MissingPartsStopTheProgram) {
         [] {},
         [] { std::filesystem::create_directory("LOCALITA.ITA"); },
         [] { ::mkfifo("LOCALITA.ITA", 0644); },
-        [] { std::filesystem::create_symlink("/dev/zero", "LOCALITA.ITA"); },
+        [] {
+            vesk::testing::makeSocket("socket");
+            std::filesystem::create_symlink("socket", "LOCALITA.ITA");
+        },
+        [] {
+            // Only a privileged user can make a device: a dangling link elsewhere.
+            if (!vesk::testing::makeDevice("device")) {
+                std::filesystem::create_symlink("missing", "LOCALITA.ITA");
+                return;
+            }
+            std::filesystem::create_symlink("device", "LOCALITA.ITA");
+        },
     };
     for (const auto& makeList : lists) {
         ScratchDirectory dir;
