@@ -238,6 +238,8 @@ void menuMain(Machine& machine) {
     common::ProgramOptions options;
     options.name = "menu";
     ProgramFrame frame{machine, options};
+    // A write of the last choice cut short leaves its temporary file behind.
+    platform::removeStaleRewrites(kLastChoiceFile);
     try {
         frame.site = common::readSiteFile({});
     } catch (const common::SiteFileError&) {

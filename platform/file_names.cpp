@@ -33,6 +33,11 @@ bool fileExists(const std::string& name) {
     return fs::is_regular_file(resolveFileName(name), ec);
 }
 
+bool nameInUse(const std::string& name) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(resolveFileName(name), ec));
+}
+
 bool deleteFileNamed(const std::string& name) {
     std::string path = resolveFileName(name);
     std::error_code ec;

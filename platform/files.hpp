@@ -43,6 +43,10 @@ std::string resolveFileName(const std::string& name);
 /// True when a file of that name (without letter case) exists.
 bool fileExists(const std::string& name);
 
+/// True when anything at all stands under the name (without letter case): a
+/// file, a directory, a FIFO, a link, even a dangling one.
+bool nameInUse(const std::string& name);
+
 /// The whole content of a regular file (name matched without case, links
 /// followed), read without blocking on a FIFO and up to kLargestFileBytes.
 /// Throws FileError for a missing, unreadable or too large file and for

@@ -253,11 +253,15 @@ bool Machine::startProgram(const std::string& name, const std::string& launchTok
     throw ProgramTransfer{name, block};
 }
 
-int Machine::runCommand(const std::string& name) {
+CommandResult Machine::runCommand(const std::string& name) {
     state_->presentIfDirty(*this);
-    int status = state_->backend.runCommand(name);
+    CommandResult result = state_->backend.runCommand(name);
     state_->afterInput();
-    return status;
+    return result;
+}
+
+void Machine::reportError(const std::string& line) {
+    state_->backend.reportError(line);
 }
 
 } // namespace vesk::platform

@@ -236,8 +236,12 @@ class Machine {
     /// cannot be found; otherwise it does not return (throws ProgramTransfer).
     bool startProgram(const std::string& name, const std::string& launchToken = {},
                       const std::string& choiceLetter = {});
-    /// Runs sibling `name` and waits for it; its exit status.
-    int runCommand(const std::string& name);
+    /// Runs sibling `name` and waits for it; its exit status and the last
+    /// line it wrote to standard error.
+    CommandResult runCommand(const std::string& name);
+    /// Writes one line to standard error (where a program that runs this one
+    /// as a command finds the reason of a failure).
+    void reportError(const std::string& line);
 
     /// The picture as shown now (palette applied, pointer and cursor drawn).
     Picture composePicture() const;

@@ -122,8 +122,8 @@ void loadSiteList(SetupState& state) {
     std::string content;
     try {
         content = platform::readWholeFile(kSiteListName);
-    } catch (const platform::FileError&) {
-        stopMissingPart(state.frame.machine);
+    } catch (const platform::FileError& e) {
+        stopMissingPart(state.frame.machine, e.what());
     }
     state.sites = readSiteList(content);
 }

@@ -24,10 +24,14 @@ enum class EclipseOutcome {
 std::string pathFileText(const std::string& datiText);
 
 /// Deletes TRACCIA.DAT, reads DATI.DAT of the current directory and writes
-/// TRACCIA.DAT atomically.
-EclipseOutcome runEclipseCommand(platform::Machine& machine);
+/// TRACCIA.DAT atomically. On a failure `failure` (when given) receives one
+/// line saying what failed and why ("Cannot write TRACCIA.DAT: the disk is
+/// full.").
+EclipseOutcome runEclipseCommand(platform::Machine& machine, std::string* failure = nullptr);
 
-/// The entry of the program: runEclipseCommand; exit status 1 when it failed.
+/// The entry of the program: removes the temporaries an interrupted write of
+/// TRACCIA.DAT left, then runEclipseCommand; on a failure its line goes to
+/// standard error and the exit status is 1.
 void eclipseMain(platform::Machine& machine);
 
 } // namespace vesk::outside

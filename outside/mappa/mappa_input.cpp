@@ -10,10 +10,15 @@ namespace vesk::outside {
 
 namespace {
 
-std::optional<std::string> contentOf(const std::string& name) {
+/// The content of `name`, or nothing; `unreadable` then says why when the
+/// file is there but cannot be read (it stays empty for a missing file).
+std::optional<std::string> contentOf(const std::string& name, std::string* unreadable = nullptr) {
     try {
         return platform::readWholeFile(name);
-    } catch (const platform::FileError&) {
+    } catch (const platform::FileError& e) {
+        if (unreadable != nullptr && platform::nameInUse(name)) {
+            *unreadable = e.reason.empty() ? std::string(e.what()) : e.reason;
+        }
         return std::nullopt;
     }
 }
@@ -43,7 +48,12 @@ MapPath splitPath(const umbrix::PathFile& file) {
 /// The path for `dati`, or the lines saying why there is none.
 std::optional<MapPath> readPath(const umbrix::PathRequest& dati,
                                 std::vector<std::string>& failure) {
-    const std::optional<std::string> text = contentOf(umbrix::pathFileName);
+    std::string unreadable;
+    const std::optional<std::string> text = contentOf(umbrix::pathFileName, &unreadable);
+    if (!text && !unreadable.empty()) {
+        failure = {"The path of the eclipse (TRACCIA.DAT) cannot be read:", unreadable + "."};
+        return std::nullopt;
+    }
     if (!text) {
         failure = {"The path of the eclipse (TRACCIA.DAT) is missing:",
                    "the command ECLIPSE did not compute it."};
@@ -76,7 +86,12 @@ void loadMapInputs(MappaState& state) {
     if (const std::optional<std::string> coast = contentOf(coastFileName)) {
         state.coast = parseCoastData(*coast);
     }
-    const std::optional<std::string> datiText = contentOf(umbrix::datiFileName);
+    std::string unreadable;
+    const std::optional<std::string> datiText = contentOf(umbrix::datiFileName, &unreadable);
+    if (!datiText && !unreadable.empty()) {
+        state.failure = {"The date of the eclipse (DATI.DAT) cannot be read:", unreadable + "."};
+        return;
+    }
     if (!datiText) {
         state.failure = {"The date of the eclipse (DATI.DAT) is missing:",
                          "ask for the map with \"T\" in umbrix."};

@@ -51,8 +51,9 @@ class HeadlessBackend : public Backend {
     void setProgramFinder(std::function<bool(const std::string&)> finder);
 
     /// Runs the commands of runCommand (by default none runs: the command is
-    /// only recorded and its status is 0); the runner returns the exit status.
-    void setCommandRunner(std::function<int(const std::string&)> runner);
+    /// only recorded and its status is 0); the runner returns the exit status
+    /// (and may give the error line, else the last one reported meanwhile).
+    void setCommandRunner(std::function<CommandResult(const std::string&)> runner);
 
     /// The next `count` rewrites of a file are answered with `answer` (a
     /// write-protected disk, or a failing one); later ones are allowed.
@@ -70,14 +71,15 @@ class HeadlessBackend : public Backend {
     FileWriteAnswer fileWriteAnswer(const std::string& name) override;
     bool programExists(const std::string& name) override;
     void transferTo(const std::string& name, const SharedBlock& block) override;
-    int runCommand(const std::string& name) override;
+    CommandResult runCommand(const std::string& name) override;
+    void reportError(const std::string& line) override;
     void setTitle(const std::string& title) override;
 
     // ---- what the run left behind -------------------------------------------
     /// The last picture the Machine presented (empty before the first).
     const Picture& shownPicture() const { return shown_; }
     /// One line per event: "beep", "play <string>", "tone <hz> <ticks>",
-    /// "start <name>", "command <name>", "delete <file>".
+    /// "start <name>", "command <name>", "delete <file>", "error <line>".
     const std::vector<std::string>& events() const { return events_; }
     const std::string& printerBytes() const { return printer_; }
     const std::string& title() const { return title_; }
@@ -104,8 +106,9 @@ class HeadlessBackend : public Backend {
     std::string printer_;
     std::string title_;
     std::function<bool(const std::string&)> finder_;
-    std::function<int(const std::string&)> commandRunner_;
-    int refusedWrites_ = 0; ///< rewrites still to be refused
+    std::function<CommandResult(const std::string&)> commandRunner_;
+    std::string lastErrorLine_; ///< the last line reportError was given
+    int refusedWrites_ = 0;     ///< rewrites still to be refused
     FileWriteAnswer refusal_ = FileWriteAnswer::NotPermitted;
 };
 

@@ -41,7 +41,7 @@ class SdlBackend final : public Backend {
     void transferTo(const std::string& name, const SharedBlock& block) override;
     /// Runs the sibling `name` with this window's placement and waits for
     /// it, the window hidden meanwhile. 127 when there is no such program.
-    int runCommand(const std::string& name) override;
+    CommandResult runCommand(const std::string& name) override;
     void setTitle(const std::string& title) override;
     /// The window's position and size in the windowed state (also while
     /// full screen, which the flag records).

@@ -6,10 +6,12 @@
 #include "platform/sdl/host_options.hpp"
 #include "platform/sdl/siblings.hpp"
 
-#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 #include <thread>
 
@@ -36,27 +38,33 @@ void SdlBackend::transferTo(const std::string& name, const SharedBlock& block) {
     throw std::runtime_error("cannot start " + name + ": " + reason);
 }
 
-int SdlBackend::runCommand(const std::string& name) {
+CommandResult SdlBackend::runCommand(const std::string& name) {
     SdlWindowState& s = *state_;
     const std::string path = siblingPath(name);
     if (path.empty()) {
-        return 127;
+        return {127, "there is no program " + name + " next to this one"};
+    }
+    int errorPipe[2];
+    if (::pipe2(errorPipe, O_CLOEXEC) != 0) {
+        return {127, "cannot run " + name + ": " + std::strerror(errno)};
     }
     std::string error;
     std::fflush(nullptr);
-    const pid_t child = startChild(path, commandArguments(placement()), error);
+    const pid_t child = startChild(path, commandArguments(placement()), error, errorPipe[1]);
+    ::close(errorPipe[1]);
     if (child < 0) {
+        ::close(errorPipe[0]);
         std::fprintf(stderr, "vesk: cannot run %s: %s\n", name.c_str(), error.c_str());
-        return 127;
+        return {127, "cannot run " + name + ": " + error};
     }
     // The command shows its own window; this one waits hidden. A helper
-    // thread reaps the child and wakes the event wait, so nothing polls.
+    // thread reads the command's standard error, reaps it and wakes the
+    // event wait, so nothing polls.
     SDL_HideWindow(s.window);
-    int waitStatus = 0;
+    ChildEnd end;
     const Uint32 endedEvent = s.childEndedEvent;
-    std::thread reaper([child, endedEvent, &waitStatus] {
-        while (::waitpid(child, &waitStatus, 0) < 0 && errno == EINTR) {
-        }
+    std::thread reaper([child, endedEvent, readEnd = errorPipe[0], &end] {
+        end = waitForChild(child, readEnd);
         SDL_Event ended{};
         ended.type = endedEvent;
         SDL_PushEvent(&ended);
@@ -74,7 +82,7 @@ int SdlBackend::runCommand(const std::string& name) {
     SDL_ShowWindow(s.window);
     SDL_RaiseWindow(s.window);
     renderFrame(s);
-    return exitStatusOf(waitStatus);
+    return {end.exitStatus, end.lastErrorLine};
 }
 
 } // namespace vesk::platform

@@ -105,6 +105,56 @@ TEST(EclipseCommand, AnOldPathNeverOutlivesAFailedRun) {
     EXPECT_TRUE(file->rows.empty());
 }
 
+TEST(EclipseCommand, AFailureGoesToStandardErrorWithItsReason) {
+    struct Case {
+        const char* what;
+        std::function<void()> prepare;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"no DATI.DAT", [] { std::filesystem::remove(umbrix::datiFileName); },
+         "Cannot read DATI.DAT: no such file."},
+        {"DATI.DAT a directory",
+         [] {
+             std::filesystem::remove(umbrix::datiFileName);
+             std::filesystem::create_directory(umbrix::datiFileName);
+         },
+         "Cannot read DATI.DAT: it is a directory."},
+        {"damaged DATI.DAT", [] { writeFile(umbrix::datiFileName, " 2017 8 21\r\n"); },
+         "DATI.DAT does not hold the five numbers of a moment."},
+        {"TRACCIA.DAT a directory", [] { std::filesystem::create_directory(umbrix::pathFileName); },
+         "Cannot write TRACCIA.DAT: it is a directory."},
+    };
+    for (const Case& c : cases) {
+        ScratchDirectory dir;
+        prepareDirectory(eclipse2017);
+        c.prepare();
+        HeadlessRun r;
+        const vesk::testing::Outcome outcome = r.run([&] { eclipseMain(r.machine); });
+        ASSERT_TRUE(outcome.exitStatus) << c.what;
+        EXPECT_EQ(*outcome.exitStatus, 1) << c.what;
+        EXPECT_EQ(r.countEvents(std::string("error ") + c.line), 1) << c.what;
+    }
+}
+
+TEST(EclipseCommand, RemovesTheTemporariesOfAWriteCutShort) {
+    // What a kill in the middle of writing the path leaves, and look-alikes.
+    ScratchDirectory dir;
+    prepareDirectory(eclipse2017);
+    for (const char* name :
+         {".TRACCIA.DAT.a1B2c3", ".traccia.dat.XYZ789", ".TRACCIA.DAT.bak", ".DATI.DAT.a1B2c3"}) {
+        writeFile(name, "old");
+    }
+    HeadlessRun r;
+    const vesk::testing::Outcome outcome = r.run([&] { eclipseMain(r.machine); });
+    EXPECT_TRUE(outcome.returned);
+    EXPECT_FALSE(std::filesystem::exists(".TRACCIA.DAT.a1B2c3"));
+    EXPECT_FALSE(std::filesystem::exists(".traccia.dat.XYZ789"));
+    // Not its own: a look-alike, and the temporary of the file umbrix writes.
+    EXPECT_TRUE(std::filesystem::exists(".TRACCIA.DAT.bak"));
+    EXPECT_TRUE(std::filesystem::exists(".DATI.DAT.a1B2c3"));
+}
+
 TEST(Mappa, SaysWhatFailedInsteadOfAMap) {
     struct Case {
         const char* what;
@@ -128,6 +178,15 @@ TEST(Mappa, SaysWhatFailedInsteadOfAMap) {
          "is for another moment"},
         {"no DATI.DAT", [] { std::filesystem::remove(umbrix::datiFileName); },
          "(DATI.DAT) is missing"},
+        {"a path file that is a directory",
+         [] { std::filesystem::create_directory(umbrix::pathFileName); },
+         "(TRACCIA.DAT) cannot be read:"},
+        {"a DATI.DAT that links to nothing",
+         [] {
+             std::filesystem::remove(umbrix::datiFileName);
+             std::filesystem::create_symlink("nowhere", umbrix::datiFileName);
+         },
+         "it links to nothing."},
         {"no eclipse",
          [] {
              writeFile(umbrix::datiFileName, umbrix::datiLine({2017, 8, 7, 18, 70}));
