@@ -33,6 +33,17 @@ bool FieldReader::atEnd() const {
     return true;
 }
 
+std::size_t FieldReader::nextFieldOffset() const {
+    if (atEnd()) {
+        return content_.size();
+    }
+    std::size_t at = position_;
+    while (at < content_.size() && (isBlank(content_[at]) || isLineEnd(content_[at]))) {
+        ++at;
+    }
+    return at;
+}
+
 void FieldReader::skipLeadingBlanks() {
     while (position_ < content_.size() &&
            (isBlank(content_[position_]) || isLineEnd(content_[position_]))) {
@@ -46,6 +57,7 @@ void FieldReader::skipDelimiter() {
            !isLineEnd(content_[position_])) {
         ++position_;
     }
+    lastFieldEnd_ = position_;
     if (position_ >= content_.size()) {
         return;
     }

@@ -109,6 +109,12 @@ class FieldReader {
     double readNumber();
     /// Reads the next field as a text. Throws FileError when no field is left.
     std::string readText();
+    /// Where the next field begins: the offset in the content of its first
+    /// character (blanks and line ends before it skipped); the content's
+    /// length when no field is left.
+    std::size_t nextFieldOffset() const;
+    /// The offset just past the last field read (before its delimiter).
+    std::size_t lastFieldEnd() const { return lastFieldEnd_; }
 
   private:
     void skipLeadingBlanks();
@@ -117,6 +123,7 @@ class FieldReader {
 
     std::string content_;
     std::size_t position_ = 0;
+    std::size_t lastFieldEnd_ = 0;
 };
 
 /// Builds comma-separated lines: fields joined by single commas, each line

@@ -67,6 +67,24 @@ TEST(SetupFiles, WriteProtectedSiteListIsRetriedAfterAKey) {
     EXPECT_NE(list.find("\"HOME      \",1,2\r\n"), std::string::npos);
 }
 
+TEST(SetupFiles, DamagedListEntriesAreWrittenBackAsTheyWereAndCannotBeChosen) {
+    // Entries whose coordinates are no finite single-precision numbers.
+    const std::string damaged = "\"NaN site\",NaN,41.9\r\n"
+                                "\"Minus inf\",12.5,-inf\r\n"
+                                "\"Huge\",1e308,\"5\"\r\n"
+                                "\"Far\",1E39,-1D300\r\n";
+    SetupDirectory dir(numberedSiteList(2) + damaged);
+    // Entry 3 is refused with a beep; the own site 23 rewrites the list.
+    HeadlessRun run("3{Enter}23{Enter}Home{Enter}1{Enter}2{Enter} ");
+    runSetup(run);
+    EXPECT_EQ(run.countEvents("beep"), 1);
+    const std::string list = readFile("LOCALITA.ITA");
+    EXPECT_EQ(std::count(list.begin(), list.end(), '\n'), 24);
+    const std::string sound = "\"Site 1    \",1,-1\r\n\"Site 2    \",2,-2\r\n";
+    EXPECT_EQ(list.substr(0, sound.size() + damaged.size()), sound + damaged);
+    EXPECT_NE(list.find("\"HOME      \",1,2\r\n"), std::string::npos);
+}
+
 TEST(SetupFiles, OtherWriteFailureEndsWithAMessageAndLosesNothing) {
     SetupDirectory dir(deliveredSiteList(), &kOldSiteFile);
     HeadlessRun run("1{Enter}{Enter}{Enter}");
