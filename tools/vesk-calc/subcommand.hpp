@@ -7,6 +7,8 @@
 // one-line usage message on standard error and exit status 2.
 #pragma once
 
+#include "calendar/date_rules.hpp"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,6 +49,8 @@ long long parseInteger(const std::string& text, const std::string& what);
 /// Parses a whole argument as an integer within [low, high]; UsageError otherwise.
 long long parseIntegerInRange(const std::string& text, const std::string& what, long long low,
                               long long high);
+/// "invalid date: " and the failed rules of a date test, as the user reads them.
+std::string invalidDateMessage(const calendar::DateCheck& check);
 /// Shortest text that reads back as the same double ("2451545", "0.5", "-1e-07").
 std::string shortest(double value);
 /// Text without trailing blanks.
