@@ -16,7 +16,8 @@ RecordFile RecordFile::open(const std::string& name) {
 
 std::string RecordFile::readRecord(long number) const {
     std::string record(kRecordLength, ' ');
-    if (number < 1) {
+    // Beyond the end (checked before multiplying, which could wrap round).
+    if (number < 1 || static_cast<std::size_t>(number - 1) >= content_.size() / kRecordLength + 1) {
         return record;
     }
     std::size_t start = static_cast<std::size_t>(number - 1) * kRecordLength;

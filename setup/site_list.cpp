@@ -35,21 +35,75 @@ float singleCoordinate(const std::string& text, bool& damaged) {
     return static_cast<float>(value > largest ? largest : (value < -largest ? -largest : value));
 }
 
-/// The text of a damaged entry as it stands in the content, from its first
-/// field to the end of its last one. Where the content ended inside the
-/// entry, it is completed as it was read, so that the entries written after
-/// it stay entries: a quoted field left open is closed, and a latitude that
-/// was missing (kept as 0) is written as 0.
-std::string entryText(const std::string& content, std::size_t start, std::size_t end,
-                      bool latitudeRead) {
-    std::string text = content.substr(start, end - start);
+/// The three fields of one entry as read; fields the content did not hold
+/// are empty and not counted.
+struct EntryFields {
+    std::string name, longitude, latitude;
+    int count = 0;
+    std::size_t start = 0, end = 0; ///< where the fields stand in the content
+};
+
+EntryFields readEntryFields(platform::FieldReader& reader) {
+    EntryFields fields;
+    fields.start = reader.nextFieldOffset();
+    for (std::string* field : {&fields.name, &fields.longitude, &fields.latitude}) {
+        if (reader.atEnd()) {
+            break;
+        }
+        *field = reader.readText();
+        ++fields.count;
+    }
+    fields.end = reader.lastFieldEnd();
+    return fields;
+}
+
+/// The entry the fields make; `damaged` set as singleCoordinate says.
+SiteEntry entryOf(const EntryFields& fields, bool& damaged) {
+    SiteEntry entry;
+    entry.name = siteName(fields.name);
+    if (fields.count >= 2) {
+        entry.longitude = singleCoordinate(fields.longitude, damaged);
+    }
+    if (fields.count >= 3) {
+        entry.latitude = singleCoordinate(fields.latitude, damaged);
+    }
+    return entry;
+}
+
+/// True when `text`, as one line of the list followed by another entry,
+/// reads back as `entry` (damaged as it is) and leaves that entry whole.
+bool readsBackAs(const std::string& text, const SiteEntry& entry) {
+    platform::FieldReader reader(text + "\r\n\"next\",1,2\r\n");
+    bool damaged = false;
+    const SiteEntry back = entryOf(readEntryFields(reader), damaged);
+    bool nextDamaged = false;
+    const EntryFields next = readEntryFields(reader);
+    const SiteEntry after = entryOf(next, nextDamaged);
+    return damaged && back.name == entry.name && back.longitude == entry.longitude &&
+           back.latitude == entry.latitude && next.count == 3 && after.name == siteName("next") &&
+           after.longitude == 1 && after.latitude == 2 && reader.atEnd();
+}
+
+/// The text a damaged entry is written back as: as it stands in the content,
+/// from its first field to the end of its last one. Where the content ended
+/// inside the entry it is completed as it was read (a quoted field left open
+/// closed, a missing latitude, kept as 0, written as 0). Only when that
+/// would not read back as the same entry (an empty field at its end, a line
+/// end inside a field) are its three field texts written, each quoted.
+std::string damagedEntryText(const std::string& content, const EntryFields& fields,
+                             const SiteEntry& entry) {
+    std::string text = content.substr(fields.start, fields.end - fields.start);
     if (std::count(text.begin(), text.end(), '"') % 2 != 0) {
         text += '"';
     }
-    if (!latitudeRead) {
+    if (fields.count < 3) {
         text += ",0";
     }
-    return text;
+    if (readsBackAs(text, entry)) {
+        return text;
+    }
+    return common::quotedFieldText(fields.name) + "," + common::quotedFieldText(fields.longitude) +
+           "," + common::quotedFieldText(fields.count < 3 ? "0" : fields.latitude);
 }
 
 } // namespace
@@ -70,22 +124,13 @@ SiteList readSiteList(const std::string& content) {
     SiteList list;
     platform::FieldReader reader(content);
     while (list.entriesRead < kSiteCount && !reader.atEnd()) {
-        SiteEntry& entry = list.entries[static_cast<std::size_t>(list.entriesRead)];
-        const std::size_t start = reader.nextFieldOffset();
+        const EntryFields fields = readEntryFields(reader);
         bool damaged = false;
-        bool latitudeRead = false;
-        entry.name = siteName(reader.readText());
-        ++list.entriesRead;
-        if (!reader.atEnd()) {
-            entry.longitude = singleCoordinate(reader.readText(), damaged);
-            if (!reader.atEnd()) {
-                entry.latitude = singleCoordinate(reader.readText(), damaged);
-                latitudeRead = true;
-            }
-        }
+        SiteEntry entry = entryOf(fields, damaged);
         if (damaged) {
-            entry.damagedText = entryText(content, start, reader.lastFieldEnd(), latitudeRead);
+            entry.damagedText = damagedEntryText(content, fields, entry);
         }
+        list.entries[static_cast<std::size_t>(list.entriesRead++)] = std::move(entry);
     }
     return list;
 }

@@ -172,6 +172,8 @@ TEST_F(InScratchDirectory, RecordsAreReadByNumberAndPaddedWithBlanks) {
     EXPECT_EQ(file.readRecord(3), "short" + std::string(67, ' '));
     EXPECT_EQ(file.readRecord(4), std::string(72, ' '));
     EXPECT_EQ(file.readRecord(0), std::string(72, ' '));
+    // A number whose offset wraps round the machine's words is beyond the end too.
+    EXPECT_EQ(file.readRecord(256204778801521552L), std::string(72, ' '));
     // A missing record file is created empty.
     RecordFile created = RecordFile::open("dati.vsk");
     EXPECT_TRUE(fs::exists("dati.vsk"));

@@ -80,7 +80,10 @@ TEST(SiteList, ADamagedEntryKeepsTheTextItWasReadWith) {
         {"\"Nan\", NaN ,41.9\n\"Next\",1,2", "\"Nan\", NaN ,41.9"},
         {"\"Inf\",12,-Infinity", "\"Inf\",12,-Infinity"},
         {"\"No latitude\",nan", "\"No latitude\",nan,0"}, // the 0 it was read as
-        {"\"Open\",1e39,\"5", "\"Open\",1e39,\"5\""}, // closed where the file ended
+        {"\"Open\",1e39,\"5", "\"Open\",1e39,\"5\""},     // closed where the file ended
+        // An empty field at the line's end would take the next entry's name:
+        // the three texts are written quoted.
+        {",+inf,,,", "\"\",\"+inf\",\"\""},
         {"\"Sound\",1,2\r\n", ""},
         {"\"Banana\",banana,3\r\n", ""}, // no number at all: read as 0, as designed
     };
