@@ -12,6 +12,7 @@ packages=(
   kstars-data
   libnetcdf-dev gmt-gshhg-low libxml2-dev nlohmann-json3-dev
   libcairo2-dev fonts-dejavu-core poppler-utils xvfb x11-utils libx11-dev
+  strace xdotool
 )
 
 # One query for all of them: this runs before every `make run`. dpkg-query
