@@ -10,8 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <fstream>
@@ -238,6 +241,49 @@ TEST(FileRules, ALinkIsFollowedOnlyToARegularFile) {
     }
     // Every case but the device runs for any user.
     EXPECT_GE(casesRun, static_cast<int>(std::size(kAccesses) * (std::size(kKinds) - 1)));
+}
+
+/// Files of the process may grow to `bytes` at most while it lives, as on a
+/// disk that fills up (a write beyond fails with EFBIG instead of a signal).
+class DiskFullAfter {
+  public:
+    explicit DiskFullAfter(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = previous_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~DiskFullAfter() {
+        ::setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousSignal_);
+    }
+
+  private:
+    rlimit previous_{};
+    void (*previousSignal_)(int) = nullptr;
+};
+
+TEST(FileRules, AWriteThatFailsLeavesNothingItBegan) {
+    RunAndOutside dirs;
+    std::ofstream("LOCALITA.ITA", std::ios::binary) << "the old list";
+    testing::HeadlessMachine h;
+    h.machine.print("a screen to save");
+    {
+        const DiskFullAfter full(100);
+        EXPECT_THROW(h.machine.saveDisplay("temp.tmp"), FileError);
+        EXPECT_THROW(h.machine.rewriteFile("LOCALITA.ITA", std::string(1000, 'x')), FileError);
+        try {
+            writeWholeFile("PRINTER.PRN", std::string(1000, 'x'));
+            ADD_FAILURE() << "a write beyond the disk's room succeeded";
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.reason, "the file is too large");
+        }
+    }
+    // No save begun, no temporary of the rewrite; the old list whole.
+    const std::map<std::string, std::string> expected{
+        {"LOCALITA.ITA", "file the old list"}, {"PRINTER.PRN", "file " + std::string(100, 'x')}};
+    EXPECT_EQ(snapshotOf(dirs.run()), expected);
 }
 
 } // namespace

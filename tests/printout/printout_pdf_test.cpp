@@ -175,11 +175,14 @@ TEST_F(PrintoutPdf, VeskPrintConvertsACaptureFile) {
                                                 "Efooter\x1b"
                                                 "F\fsecond\r\n\f";
     const fs::path pdf = folder_ / "out.pdf";
+    // What a run killed while writing the document left beside it.
+    std::ofstream(folder_ / ".out.pdf.a1B2c3") << "%PDF-1.5 cut short";
     const std::string tool = VESK_PRINT_TOOL;
     EXPECT_EQ(std::system(
                   (tool + " '" + capture.string() + "' '" + pdf.string() + "' >/dev/null").c_str()),
               0);
     EXPECT_EQ(render(pdf).size(), 2u) << "one page for each form feed";
+    EXPECT_FALSE(fs::exists(folder_ / ".out.pdf.a1B2c3"));
     // A missing capture, and a bad command line.
     EXPECT_EQ(WEXITSTATUS(std::system((tool + " /nonexistent/capture x.pdf 2>/dev/null").c_str())),
               1);

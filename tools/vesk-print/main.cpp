@@ -25,6 +25,8 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stderr);
         return 2;
     }
+    // What a run killed in the middle of writing this PDF left beside it.
+    vesk::platform::removeStaleRewrites(argv[2]);
     try {
         // A FIFO, a device or a directory is no capture; nor is a file
         // larger than any printout.
