@@ -70,18 +70,33 @@ SiteEntry entryOf(const EntryFields& fields, bool& damaged) {
     return entry;
 }
 
-/// True when `text`, as one line of the list followed by another entry,
-/// reads back as `entry` (damaged as it is) and leaves that entry whole.
+/// True when `text`, as a line of the list, reads back as `entry` (damaged
+/// as it is) both as the last line of the list and followed by another
+/// entry, which it leaves whole.
 bool readsBackAs(const std::string& text, const SiteEntry& entry) {
-    platform::FieldReader reader(text + "\r\n\"next\",1,2\r\n");
-    bool damaged = false;
-    const SiteEntry back = entryOf(readEntryFields(reader), damaged);
-    bool nextDamaged = false;
-    const EntryFields next = readEntryFields(reader);
-    const SiteEntry after = entryOf(next, nextDamaged);
-    return damaged && back.name == entry.name && back.longitude == entry.longitude &&
-           back.latitude == entry.latitude && next.count == 3 && after.name == siteName("next") &&
-           after.longitude == 1 && after.latitude == 2 && reader.atEnd();
+    for (const bool last : {true, false}) {
+        platform::FieldReader reader(text + (last ? "\r\n" : "\r\n\"next\",1,2\r\n"));
+        bool damaged = false;
+        const EntryFields fields = readEntryFields(reader);
+        const SiteEntry back = entryOf(fields, damaged);
+        if (!damaged || fields.count != 3 || back.name != entry.name ||
+            back.longitude != entry.longitude || back.latitude != entry.latitude) {
+            return false;
+        }
+        if (!last) {
+            bool nextDamaged = false;
+            const EntryFields next = readEntryFields(reader);
+            const SiteEntry after = entryOf(next, nextDamaged);
+            if (next.count != 3 || after.name != siteName("next") || after.longitude != 1 ||
+                after.latitude != 2) {
+                return false;
+            }
+        }
+        if (!reader.atEnd()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 /// The text a damaged entry is written back as: as it stands in the content,
@@ -102,8 +117,16 @@ std::string damagedEntryText(const std::string& content, const EntryFields& fiel
     if (readsBackAs(text, entry)) {
         return text;
     }
-    return common::quotedFieldText(fields.name) + "," + common::quotedFieldText(fields.longitude) +
-           "," + common::quotedFieldText(fields.count < 3 ? "0" : fields.latitude);
+    // In a coordinate a quote or a line end ends the number as a single
+    // quote does, where a blank would be skipped.
+    const auto quotedCoordinate = [](std::string field) {
+        std::replace_if(
+            field.begin(), field.end(), [](char c) { return c == '"' || c == '\r' || c == '\n'; },
+            '\'');
+        return "\"" + field + "\"";
+    };
+    return common::quotedFieldText(fields.name) + "," + quotedCoordinate(fields.longitude) + "," +
+           quotedCoordinate(fields.count < 3 ? "0" : fields.latitude);
 }
 
 } // namespace

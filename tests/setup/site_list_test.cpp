@@ -175,6 +175,8 @@ TEST(SiteSource, RefusesFaultyLines) {
         "Rome | 1E1 | 41.9\n",         // not plain decimal
         "Rome | 180.01 | 41.9\n",      // longitude out of range
         "Rome | 12.5 | -90.5\n",       // latitude out of range
+        "Rome | 12.5 | -nan\n",        // not a number
+        "Rome | inf | 41.9\n",         // infinite
     };
     for (const std::string& text : cases) {
         EXPECT_THROW(vesk::tools::readSiteSource(text), vesk::tools::SiteSourceError) << text;
