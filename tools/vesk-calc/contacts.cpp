@@ -30,26 +30,6 @@ constexpr double largestDeltaTSeconds = 1e6;
 constexpr double contactPressure = 1013.0;
 constexpr double contactTemperature = 10.0;
 
-const char* lunarEventName(eclipse::LunarEvent event) {
-    switch (event) {
-    case eclipse::LunarEvent::penumbralBegin:
-        return "penumbralBegin";
-    case eclipse::LunarEvent::partialBegin:
-        return "partialBegin";
-    case eclipse::LunarEvent::totalBegin:
-        return "totalBegin";
-    case eclipse::LunarEvent::maximum:
-        return "maximum";
-    case eclipse::LunarEvent::totalEnd:
-        return "totalEnd";
-    case eclipse::LunarEvent::partialEnd:
-        return "partialEnd";
-    case eclipse::LunarEvent::penumbralEnd:
-        break;
-    }
-    return "penumbralEnd";
-}
-
 /// The columns of a row, as the table's header and the JSON's keys name them.
 const std::vector<std::string> columns = {
     "event",   "jde",       "year",        "month",     "day",           "hourUt", "altitude",
@@ -213,7 +193,7 @@ int runContacts(const Arguments& all) {
                     // horizon, 34' of refraction there (as for the Sun).
                     const double radius =
                         l->shadow.moonRadius.value(c.hours) * 180.0 / std::numbers::pi;
-                    addEvent(rows, lunarEventName(c.event), c.jdTt, c.jdUt, sky.altitude,
+                    addEvent(rows, eclipse::lunarEventName(c.event), c.jdTt, c.jdUt, sky.altitude,
                              sky.azimuth, "", "", source, l->shadow.deltaTSeconds,
                              sky.trueAltitude + radius + 34.0 / 60.0 >= 0);
                 }

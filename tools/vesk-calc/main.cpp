@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
 
 namespace vesk::calc {
@@ -84,6 +85,15 @@ long long parseIntegerInRange(const std::string& text, const std::string& what, 
 std::string trimRight(const std::string& text) {
     std::size_t end = text.find_last_not_of(' ');
     return end == std::string::npos ? std::string() : text.substr(0, end + 1);
+}
+
+void writeOutputFile(const std::string& name, const std::string& text) {
+    std::ofstream out(name, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (!out) {
+        throw UsageError{"cannot write " + name};
+    }
 }
 
 void writeRow(const std::vector<std::string>& fields) {

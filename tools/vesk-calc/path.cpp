@@ -8,7 +8,6 @@
 #include "eclipse_geometry/path_maps.hpp"
 #include "eclipse_geometry/path_table.hpp"
 
-#include <fstream>
 #include <iostream>
 #include <string>
 
@@ -19,15 +18,6 @@ namespace {
 /// The largest T.D.T. - U.T. accepted, seconds, and the hours it moves U.T.
 constexpr double largestDeltaTSeconds = 1e6;
 constexpr double largestHourShift = largestDeltaTSeconds / 3600.0;
-
-void writeFile(const std::string& name, const std::string& text) {
-    std::ofstream out(name, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out) {
-        throw UsageError{"cannot write " + name};
-    }
-}
 
 int runPath(const Arguments& args) {
     Arguments values;
@@ -81,10 +71,10 @@ int runPath(const Arguments& args) {
     if (!kmlFile.empty() || !geojsonFile.empty()) {
         const eclipse::PathCurves curves = eclipse::pathCurvesOf(computed->elements.elements);
         if (!kmlFile.empty()) {
-            writeFile(kmlFile, eclipse::pathKml(computed->path, &curves));
+            writeOutputFile(kmlFile, eclipse::pathKml(computed->path, &curves));
         }
         if (!geojsonFile.empty()) {
-            writeFile(geojsonFile, eclipse::pathGeoJson(computed->path, &curves));
+            writeOutputFile(geojsonFile, eclipse::pathGeoJson(computed->path, &curves));
         }
     }
     std::cout << eclipse::pathTableText(computed->path);

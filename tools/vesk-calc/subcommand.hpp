@@ -58,5 +58,8 @@ using platform::shortestNumber;
 std::string trimRight(const std::string& text);
 /// Writes the fields joined by tabs and a line feed to standard output.
 void writeRow(const std::vector<std::string>& fields);
+/// Writes `text` to the file the user named (--kml, --geojson, --ics);
+/// UsageError "cannot write NAME" when it cannot be written whole.
+void writeOutputFile(const std::string& name, const std::string& text);
 
 } // namespace vesk::calc

@@ -19,7 +19,6 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -119,26 +118,6 @@ const char* lunarEventWords(eclipse::LunarEvent event) {
         break;
     }
     return "Penumbral phase ends";
-}
-
-const char* lunarEventName(eclipse::LunarEvent event) {
-    switch (event) {
-    case eclipse::LunarEvent::penumbralBegin:
-        return "penumbralBegin";
-    case eclipse::LunarEvent::partialBegin:
-        return "partialBegin";
-    case eclipse::LunarEvent::totalBegin:
-        return "totalBegin";
-    case eclipse::LunarEvent::maximum:
-        return "maximum";
-    case eclipse::LunarEvent::totalEnd:
-        return "totalEnd";
-    case eclipse::LunarEvent::partialEnd:
-        return "partialEnd";
-    case eclipse::LunarEvent::penumbralEnd:
-        break;
-    }
-    return "penumbralEnd";
 }
 
 const char* phaseWords(eclipse::MoonPhase phase) {
@@ -242,7 +221,7 @@ void addLunarEclipse(const eclipse::LunarElements& l, const eclipse::ObservingSi
         description += std::string(lunarEventWords(contact.event)) + " " + clockOf(contact.jdUt) +
                        " U.T., Moon " + wholeDegrees(sky.altitude) + "\u00b0\n";
         rows.push_back(
-            {"lunarEclipse", lunarEventName(contact.event), contact.jdUt,
+            {"lunarEclipse", eclipse::lunarEventName(contact.event), contact.jdUt,
              shortestNumber(sky.altitude),
              contact.event == eclipse::LunarEvent::maximum
                  ? shortestNumber(c.umbralMagnitude > 0 ? c.umbralMagnitude : c.penumbralMagnitude)
@@ -260,15 +239,6 @@ void addLunarEclipse(const eclipse::LunarElements& l, const eclipse::ObservingSi
                   penumbral ? "penumbral " : "",
                   penumbral ? c.penumbralMagnitude : c.umbralMagnitude);
     events.push_back({uidOf("lunar-eclipse", first, site), first, last, summary, description});
-}
-
-void writeFile(const std::string& name, const std::string& text) {
-    std::ofstream out(name, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out) {
-        throw UsageError{"cannot write " + name};
-    }
 }
 
 int runCalendar(const Arguments& all) {
@@ -331,7 +301,7 @@ int runCalendar(const Arguments& all) {
                      [](const auto& a, const auto& b) { return a.startJdUt < b.startJdUt; });
     if (!icsFile.empty()) {
         const double now = static_cast<double>(std::time(nullptr)) / 86400.0 + 2440587.5;
-        writeFile(icsFile, icalendarText(events, now));
+        writeOutputFile(icsFile, icalendarText(events, now));
     }
     writeRow({"kind", "event", "year", "month", "day", "hourUt", "altitude", "magnitude",
               "obscuration"});
