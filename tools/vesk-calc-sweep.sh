@@ -2,7 +2,7 @@
 # tools/vesk-calc-digest.sh share: the argument lists of every part, one call
 # a line, and their runner. Sourced, not run.
 #
-# Parts: the eclipses of every year (Sun and Moon), 3600 months of phases
+# Its parts: the eclipses of every year (Sun and Moon), 3600 months of phases
 # (1900-2199), 10,000 sky moments, 100,000 dates each way (jd and caldate),
 # ΔT, Easter and sidereal time over 2,000 inputs each (misc), the path of
 # every central solar eclipse of NASA's catalog 1701-2200 (tests/reference)
