@@ -116,32 +116,20 @@ BesselianPolynomials fitBesselianElements(const PlacesAt& placesAt, double refer
         tanF1.push_back(e.tanF1);
         tanF2.push_back(e.tanF2);
     }
-    BesselianPolynomials best;
-    for (int degree = firstDegree; degree <= std::min(largestDegree, fitInstants - 1); ++degree) {
-        BesselianPolynomials p;
-        p.referenceJdTt = referenceJdTt;
-        p.halfSpanHours = halfSpanHours;
-        p.deltaTSeconds = deltaTSeconds;
-        p.degree = degree;
-        p.x = fitAtChebyshevNodes(x, halfSpanHours, degree);
-        p.y = fitAtChebyshevNodes(y, halfSpanHours, degree);
-        p.residualXY = std::max(largestResidual(p.x, x, halfSpanHours),
-                                largestResidual(p.y, y, halfSpanHours));
-        if (degree == firstDegree || p.residualXY < best.residualXY) {
-            p.z = fitAtChebyshevNodes(z, halfSpanHours, degree);
-            p.d = fitAtChebyshevNodes(d, halfSpanHours, degree);
-            p.mu = fitAtChebyshevNodes(mu, halfSpanHours, degree);
-            p.l1 = fitAtChebyshevNodes(l1, halfSpanHours, degree);
-            p.l2 = fitAtChebyshevNodes(l2, halfSpanHours, degree);
-            p.tanF1 = fitAtChebyshevNodes(tanF1, halfSpanHours, degree);
-            p.tanF2 = fitAtChebyshevNodes(tanF2, halfSpanHours, degree);
-            best = p;
-        }
-        if (best.residualXY < largestFitResidual) {
-            break;
-        }
-    }
-    return best;
+    BesselianPolynomials blank;
+    blank.referenceJdTt = referenceJdTt;
+    blank.halfSpanHours = halfSpanHours;
+    blank.deltaTSeconds = deltaTSeconds;
+    return fitRaisingDegree(x, y, halfSpanHours, firstDegree, largestDegree, largestFitResidual,
+                            blank, [&](BesselianPolynomials& p) {
+                                p.z = fitAtChebyshevNodes(z, halfSpanHours, p.degree);
+                                p.d = fitAtChebyshevNodes(d, halfSpanHours, p.degree);
+                                p.mu = fitAtChebyshevNodes(mu, halfSpanHours, p.degree);
+                                p.l1 = fitAtChebyshevNodes(l1, halfSpanHours, p.degree);
+                                p.l2 = fitAtChebyshevNodes(l2, halfSpanHours, p.degree);
+                                p.tanF1 = fitAtChebyshevNodes(tanF1, halfSpanHours, p.degree);
+                                p.tanF2 = fitAtChebyshevNodes(tanF2, halfSpanHours, p.degree);
+                            });
 }
 
 } // namespace vesk::eclipse

@@ -145,32 +145,21 @@ LunarPolynomials fitLunarShadow(const PlacesAt& placesAt, double referenceJdTt,
         dec.push_back(p.moonDeclination);
         unwrapped(sidereal, p.siderealTime);
     }
-    LunarPolynomials best;
-    for (int degree = firstDegree; degree <= std::min(largestDegree, fitInstants - 1); ++degree) {
-        LunarPolynomials f;
-        f.referenceJdTt = referenceJdTt;
-        f.halfSpanHours = halfSpanHours;
-        f.deltaTSeconds = deltaTSeconds;
-        f.degree = degree;
-        f.x = fitAtChebyshevNodes(x, halfSpanHours, degree);
-        f.y = fitAtChebyshevNodes(y, halfSpanHours, degree);
-        f.residualXY = std::max(largestResidual(f.x, x, halfSpanHours),
-                                largestResidual(f.y, y, halfSpanHours));
-        if (degree == firstDegree || f.residualXY < best.residualXY) {
-            f.penumbra = fitAtChebyshevNodes(penumbra, halfSpanHours, degree);
-            f.umbra = fitAtChebyshevNodes(umbra, halfSpanHours, degree);
-            f.moonRadius = fitAtChebyshevNodes(moonRadius, halfSpanHours, degree);
-            f.moonParallax = fitAtChebyshevNodes(parallax, halfSpanHours, degree);
-            f.moonRightAscension = fitAtChebyshevNodes(ra, halfSpanHours, degree);
-            f.moonDeclination = fitAtChebyshevNodes(dec, halfSpanHours, degree);
-            f.siderealTime = fitAtChebyshevNodes(sidereal, halfSpanHours, degree);
-            best = f;
-        }
-        if (best.residualXY < largestResidualRadians) {
-            break;
-        }
-    }
-    return best;
+    LunarPolynomials blank;
+    blank.referenceJdTt = referenceJdTt;
+    blank.halfSpanHours = halfSpanHours;
+    blank.deltaTSeconds = deltaTSeconds;
+    return fitRaisingDegree(
+        x, y, halfSpanHours, firstDegree, largestDegree, largestResidualRadians, blank,
+        [&](LunarPolynomials& f) {
+            f.penumbra = fitAtChebyshevNodes(penumbra, halfSpanHours, f.degree);
+            f.umbra = fitAtChebyshevNodes(umbra, halfSpanHours, f.degree);
+            f.moonRadius = fitAtChebyshevNodes(moonRadius, halfSpanHours, f.degree);
+            f.moonParallax = fitAtChebyshevNodes(parallax, halfSpanHours, f.degree);
+            f.moonRightAscension = fitAtChebyshevNodes(ra, halfSpanHours, f.degree);
+            f.moonDeclination = fitAtChebyshevNodes(dec, halfSpanHours, f.degree);
+            f.siderealTime = fitAtChebyshevNodes(sidereal, halfSpanHours, f.degree);
+        });
 }
 
 LunarCircumstances lunarCircumstances(const LunarPolynomials& s) {

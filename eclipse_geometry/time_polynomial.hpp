@@ -3,6 +3,7 @@
 // polynomial in powers of the time as the canons publish it.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 namespace vesk::eclipse {
@@ -31,5 +32,34 @@ TimePolynomial fitAtChebyshevNodes(const std::vector<double>& values, double hal
 
 /// The largest |p(t_j) - values[j]| over the nodes t_j of the fit.
 double largestResidual(const TimePolynomial& p, const std::vector<double>& values, double halfSpan);
+
+/// The fit of a set of polynomials with the least degree from `firstDegree`
+/// up to `largestDegree` (and below the number of samples) whose x and y fit
+/// the samples within `limit`, or else the closest fit tried. `blank` holds
+/// the set's other fields; the set has members degree, x, y and residualXY;
+/// `fitRest(set)` fits its other polynomials, once for each degree kept.
+template <typename Set, typename FitRest>
+Set fitRaisingDegree(const std::vector<double>& x, const std::vector<double>& y, double halfSpan,
+                     int firstDegree, int largestDegree, double limit, const Set& blank,
+                     FitRest fitRest) {
+    const int highest = std::min(largestDegree, static_cast<int>(x.size()) - 1);
+    Set best = blank;
+    for (int degree = firstDegree; degree <= highest; ++degree) {
+        Set f = blank;
+        f.degree = degree;
+        f.x = fitAtChebyshevNodes(x, halfSpan, degree);
+        f.y = fitAtChebyshevNodes(y, halfSpan, degree);
+        f.residualXY =
+            std::max(largestResidual(f.x, x, halfSpan), largestResidual(f.y, y, halfSpan));
+        if (degree == firstDegree || f.residualXY < best.residualXY) {
+            fitRest(f);
+            best = f;
+        }
+        if (best.residualXY < limit) {
+            break;
+        }
+    }
+    return best;
+}
 
 } // namespace vesk::eclipse
