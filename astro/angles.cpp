@@ -1,3 +1,4 @@
+// Angles, their reductions and their hours-minutes-seconds; see angles.hpp.
 #include "astro/angles.hpp"
 
 #include <cmath>
@@ -11,6 +12,14 @@ double degToRadShortPi(double degrees) {
 double reduceAngleShortPi(double radians) {
     const double a = radians / kShortTwoPi;
     return (a - std::floor(a)) * kShortTwoPi;
+}
+
+double reducedRadiansShortPi(double degrees) {
+    return reduceAngleShortPi(degToRadShortPi(degrees));
+}
+
+double arcsecondsToRadiansShortPi(double arcseconds) {
+    return degToRadShortPi(arcseconds / 3600.0);
 }
 
 double reduceDegrees(double degrees) {
@@ -64,6 +73,24 @@ double arcSineShortPi(double x) {
         return x > 0.0 ? kShortPi / 2.0 : -kShortPi / 2.0;
     }
     return std::atan(x / std::sqrt(1.0 - x * x));
+}
+
+HoursMinutesSeconds radiansToHms(double radians) {
+    const double d = radToDeg(radians);
+    HoursMinutesSeconds hms;
+    hms.hours = std::trunc(d / 15.0);
+    const double minutes = (d / 15.0 - hms.hours) * 60.0;
+    hms.minutes = std::trunc(minutes);
+    hms.seconds = (minutes - hms.minutes) * 60.0;
+    return hms;
+}
+
+HoursMinutesSeconds splitRightAscension(double degrees) {
+    HoursMinutesSeconds parts;
+    parts.hours = std::trunc(degrees / 15);
+    parts.minutes = std::trunc((degrees - 15 * parts.hours) * 4);
+    parts.seconds = std::trunc((degrees - 15 * parts.hours - parts.minutes / 4) * 3600 / 15);
+    return parts;
 }
 
 } // namespace vesk::astro

@@ -1,7 +1,8 @@
 // Angles and their reductions: degrees and radians, one turn, the full-circle
-// arctangent and the arcsine as the suite computes them. The plain forms use
-// pi as arctangent(1) x 4; the variants the eclipse routines keep, with pi
-// written to 15 digits (3.14159265358979), are named apart.
+// arctangent and the arcsine as the suite computes them, and angles as hours,
+// minutes and seconds. The plain forms use pi as arctangent(1) x 4; the
+// variants the eclipse routines keep, with pi written to 15 digits
+// (3.14159265358979), are named apart.
 //
 // The plain conversions and reductions are inline: the phase and distance
 // series call them many times for every instant they compute.
@@ -54,6 +55,14 @@ inline double reducedRadians(double degrees) {
 /// degToRad(180) is kPi).
 double degToRadShortPi(double degrees);
 
+/// Degrees to radians reduced to one turn, both with kShortPi:
+/// reduceAngleShortPi(degToRadShortPi(degrees)), the form of every mean
+/// element and perturbation argument of the eclipse routines.
+double reducedRadiansShortPi(double degrees);
+
+/// Arcseconds to radians with kShortPi: degToRadShortPi(arcseconds / 3600).
+double arcsecondsToRadiansShortPi(double arcseconds);
+
 /// Radians reduced to one turn [0, kShortTwoPi) by the fraction of turns:
 /// a = radians / kShortTwoPi, then (a - floor(a)) x kShortTwoPi. Unlike
 /// reduceAngle it divides by the written turn and multiplies the fraction
@@ -89,5 +98,24 @@ double arcSine(double s);
 /// arcSine as the eclipse routines write it: for |x| >= 1 the limit
 /// +-kShortPi / 2 (not kPi / 2) on x's side, and 0 for NaN.
 double arcSineShortPi(double x);
+
+/// An angle as time, 15 degrees an hour: hours, minutes and seconds.
+struct HoursMinutesSeconds {
+    double hours = 0;   ///< whole hours, truncated toward zero
+    double minutes = 0; ///< whole minutes, truncated toward zero
+    double seconds = 0; ///< seconds, with their fraction or truncated as the routine says
+};
+
+/// `radians` as time: hours d/15 truncated (d the angle in degrees), minutes
+/// the rest x 60 truncated, and seconds what remains x 60, with its fraction
+/// (the sidereal time of the sky view).
+HoursMinutesSeconds radiansToHms(double radians);
+
+/// A right ascension in `degrees` as whole hours, minutes and seconds, each
+/// truncated: hours degrees/15, minutes (degrees - 15 h) x 4, seconds
+/// (degrees - 15 h - m/4) x 3600/15 (359.999 degrees is 23h 59m 59s; exactly
+/// 360 is 24h 0m 0s). Unlike radiansToHms it takes degrees, works from the
+/// degrees left after each part, and drops the seconds' fraction.
+HoursMinutesSeconds splitRightAscension(double degrees);
 
 } // namespace vesk::astro

@@ -1,3 +1,4 @@
+// The date structures and year numberings; see dates.hpp.
 #include "astro/dates.hpp"
 
 namespace vesk::astro {

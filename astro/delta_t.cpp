@@ -1,3 +1,4 @@
+// T.D.T. - U.T. of a year; see delta_t.hpp.
 #include "astro/delta_t.hpp"
 
 #include <array>

@@ -1,3 +1,4 @@
+// The Julian day and the calendar; see julian_day.hpp.
 #include "astro/julian_day.hpp"
 
 #include <cmath>

@@ -1,13 +1,23 @@
 // The Julian day and the calendar: a civil date to its Julian day, and a
 // Julian day back to its date by the two rounding rules the suite keeps (the
 // tools' floor rule with single-precision constants, the eclipse routines'
-// truncation rule with the written constants). The Julian calendar holds
-// before 15 October 1582, the Gregorian calendar from then on.
+// truncation rule with the written constants), and the Julian centuries of
+// the series. The Julian calendar holds before 15 October 1582, the
+// Gregorian calendar from then on.
 #pragma once
 
 #include "astro/dates.hpp"
 
 namespace vesk::astro {
+
+/// Julian centuries of 36525 days from 1900 January 0.5 (Julian day 2415020)
+/// to `julianDay`: (julianDay - 2415020) / 36525, the time argument T of the
+/// suite's mean elements and of its sidereal time (Meeus, Astronomical
+/// Formulae for Calculators, the epoch 1900 January 0.5 of its series).
+/// Julian day 2451545 (2000 January 1.5) is exactly 1.
+constexpr double julianCenturiesSince1900(double julianDay) {
+    return (julianDay - 2415020.0) / 36525.0;
+}
 
 /// The Julian day (days, from noon) of the date and time of day of `moment`
 /// (its julianDay is not used). The dates 5-14 October 1582 are read in the

@@ -1,3 +1,4 @@
+// The rules a typed date is tested against; see date_rules.hpp.
 #include "calendar/date_rules.hpp"
 
 #include "astro/dates.hpp"

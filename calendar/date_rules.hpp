@@ -1,3 +1,6 @@
+// The rules a typed date is tested against (day and month ranges, the
+// calendar's days, the year range), in the order they are tested, and the
+// accepted Julian days.
 #pragma once
 
 #include <cstdint>

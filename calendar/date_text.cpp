@@ -1,3 +1,4 @@
+// Typed date and time texts read into their parts; see date_text.hpp.
 #include "calendar/date_text.hpp"
 
 #include <cmath>

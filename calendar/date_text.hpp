@@ -1,3 +1,5 @@
+// Typed date and time texts ("DD/MM/YYYY", "HH:MM:SS") read into their parts
+// with the reason a text is refused, and the default text of a date.
 #pragma once
 
 #include "calendar/date_rules.hpp"

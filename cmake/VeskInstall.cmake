@@ -26,11 +26,18 @@ install(CODE "
   configure_file(\"${PROJECT_SOURCE_DIR}/data/desktop/vesk.desktop.in\"
                  \"${PROJECT_BINARY_DIR}/vesk.desktop\" @ONLY)")
 install(FILES ${PROJECT_BINARY_DIR}/vesk.desktop DESTINATION share/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/data/desktop/vesk.metainfo.xml DESTINATION share/metainfo)
+# The credits (every outside source and its licence); the Debian package
+# installs them as its copyright file instead.
+option(VESK_INSTALL_CREDITS "Install CREDITS in share/doc/vesk" ON)
+if(VESK_INSTALL_CREDITS)
+  install(FILES ${PROJECT_SOURCE_DIR}/CREDITS DESTINATION share/doc/vesk)
+endif()
 if(TARGET vesk_icon_files)
-  install(FILES ${PROJECT_BINARY_DIR}/icons/vesk-256.png
-          DESTINATION share/icons/hicolor/256x256/apps RENAME vesk.png)
-  install(FILES ${PROJECT_BINARY_DIR}/icons/vesk-48.png
-          DESTINATION share/icons/hicolor/48x48/apps RENAME vesk.png)
+  foreach(size 48 128 256)
+    install(FILES ${PROJECT_BINARY_DIR}/icons/vesk-${size}.png
+            DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME vesk.png)
+  endforeach()
 endif()
 
 install(FILES ${PROJECT_SOURCE_DIR}/docs/man/vesk.1 ${PROJECT_SOURCE_DIR}/docs/man/vesk-script.1

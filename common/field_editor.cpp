@@ -1,6 +1,7 @@
+// The field editor: typing, editing and leaving a field; see field_editor.hpp.
 #include "common/field_editor.hpp"
 
-#include "common/templates.hpp"
+#include "common/number_templates.hpp"
 #include "platform/machine.hpp"
 
 #include <optional>
@@ -53,6 +54,11 @@ void displayField(FieldEditor& e) {
     writeAt(e, e.column, e.buffer);
     e.machine.setForeground(e.insertMode ? Colour::lightRed : Colour::cyan);
     writeAt(e, e.column + e.position - 1, e.buffer.substr(e.position - 1, 1));
+    if (e.options.lineBreakAfterWrites) {
+        // The text cursor, where a program shows it (setup), waits under the
+        // field's cursor cell, not at the start of the row the write broke to.
+        e.machine.locate(e.row, e.column + e.position - 1);
+    }
 }
 
 void removeAtPosition(FieldEditor& e) {

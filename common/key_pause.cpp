@@ -1,3 +1,4 @@
+// A pause that a key press ends early; see key_pause.hpp.
 #include "common/key_pause.hpp"
 
 #include "platform/machine.hpp"

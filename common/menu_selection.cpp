@@ -1,3 +1,4 @@
+// The two-part selection loop of the VGA menus; see menu_selection.hpp.
 #include "common/menu_selection.hpp"
 
 #include "common/mouse.hpp"

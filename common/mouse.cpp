@@ -1,3 +1,4 @@
+// The mouse driver calls the programs make; see mouse.hpp.
 #include "common/mouse.hpp"
 
 #include "platform/machine.hpp"

@@ -8,7 +8,7 @@ namespace vesk::common {
 
 void printRecords(ProgramFrame& frame, long endRecord, long firstRecord,
                   const std::string& fileName) {
-    const platform::RecordFile records = viewer::openRecords(fileName);
+    const platform::RecordFile records = viewer::openRecords(frame.machine, fileName);
     std::string bytes;
     for (long record = firstRecord; record < endRecord; ++record) {
         bytes += records.readRecord(record) + "\r\n";

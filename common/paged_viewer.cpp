@@ -23,7 +23,7 @@ void viewPaged(ProgramFrame& frame, long endRecord, long firstRecord, const std:
         m.setScreenForm(ScreenForm::Text);
         showCreditsWithMenuKey(m, frame.versionNumber());
     }
-    const platform::RecordFile records = openRecords(fileName);
+    const platform::RecordFile records = openRecords(m, fileName);
     const long start = firstRecord;
     long page = firstRecord;
     bool previous = false;

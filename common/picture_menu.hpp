@@ -11,6 +11,10 @@
 //
 // Positions are row, column of the 30-row text grid, or pixels of the
 // 640x480 screen (x right, y down).
+//
+// One topic a source file: picture_menu_screen.cpp (the screen and its
+// strips), picture_menu_texts.cpp (the menu box's texts), _palettes.cpp,
+// _loop.cpp (the selection loop) and _saving.cpp (the screen under a page).
 #pragma once
 
 #include "common/menu_selection.hpp"

@@ -2,6 +2,7 @@
 // per-program differences of the start-up and leaving sequences as data.
 #pragma once
 
+#include "common/help_ranges.hpp"
 #include "common/mouse.hpp"
 #include "common/site_file.hpp"
 
@@ -15,13 +16,6 @@ class Machine;
 
 namespace vesk::common {
 
-/// The three layouts of the page viewer.
-enum class ViewerLayout {
-    Scroll8,  ///< 8 lines, scroll bar and mouse (help in crescent, skycalc, features)
-    Scroll13, ///< 13 lines, as Scroll8 (information pages of features)
-    Paged9    ///< 9 lines a page, keyboard only (help in umbrix)
-};
-
 /// How a program's page viewer differs.
 struct ViewerOptions {
     ViewerLayout layout = ViewerLayout::Scroll8;
@@ -34,6 +28,9 @@ struct ViewerOptions {
 struct ProgramOptions {
     std::string name;             ///< the program's own name ("skycalc")
     bool checkLaunchToken = true; ///< setup alone starts without a token
+    /// The program started in this one's place when the launch token is
+    /// wrong (given by every program that checks the token).
+    std::string programOnWrongToken;
     bool functionKeyTraps = true; ///< setup has no F1 and F2 traps
     SiteFileReading siteReading;  ///< fields, precision, tolerance
     /// The program shows only the text form whatever screenMode says
@@ -44,8 +41,8 @@ struct ProgramOptions {
     bool resetScreenOnLeaving = false;
     /// Scratch files that must not remain after the program (umbrix: "scr.tmp").
     std::vector<std::string> scratchFiles;
-    /// The program started when this one leaves: "menu" ("VESK" for setup).
-    std::string nextProgram = "menu";
+    /// The program started when this one leaves (given by every program).
+    std::string nextProgram;
     ViewerOptions helpViewer; ///< the layout of its help pages
     /// Fields end their writes with a line break (all but umbrix).
     bool fieldLineBreaks = true;

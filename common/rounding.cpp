@@ -1,3 +1,4 @@
+// The suite's two rounding rules; see rounding.hpp.
 #include "common/rounding.hpp"
 
 #include "platform/number_form.hpp"

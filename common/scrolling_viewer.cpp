@@ -272,7 +272,7 @@ void viewScrolling(ProgramFrame& frame, long endRecord, long firstRecord,
     ScrollView v{frame,
                  options,
                  scrollGeometry(options.layout),
-                 openRecords(fileName),
+                 openRecords(m, fileName),
                  firstRecord,
                  endRecord - firstRecord};
     v.vga = m.screenForm() == ScreenForm::Vga16;

@@ -1,3 +1,4 @@
+// The site file COORDGEO read, parsed and written; see site_file.hpp.
 #include "common/site_file.hpp"
 
 #include "common/rounding.hpp"
@@ -29,7 +30,7 @@ std::string versionNumberOf(const std::string& versionText) {
     return versionText.size() <= 4 ? versionText : versionText.substr(versionText.size() - 4);
 }
 
-SiteRecord readSiteFile(const SiteFileReading& how) {
+SiteRecord readSiteFile(platform::Machine& machine, const SiteFileReading& how) {
     if (how.tolerant) {
         try {
             platform::appendToFile(kSiteFileName, ""); // creates it empty when missing
@@ -40,7 +41,7 @@ SiteRecord readSiteFile(const SiteFileReading& how) {
     }
     std::string content;
     try {
-        content = platform::readWholeFile(kSiteFileName);
+        content = machine.readFile(kSiteFileName);
     } catch (const platform::FileError&) {
         if (!how.tolerant) {
             throw SiteFileError(kMissingMessage);

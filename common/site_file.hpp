@@ -5,7 +5,7 @@
 // mouseEnabled, "pathText", joined by single commas and ended by CR LF.
 #pragma once
 
-#include "common/templates.hpp"
+#include "common/number_templates.hpp"
 
 #include <stdexcept>
 #include <string>
@@ -55,12 +55,13 @@ struct SiteFileError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// Reads COORDGEO of the current directory as `how` says. Fields read as
+/// Reads COORDGEO of the current directory through the Machine as `how`
+/// says. Fields read as
 /// numbers follow the number-reading rule; whole-number fields are rounded to
 /// the nearest whole number. Throws SiteFileError, never in the tolerant
 /// reading: there a file that cannot be created (read-only directory) or
 /// read gives the defaults.
-SiteRecord readSiteFile(const SiteFileReading& how);
+SiteRecord readSiteFile(platform::Machine& machine, const SiteFileReading& how);
 
 /// The fields of a site file's content, read as readSiteFile reads them
 /// (the tolerant reading keeps defaults where the content ends).

@@ -1,3 +1,4 @@
+// The start-up and leaving sequences every program shares; see startup.hpp.
 #include "common/startup.hpp"
 
 #include "common/launch_token.hpp"
@@ -59,15 +60,16 @@ void runProgram(Machine& machine, const ProgramOptions& options,
     // A rewrite of the site file cut short leaves its temporary file behind.
     platform::removeStaleRewrites(kSiteFileName);
     if (options.checkLaunchToken && !launchTokenValid(machine.sharedBlock())) {
-        if (!machine.startProgram("VESK")) {
-            stopWithMessage(machine, "The start program VESK is not installed.");
+        if (!machine.startProgram(options.programOnWrongToken)) {
+            stopWithMessage(machine, "The start program " + options.programOnWrongToken +
+                                         " is not installed.");
         }
     }
     ProgramFrame frame{machine, options};
     const TrapsRemovedOnLeaving trapsRemoved{machine};
     frame.choiceLetter = machine.sharedBlock().choiceLetter;
     try {
-        frame.site = readSiteFile(options.siteReading);
+        frame.site = readSiteFile(machine, options.siteReading);
     } catch (const SiteFileError& e) {
         stopWithMessage(machine, e.what());
     }

@@ -1,3 +1,4 @@
+// The text-window kit and the credits screen; see text_windows.hpp.
 #include "common/text_windows.hpp"
 
 #include "platform/machine.hpp"

@@ -9,9 +9,9 @@ using platform::Colour;
 
 using platform::Machine;
 
-platform::RecordFile openRecords(const std::string& fileName) {
+platform::RecordFile openRecords(Machine& machine, const std::string& fileName) {
     try {
-        return platform::RecordFile::open(fileName);
+        return machine.openRecordFile(fileName);
     } catch (const platform::FileError&) {
         return platform::RecordFile(std::string());
     }

@@ -75,10 +75,10 @@ class SavedScreen {
     std::string inMemory_; ///< the screen, when its file could not be written
 };
 
-/// The record file, opened (and created empty when missing) as the viewer
-/// opens it; one that can be neither read nor created (a write-protected
-/// directory) shows blank lines, as a missing one does.
-platform::RecordFile openRecords(const std::string& fileName);
+/// The record file, opened through the Machine (and created empty when
+/// missing) as the viewer opens it; one that can be neither read nor created
+/// (a write-protected directory) shows blank lines, as a missing one does.
+platform::RecordFile openRecords(platform::Machine& machine, const std::string& fileName);
 
 /// The key as the viewer compares it: letters upper-cased; extended keys as
 /// -scan code, single characters as their code.

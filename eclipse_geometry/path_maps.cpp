@@ -2,6 +2,7 @@
 #include "eclipse_geometry/path_maps.hpp"
 
 #include "eclipse_geometry/path_table.hpp"
+#include "platform/number_form.hpp"
 
 #include <cmath>
 #include <vector>
@@ -32,7 +33,7 @@ std::vector<CurveFeature> curveFeaturesOf(const PathCurves& curves) {
         {"Maximum eclipse at sunrise or sunset", curves.horizon.maximumOnHorizon, 0},
     };
     for (const MagnitudeLine& m : curves.magnitudes) {
-        CurveFeature f{"Magnitude " + shortestNumber(m.magnitude), m.north, m.magnitude};
+        CurveFeature f{"Magnitude " + platform::shortestNumber(m.magnitude), m.north, m.magnitude};
         f.lines.insert(f.lines.end(), m.south.begin(), m.south.end());
         features.push_back(std::move(f));
     }
@@ -112,7 +113,7 @@ std::vector<PathFeature> featuresOf(const EclipsePath& path) {
 }
 
 std::string coordinateText(const GeoPoint& p, const char* separator) {
-    return shortestNumber(p.longitude) + separator + shortestNumber(p.latitude);
+    return platform::shortestNumber(p.longitude) + separator + platform::shortestNumber(p.latitude);
 }
 
 std::string titleOf(const EclipsePath& path) {
@@ -124,8 +125,8 @@ std::string titleOf(const EclipsePath& path) {
 
 /// What the path was computed with, in words.
 std::string computedWith(const EclipsePath& path) {
-    return "Ephemeris " + path.ephemeris + ", T.D.T. - U.T. " + shortestNumber(path.deltaTSeconds) +
-           " s";
+    return "Ephemeris " + path.ephemeris + ", T.D.T. - U.T. " +
+           platform::shortestNumber(path.deltaTSeconds) + " s";
 }
 
 } // namespace
@@ -202,7 +203,7 @@ std::string pathGeoJson(const EclipsePath& path, const PathCurves* curves) {
                 }
             }
             const std::string magnitude =
-                f.magnitude > 0 ? ",\"magnitude\":" + shortestNumber(f.magnitude) : "";
+                f.magnitude > 0 ? ",\"magnitude\":" + platform::shortestNumber(f.magnitude) : "";
             features.push_back(
                 "{\"type\":\"Feature\",\"properties\":{\"name\":\"" + f.name + "\"" + magnitude +
                 "},\"geometry\":{\"type\":\"MultiLineString\",\"coordinates\":[" + lines + "]}}");
@@ -215,7 +216,7 @@ std::string pathGeoJson(const EclipsePath& path, const PathCurves* curves) {
     }
     std::string json = "{\"type\":\"FeatureCollection\",\"name\":\"" + titleOf(path) +
                        "\",\"ephemeris\":\"" + path.ephemeris +
-                       "\",\"deltaTSeconds\":" + shortestNumber(path.deltaTSeconds) +
+                       "\",\"deltaTSeconds\":" + platform::shortestNumber(path.deltaTSeconds) +
                        ",\"features\":[\n";
     for (std::size_t i = 0; i < features.size(); ++i) {
         json += features[i] + (i + 1 < features.size() ? ",\n" : "\n");

@@ -1,6 +1,8 @@
 // The path table and the path file as text and back; see path_table.hpp.
 #include "eclipse_geometry/path_table.hpp"
 
+#include "platform/number_form.hpp"
+
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -42,7 +44,7 @@ std::vector<std::string> splitAt(const std::string& line, char separator) {
 }
 
 std::string optionalNumber(const std::optional<double>& value) {
-    return value ? shortestNumber(*value) : std::string();
+    return value ? platform::shortestNumber(*value) : std::string();
 }
 
 void appendPoint(std::string& line, const std::optional<GeoPoint>& point) {
@@ -97,13 +99,13 @@ std::optional<std::string> nextLine(const std::string& text, std::size_t& at) {
 
 /// The elements' block: its head line, then one line per polynomial.
 std::string elementsText(const BesselianPolynomials& e) {
-    std::string text = "elements\t" + shortestNumber(e.referenceJdTt) + '\t' +
-                       shortestNumber(e.halfSpanHours) + '\t' + shortestNumber(e.deltaTSeconds) +
-                       '\t' + std::to_string(e.degree) + '\t' + shortestNumber(e.residualXY) + '\n';
+    std::string text = "elements\t" + platform::shortestNumber(e.referenceJdTt) + '\t' +
+                       platform::shortestNumber(e.halfSpanHours) + '\t' + platform::shortestNumber(e.deltaTSeconds) +
+                       '\t' + std::to_string(e.degree) + '\t' + platform::shortestNumber(e.residualXY) + '\n';
     for (const NamedPolynomial& p : elementPolynomials) {
         text += p.name;
         for (double c : (e.*p.member).coefficients) {
-            text += '\t' + shortestNumber(c);
+            text += '\t' + platform::shortestNumber(c);
         }
         text += '\n';
     }
@@ -157,16 +159,6 @@ std::optional<BesselianPolynomials> readElements(const std::string& text, std::s
 
 } // namespace
 
-std::string shortestNumber(double value) {
-    if (value == 0) {
-        return "0"; // also for -0
-    }
-    char buffer[64];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    (void)ec;
-    return std::string(buffer, end);
-}
-
 std::optional<double> numberField(const std::string& text) {
     double value = 0;
     const char* end = text.data() + text.size();
@@ -188,9 +180,9 @@ std::vector<PathRow> pathRowsInOrder(const EclipsePath& path) {
 std::string pathTableText(const EclipsePath& path) {
     std::string text = std::string(pathTableHeader) + "\n";
     const std::string computedWith =
-        '\t' + path.ephemeris + '\t' + shortestNumber(path.deltaTSeconds);
+        '\t' + path.ephemeris + '\t' + platform::shortestNumber(path.deltaTSeconds);
     for (const PathRow& row : pathRowsInOrder(path)) {
-        std::string line = pathRowKindName(row.kind) + '\t' + shortestNumber(row.hourUt);
+        std::string line = pathRowKindName(row.kind) + '\t' + platform::shortestNumber(row.hourUt);
         appendPoint(line, row.point);
         appendPoint(line, row.north);
         appendPoint(line, row.south);
@@ -238,8 +230,8 @@ std::optional<PathTable> readPathTable(const std::string& text) {
 
 std::string requestLine(const PathRequest& request) {
     return "request\t" + std::to_string(request.year) + '\t' + std::to_string(request.month) +
-           '\t' + std::to_string(request.day) + '\t' + shortestNumber(request.hourUt) + '\t' +
-           shortestNumber(request.deltaTSeconds);
+           '\t' + std::to_string(request.day) + '\t' + platform::shortestNumber(request.hourUt) +
+           '\t' + platform::shortestNumber(request.deltaTSeconds);
 }
 
 std::optional<PathRequest> readRequestLine(const std::string& line) {
@@ -277,7 +269,7 @@ std::string pathFileText(const PathRequest& request, const EclipsePath* path,
     if (path == nullptr || elements == nullptr) {
         return text + pathTableHeader + "\n";
     }
-    text += "eclipse\t" + pathKindText(path->kind) + "\t" + shortestNumber(path->gamma) + "\n";
+    text += "eclipse\t" + pathKindText(path->kind) + "\t" + platform::shortestNumber(path->gamma) + "\n";
     text += elementsText(*elements);
     return text + pathTableText(*path);
 }

@@ -20,9 +20,6 @@ inline constexpr char pathFileName[] = "TRACCIA.DAT";
 /// The column names of the path table, tab-separated.
 extern const char* const pathTableHeader;
 
-/// Shortest decimal text that reads back as the same double ("0" for zero).
-std::string shortestNumber(double value);
-
 /// A whole text as a finite double (no blanks, no leading "+"); nothing
 /// for any other text.
 std::optional<double> numberField(const std::string& text);

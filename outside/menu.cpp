@@ -1,3 +1,4 @@
+// menu: the suite's main menu; see menu.hpp.
 #include "outside/menu.hpp"
 
 #include "common/launch_token.hpp"
@@ -48,9 +49,9 @@ struct MenuState {
 };
 
 /// The entry of the letter in the last-choice file, or the first entry.
-std::size_t lastChosenEntry() {
+std::size_t lastChosenEntry(Machine& m) {
     try {
-        const std::string text = platform::readWholeFile(kLastChoiceFile);
+        const std::string text = m.readFile(kLastChoiceFile);
         for (std::size_t i = 0; i < kMenuEntries.size() && !text.empty(); ++i) {
             if (kMenuEntries[i].letter == text[0] && kMenuEntries[i].program[0] != '\0') {
                 return i;
@@ -237,9 +238,10 @@ void menuMain(Machine& machine) {
     machine.setProgramName("menu");
     common::ProgramOptions options;
     options.name = "menu";
+    options.helpViewer.layout = kMenuHelp.layout;
     ProgramFrame frame{machine, options};
     try {
-        frame.site = common::readSiteFile({});
+        frame.site = common::readSiteFile(machine, {});
     } catch (const common::SiteFileError&) {
         frame.site.versionText = common::kVersionText; // no mouse; VESK repairs the file
     }
@@ -249,7 +251,7 @@ void menuMain(Machine& machine) {
     for (const MenuEntry& e : kMenuEntries) {
         state.installed.push_back(e.program[0] == '\0' || machine.programExists(e.program));
     }
-    state.highlighted = lastChosenEntry();
+    state.highlighted = lastChosenEntry(machine);
     drawMenuScreen(frame, state);
     // Where the pointer stands at the start does not choose anything.
     common::readMouse(machine, frame.mouse, state.previousButtons, state.previousX,
@@ -268,7 +270,7 @@ void menuMain(Machine& machine) {
                 moveHighlight(machine, state, count - 1);
             } else if (scanCode == platform::scan::F1) {
                 common::hideMousePointer(machine, frame.mouse);
-                common::viewRecords(frame, kMenuHelpEndRecord, kMenuHelpFirstRecord,
+                common::viewRecords(frame, kMenuHelpRange.endRecord, kMenuHelpRange.firstRecord,
                                     common::kHelpFileName);
                 common::showMousePointer(machine, frame.mouse);
             }

@@ -2,6 +2,8 @@
 // block (launch token and choice letter); leaving it ends the suite.
 #pragma once
 
+#include "common/help_ranges.hpp"
+
 #include <array>
 #include <string>
 
@@ -34,9 +36,11 @@ inline constexpr std::array<MenuEntry, 11> kMenuEntries = {{
     {'X', "Leave the suite", "", ""},
 }};
 
-/// Records of the menu's help topic in the help file (firstRecord, endRecord).
-inline constexpr int kMenuHelpFirstRecord = 1;
-inline constexpr int kMenuHelpEndRecord = 19;
+/// The menu's help: records 1-18 of the help file, in the 8-line window.
+inline constexpr common::RecordRange kMenuHelpRange{1, 19, "F1 on the main menu"};
+inline constexpr common::RecordRange kMenuHelpRanges[] = {kMenuHelpRange};
+inline constexpr common::RecordRangeTable kMenuHelp{"menu", common::ViewerLayout::Scroll8,
+                                                    kMenuHelpRanges};
 
 /// The main menu program.
 void menuMain(platform::Machine& machine);

@@ -28,7 +28,7 @@ void veskMain(platform::Machine& machine) {
     machine.setProgramName("VESK");
     common::SiteRecord site;
     try {
-        site = common::readSiteFile({});
+        site = common::readSiteFile(machine, {});
     } catch (const common::SiteFileError&) {
         // No usable site file: the configuration makes one and starts VESK again.
         machine.startProgram("setup");

@@ -59,6 +59,9 @@ class InputSink {
     virtual void mouseInWindow(bool inside) { (void)inside; }
     /// The user closed the window: the running program ends at its next poll.
     virtual void quitRequested() = 0;
+    /// The Print Screen key (or Ctrl+F12): the screen is to be kept as a
+    /// picture. The program never sees the key.
+    virtual void screenPictureRequested() {}
     /// Keys waiting in the program's keyboard buffer (the headless backend
     /// types a scripted key only when none wait).
     virtual std::size_t pendingKeys() const { return 0; }
@@ -78,10 +81,10 @@ struct SoundRequest {
     std::vector<Note> notes;
 };
 
-/// How a backend answers a program's rewrite of a file.
-enum class FileWriteAnswer {
-    Allow,        ///< the file is written
-    NotPermitted, ///< refused as by a write-protected disk
+/// How a backend answers a program's read or write of a file.
+enum class FileAnswer {
+    Allow,        ///< the file is read or written
+    NotPermitted, ///< refused: a write-protected disk, or a file not to be read
     Fail          ///< fails for another reason (a disk error)
 };
 
@@ -117,11 +120,18 @@ class Backend {
     /// event log); the Machine deletes it.
     virtual void fileDeleted(const std::string& name) { (void)name; }
 
-    /// Asked before a file of the current directory is rewritten; the
-    /// headless backend can refuse, to play a write-protected disk.
-    virtual FileWriteAnswer fileWriteAnswer(const std::string& name) {
+    /// Asked before a file of the current directory is read; the headless
+    /// backend can refuse, to play an unreadable disk.
+    virtual FileAnswer fileReadAnswer(const std::string& name) {
         (void)name;
-        return FileWriteAnswer::Allow;
+        return FileAnswer::Allow;
+    }
+    /// Asked before a file of the current directory is written (rewritten,
+    /// or a saved display); the headless backend can refuse, to play a
+    /// write-protected disk.
+    virtual FileAnswer fileWriteAnswer(const std::string& name) {
+        (void)name;
+        return FileAnswer::Allow;
     }
 
     /// True when a sibling program of that name can be started.
@@ -135,6 +145,11 @@ class Backend {
 
     /// Window title ("Vesk - umbrix").
     virtual void setTitle(const std::string& title) { (void)title; }
+    /// Tells the user for a few seconds what became of something kept (a
+    /// printout, a saved screen): "Printed: printouts/....pdf", or why it
+    /// failed. The window shows it over the bottom of the picture and in
+    /// its title; it is never part of the picture the program draws.
+    virtual void showNotice(const std::string& text) { (void)text; }
     /// Where the window is now, for handing to the next program.
     virtual WindowPlacement placement() { return {}; }
 };

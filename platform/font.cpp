@@ -5,6 +5,8 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
 #include <optional>
 #include <string_view>
@@ -209,12 +211,92 @@ bool glyphSharedWithOtherCode(const ConsoleFont& font, int glyph, std::uint8_t c
     return false;
 }
 
+/// An 8x8 glyph made from an 8x16 one: each pair of rows joined by OR. The
+/// pairs start at row 0 (rows 0-1, 2-3, ... 14-15) or at row 1 (rows 1-2,
+/// 3-4, ... 15 alone), whichever joins fewer pixels that only one of two
+/// lit rows holds (row 0 on a tie): so strokes one row apart in the
+/// tall glyph merge as little as the shape allows, and every lit row of the
+/// tall glyph leaves its pixels.
+Glyph8 glyph8FromGlyph16(const Glyph16& tall) {
+    const auto rowOf = [&](int row) { return row < 16 ? tall[row] : std::uint8_t{0}; };
+    const auto merged = [&](int start) {
+        int pixels = 0;
+        for (int row = start; row < 16; row += 2) {
+            const std::uint8_t upper = rowOf(row);
+            const std::uint8_t lower = rowOf(row + 1);
+            if (upper != 0 && lower != 0) {
+                pixels += std::popcount(static_cast<unsigned>(upper ^ lower));
+            }
+        }
+        return pixels;
+    };
+    const int start = merged(1) < merged(0) ? 1 : 0;
+    Glyph8 glyph{};
+    for (int row = 0; row < 8; ++row) {
+        glyph[row] = static_cast<std::uint8_t>(rowOf(start + 2 * row) | rowOf(start + 2 * row + 1));
+    }
+    return glyph;
+}
+
+/// Pixels in which an 8x8 glyph differs from `made`, an 8x8 glyph made from
+/// an 8x16 one, with `made` moved by up to a row and a column where that fits
+/// better: the 8x8 fonts set their strokes a pixel off the halved 8x16 ones.
+int distanceToMade(const std::uint8_t* glyph, const Glyph8& made) {
+    int best = 64;
+    for (int down = -1; down <= 1; ++down) {
+        for (int right = -1; right <= 1; ++right) {
+            int pixels = 0;
+            for (int row = 0; row < 8; ++row) {
+                const int from = row - down;
+                unsigned moved = from >= 0 && from < 8 ? made[from] : 0u;
+                moved = right >= 0 ? moved >> right : (moved << -right) & 0xFFu;
+                pixels += std::popcount(glyph[row] ^ moved);
+            }
+            best = std::min(best, pixels);
+        }
+    }
+    return best;
+}
+
+/// True when `glyph` of `font` (of the 8x8 chain) draws `code` with a copy of
+/// the pixels that a font of the chain draws for another code whose 8x16
+/// glyph differs, and those pixels belong to the other code: they are nearer
+/// to its 8x16 glyph made small than to this code's (on a tie the lower code
+/// keeps them). Uni2-VGA8 draws "φ" as "÷", "α" as "ß", "Θ" as "╚" and the
+/// double box lines as single ones; FullGreek-VGA8 shares the Greek copies.
+bool copiesAnotherCode(const std::vector<ConsoleFont>& chain, const ConsoleFont& font, int glyph,
+                       std::uint8_t code, const std::array<Glyph16, 256>& tallGlyphs) {
+    const std::uint8_t* pixels = font.glyph(glyph);
+    const int ownDistance = distanceToMade(pixels, glyph8FromGlyph16(tallGlyphs[code]));
+    for (int other = 1; other < 256; ++other) {
+        if (other == code || tallGlyphs[other] == tallGlyphs[code]) {
+            continue;
+        }
+        const char32_t character = unicodeFromCp437(static_cast<std::uint8_t>(other));
+        for (const ConsoleFont& otherFont : chain) {
+            const auto found = otherFont.glyphOfCharacter.find(character);
+            if (found == otherFont.glyphOfCharacter.end() ||
+                found->second >= otherFont.glyphCount ||
+                std::memcmp(otherFont.glyph(found->second), pixels, 8) != 0) {
+                continue;
+            }
+            const int otherDistance = distanceToMade(pixels, glyph8FromGlyph16(tallGlyphs[other]));
+            if (otherDistance < ownDistance || (otherDistance == ownDistance && other < code)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 /// The first font of the chain (and glyph) that shows `code`. The stand-ins
 /// for "►" and "◄" are taken only from a font that draws them with a glyph of
 /// their own: Uni2-VGA8 maps "▶" onto its "→", which would make code 16 look
-/// like code 26.
-std::optional<std::pair<const ConsoleFont*, int>> findGlyph(const std::vector<ConsoleFont>& chain,
-                                                            std::uint8_t code) {
+/// like code 26. With `tallGlyphs` (the 8x8 chain), a glyph that copies
+/// another code's pixels is passed over as well.
+std::optional<std::pair<const ConsoleFont*, int>>
+findGlyph(const std::vector<ConsoleFont>& chain, std::uint8_t code,
+          const std::array<Glyph16, 256>* tallGlyphs = nullptr) {
     const std::vector<char32_t> characters = charactersOfCode(code);
     for (std::size_t choice = 0; choice < characters.size(); ++choice) {
         for (const ConsoleFont& font : chain) {
@@ -225,21 +307,22 @@ std::optional<std::pair<const ConsoleFont*, int>> findGlyph(const std::vector<Co
             if (choice > 0 && glyphSharedWithOtherCode(font, found->second, code)) {
                 continue;
             }
+            if (tallGlyphs != nullptr &&
+                copiesAnotherCode(chain, font, found->second, code, *tallGlyphs)) {
+                continue;
+            }
             return std::make_pair(&font, found->second);
         }
     }
     return std::nullopt;
 }
 
-/// An 8x8 glyph made from an 8x16 one: row r is row 2r, or row 2r + 1 when
-/// row 2r is empty, so that one-pixel lines on odd rows survive without the
-/// glyph turning bold.
-Glyph8 glyph8FromGlyph16(const Glyph16& tall) {
-    Glyph8 glyph{};
-    for (int row = 0; row < 8; ++row) {
-        glyph[row] = tall[2 * row] != 0 ? tall[2 * row] : tall[2 * row + 1];
-    }
-    return glyph;
+/// True for the Greek letters (U+0391-U+03C9). Both 8x8 fonts of the chain
+/// draw them with other characters' glyphs ("α" as "ß", "π" as "≡", "Σ" as
+/// "╙", "δ" as "Σ", "φ" as "÷", ...), so in 8x8 they are made from their
+/// 8x16 glyphs.
+bool isGreekLetter(char32_t character) {
+    return character >= 0x0391 && character <= 0x03C9;
 }
 
 std::string codeText(int code) {
@@ -268,7 +351,12 @@ FontSet loadFontSet(const std::string& directory) {
         }
         std::memcpy(set.glyphs16[code].data(), tall->first->glyph(tall->second), 16);
         set.source16[code] = tall->first->name;
-        const auto small = findGlyph(shortChain, static_cast<std::uint8_t>(code));
+    }
+    for (int code = 1; code < 256; ++code) {
+        const auto small =
+            isGreekLetter(unicodeFromCp437(static_cast<std::uint8_t>(code)))
+                ? std::nullopt
+                : findGlyph(shortChain, static_cast<std::uint8_t>(code), &set.glyphs16);
         if (small) {
             std::memcpy(set.glyphs8[code].data(), small->first->glyph(small->second), 8);
             set.source8[code] = small->first->name;

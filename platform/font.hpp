@@ -7,7 +7,11 @@
 //   8x16: FullGreek-VGA16, Uni2-VGA16, Lat15-VGA16;
 //   8x8:  Uni2-VGA8, FullGreek-VGA8, then derived from the 8x16 glyph.
 // "►" and "◄" (codes 16, 17), which none of them has, take "▶" and "◀".
-// Code 0 is blank.
+// In 8x8 a font's glyph is passed over when it copies the pixels of another
+// code whose 8x16 glyph differs (Uni2-VGA8 draws "║" as "│"), and the Greek
+// letters, which both 8x8 fonts draw with other characters' glyphs ("φ" as
+// "÷"), are always made from their 8x16 glyphs: each pair of rows joined by
+// OR. Code 0 is blank.
 //
 // A glyph is one byte per row, top row first; the most significant bit is
 // the leftmost pixel.

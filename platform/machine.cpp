@@ -1,14 +1,17 @@
 // The Machine: construction, polling, keyboard and traps, sound, clock,
-// printer, files and program starts. Text, graphics, mouse and the composed
-// picture live in machine_text.cpp, machine_graphics.cpp, machine_mouse.cpp
-// and machine_picture.cpp.
+// printer, files and program starts. Text, the saved display, graphics,
+// mouse and the composed picture live in machine_text.cpp,
+// machine_snapshot.cpp, machine_graphics.cpp, machine_mouse.cpp and
+// machine_picture.cpp.
 #include "platform/machine.hpp"
 
 #include "platform/files.hpp"
 #include "platform/machine_state.hpp"
+#include "platform/screen_picture.hpp"
 
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 
 namespace vesk::platform {
 
@@ -36,7 +39,29 @@ void Machine::State::presentIfDirty(const Machine& machine) {
     }
 }
 
+void Machine::State::keepScreenPicture() {
+    // Named by the date and time of the Machine's clock (the headless
+    // backend's virtual one in a scripted run).
+    int month = 1, day = 1, year = 2000;
+    backend.today(month, day, year);
+    const auto seconds = static_cast<long>(backend.secondsSinceMidnight());
+    std::tm when{};
+    when.tm_year = year - 1900;
+    when.tm_mon = month - 1;
+    when.tm_mday = day;
+    when.tm_hour = static_cast<int>(seconds / 3600);
+    when.tm_min = static_cast<int>(seconds / 60 % 60);
+    when.tm_sec = static_cast<int>(seconds % 60);
+    // The picture the backend shows now: every change was presented before
+    // the input was taken.
+    backend.showNotice(saveScreenPicture(machine->composePicture(), when, programName));
+}
+
 void Machine::State::afterInput() {
+    if (screenPictureWanted) {
+        screenPictureWanted = false;
+        keepScreenPicture();
+    }
     if (quit) {
         throw ProgramExit{0};
     }
@@ -92,6 +117,7 @@ std::string windowTitle(const std::string& programName) {
 
 Machine::Machine(Backend& backend, SharedBlock block)
     : state_(std::make_unique<State>(backend, std::move(block))) {
+    state_->machine = this;
     state_->clearText(7);
     state_->resetMouseLimits();
 }
@@ -103,6 +129,7 @@ const SharedBlock& Machine::sharedBlock() const {
 }
 
 void Machine::setProgramName(const std::string& programName) {
+    state_->programName = programName;
     state_->backend.setTitle(windowTitle(programName));
 }
 
@@ -223,15 +250,40 @@ void Machine::deleteFile(const std::string& name) {
     }
 }
 
-void Machine::rewriteFile(const std::string& name, const std::string& content) {
-    switch (state_->backend.fileWriteAnswer(name)) {
-    case FileWriteAnswer::NotPermitted:
-        throw FileError("cannot write file " + name + ": write-protected", true);
-    case FileWriteAnswer::Fail:
-        throw FileError("cannot write file " + name + ": input/output error");
-    case FileWriteAnswer::Allow:
+void Machine::State::askToRead(const std::string& name) {
+    switch (backend.fileReadAnswer(name)) {
+    case FileAnswer::NotPermitted:
+        throw FileError("cannot read file " + name + ": access denied");
+    case FileAnswer::Fail:
+        throw FileError("cannot read file " + name + ": input/output error");
+    case FileAnswer::Allow:
         break;
     }
+}
+
+void Machine::State::askToWrite(const std::string& name) {
+    switch (backend.fileWriteAnswer(name)) {
+    case FileAnswer::NotPermitted:
+        throw FileError("cannot write file " + name + ": write-protected", true);
+    case FileAnswer::Fail:
+        throw FileError("cannot write file " + name + ": input/output error");
+    case FileAnswer::Allow:
+        break;
+    }
+}
+
+std::string Machine::readFile(const std::string& name) {
+    state_->askToRead(name);
+    return readWholeFile(name);
+}
+
+RecordFile Machine::openRecordFile(const std::string& name) {
+    state_->askToRead(name);
+    return RecordFile::open(name);
+}
+
+void Machine::rewriteFile(const std::string& name, const std::string& content) {
+    state_->askToWrite(name);
     rewriteFileAtomically(name, content);
 }
 

@@ -28,6 +28,8 @@
 
 namespace vesk::platform {
 
+class RecordFile;
+
 /// The three screen forms.
 enum class ScreenForm {
     Text,     ///< 80x25 colour text (8x16 cells shown as 640x400)
@@ -113,6 +115,10 @@ class Machine {
     /// cursor then goes to column 1 of the next row (stays on the last row:
     /// the screen never scrolls). Text wraps at column 80.
     void print(const std::string& cp437Text, bool lineBreak = false);
+    /// As print, but over graphics each cell written stands on the current
+    /// background colour instead of colour 0, for a text that has a
+    /// background of its own over a picture. In the text form, print.
+    void printOnBackground(const std::string& cp437Text, bool lineBreak = false);
     /// Clears the screen (text: blanks in the current background colour;
     /// graphics: the viewport to colour 0) and homes the cursor.
     void clearScreen();
@@ -124,6 +130,8 @@ class Machine {
 
     /// Saves the whole display (form, text grid, cursor, colours, pixels) to
     /// a file of the current directory; restoreDisplay puts it back exactly.
+    /// Both throw FileError when the file cannot be written or read (or the
+    /// backend refuses it).
     void saveDisplay(const std::string& fileName);
     void restoreDisplay(const std::string& fileName);
     /// The bytes saveDisplay writes, for a display kept in memory;
@@ -158,7 +166,8 @@ class Machine {
     /// Draws a block with its top-left corner at (x, y), replacing pixels.
     void drawBlock(double x, double y, const PixelBlock& block);
     /// Loads a block from a picture file (PNG, palette-indexed or matched to
-    /// the current palette) of the current directory; empty block if missing.
+    /// the current palette) of the current directory; empty block if missing
+    /// (or the backend refuses the read).
     PixelBlock loadBlock(const std::string& fileName) const;
 
     // ---- keyboard --------------------------------------------------------
@@ -218,6 +227,13 @@ class Machine {
 
     // ---- printer and files ------------------------------------------------
     void printerWrite(const std::string& bytes);
+    /// The whole content of a file of the current directory (name matched
+    /// without case). Throws FileError when it is missing or cannot be read
+    /// (or the backend refuses it).
+    std::string readFile(const std::string& name);
+    /// A file of 72-byte records of the current directory, created empty
+    /// when missing (RecordFile::open). Throws FileError as readFile does.
+    RecordFile openRecordFile(const std::string& name);
     /// Deletes a file of the current directory (name matched without case).
     void deleteFile(const std::string& name);
     /// Replaces a file of the current directory atomically
@@ -241,6 +257,8 @@ class Machine {
     Picture composePicture() const;
 
   private:
+    void writeText(const std::string& cp437Text, bool lineBreak, bool onBackground);
+
     struct State;
     std::unique_ptr<State> state_;
 };

@@ -192,6 +192,11 @@ PixelBlock Machine::loadBlock(const std::string& fileName) const {
     if (!fileExists(path)) {
         return {};
     }
+    try {
+        state_->askToRead(fileName);
+    } catch (const FileError&) {
+        return {};
+    }
     if (s.form == ScreenForm::TwoColour) {
         const std::uint32_t blackWhite[2] = {0x000000, 0xFFFFFF};
         return loadPngBlock(path, blackWhite);

@@ -36,12 +36,19 @@ struct MouseDriverState {
     bool inWindow = true;        ///< the host's pointer is over the window
 };
 
+/// Text rows of a screen form: 30 in the 640x480 form, 25 in the others.
+inline int textRowsOf(ScreenForm form) {
+    return form == ScreenForm::Vga16 ? 30 : 25;
+}
+
 struct Machine::State : InputSink {
     State(Backend& backendIn, SharedBlock blockIn)
         : backend(backendIn), block(std::move(blockIn)) {}
 
     Backend& backend;
     SharedBlock block;
+    const Machine* machine = nullptr; ///< the Machine this state is of
+    std::string programName;          ///< as the program named itself
 
     // screen form and text grid
     ScreenForm form = ScreenForm::Text;
@@ -71,8 +78,9 @@ struct Machine::State : InputSink {
     /// Glyph bitmaps to codes, per cell height (built on first use).
     std::unordered_map<std::string, std::uint8_t> glyphCodes16, glyphCodes8;
 
-    bool dirty = true; ///< the picture changed since it was last presented
-    bool quit = false; ///< the backend asked the program to end
+    bool dirty = true;                ///< the picture changed since it was last presented
+    bool quit = false;                ///< the backend asked the program to end
+    bool screenPictureWanted = false; ///< Print Screen was pressed
 
     // ---- InputSink ---------------------------------------------------------
     void keyPressed(const std::string& key) override;
@@ -80,14 +88,18 @@ struct Machine::State : InputSink {
     void mouseWheel(int steps) override { mouse.wheel += steps; }
     void mouseInWindow(bool inside) override;
     void quitRequested() override { quit = true; }
+    void screenPictureRequested() override { screenPictureWanted = true; }
     std::size_t pendingKeys() const override { return keys.size(); }
 
     // ---- shared helpers ------------------------------------------------------
     /// Presents the picture to the backend when it changed.
     void presentIfDirty(const Machine& machine);
-    /// After the backend had the sink: ends the program when asked, runs the
+    /// After the backend had the sink: keeps the screen as a picture when
+    /// Print Screen was pressed, ends the program when asked, runs the
     /// handlers of trapped keys that arrived.
     void afterInput();
+    /// Writes the picture shown now into printouts/ and tells the user.
+    void keepScreenPicture();
     /// One poll: presents a changed picture, pumps the backend for input
     /// (letting it wait up to `maxWaitSeconds` when none is pending), then
     /// ends the program or runs trap handlers as the input asks.
@@ -97,6 +109,11 @@ struct Machine::State : InputSink {
     void sound(const Machine& machine, const SoundRequest& request);
     /// Takes the oldest key from the keyboard buffer ("" when it is empty).
     std::string takeKey();
+    /// Asks the backend before a file of the current directory is read or
+    /// written; throws FileError when it refuses (writeNotPermitted set for
+    /// a refused write).
+    void askToRead(const std::string& name);
+    void askToWrite(const std::string& name);
 
     /// The cell at `row`, `column` (from 1). A position off the grid is a
     /// fault of the caller: it stops the program (std::out_of_range) rather
@@ -112,7 +129,11 @@ struct Machine::State : InputSink {
         return static_cast<std::size_t>(row - 1) * 80 + static_cast<std::size_t>(column - 1);
     }
     /// Writes one character at the cursor and moves the cursor on.
-    void putCharacter(std::uint8_t code);
+    /// Writes one character at the cursor; over graphics its cell stands on
+    /// colour 0, or on the background colour when `onBackground` is set.
+    /// The glyph bitmap of the pixels of colour `ink` in a text cell.
+    std::string cellBitmap(int row, int column, int ink) const;
+    void putCharacter(std::uint8_t code, bool onBackground = false);
     /// In the graphics forms, reads the text cells whose pixels all lie in
     /// `area` (screen pixels, inclusive) back from their pixels, so that the
     /// text grid follows what covers cells wholly (boxes, blocks put back,

@@ -1,69 +1,14 @@
-// The Machine's screen forms and text: cursor, colours, writing, clearing,
-// reading cells back, and saving and restoring the whole display.
+// The Machine's screen forms and text: cursor, colours, writing, clearing
+// and reading cells back.
 #include "platform/machine.hpp"
 
-#include "platform/files.hpp"
 #include "platform/font.hpp"
 #include "platform/machine_state.hpp"
 
 #include <algorithm>
-#include <cstring>
 #include <unordered_map>
 
 namespace vesk::platform {
-
-namespace {
-
-constexpr char kDisplayMagic[8] = {'V', 'E', 'S', 'K', 'D', 'S', 'P', '1'};
-
-/// Text rows of a screen form: 30 in the 640x480 form, 25 in the others.
-int rowsOfForm(ScreenForm form) {
-    return form == ScreenForm::Vga16 ? 30 : 25;
-}
-
-int clampInt(int value, int low, int high) {
-    return std::max(low, std::min(high, value));
-}
-
-void putInt(std::string& out, int value) {
-    for (int i = 0; i < 4; ++i) {
-        out.push_back(static_cast<char>((static_cast<unsigned>(value) >> (8 * i)) & 0xFF));
-    }
-}
-
-class ByteReader {
-  public:
-    explicit ByteReader(const std::string& bytes) : bytes_(bytes) {}
-    std::uint8_t byte() {
-        need(1);
-        return static_cast<std::uint8_t>(bytes_[at_++]);
-    }
-    int integer() {
-        need(4);
-        unsigned value = 0;
-        for (int i = 0; i < 4; ++i) {
-            value |= static_cast<unsigned>(static_cast<std::uint8_t>(bytes_[at_++])) << (8 * i);
-        }
-        return static_cast<int>(value);
-    }
-    std::string bytes(std::size_t count) {
-        need(count);
-        std::string result = bytes_.substr(at_, count);
-        at_ += count;
-        return result;
-    }
-
-  private:
-    void need(std::size_t count) {
-        if (bytes_.size() - at_ < count) {
-            throw FileError("screen file is damaged");
-        }
-    }
-    const std::string& bytes_;
-    std::size_t at_ = 0;
-};
-
-} // namespace
 
 // ---- State helpers -------------------------------------------------------------
 
@@ -110,38 +55,44 @@ void Machine::State::readCellsFromPixels(const PixelRect& area) {
         return;
     }
     const std::unordered_map<std::string, std::uint8_t>& codes = glyphCodes();
-    std::string bitmap(static_cast<std::size_t>(height), '\0');
     for (int row = firstRow; row <= lastRow; ++row) {
         for (int column = firstColumn; column <= lastColumn; ++column) {
-            // A cell of colour 0 and one other colour in the shape of a glyph
-            // is that character in that colour; anything else is no text.
-            int ink = 0;
+            // A cell of two colours, one in the shape of a glyph, is that
+            // character in that colour on the other (colour 0 behind it
+            // first); anything else is no text.
+            int colours[2] = {-1, -1};
             bool twoColours = true;
             for (int y = 0; y < height && twoColours; ++y) {
-                std::uint8_t bits = 0;
                 const std::uint8_t* line =
                     raster.pixels().data() +
                     static_cast<std::size_t>((row - 1) * height + y) * raster.width() +
                     (column - 1) * 8;
-                for (int x = 0; x < 8; ++x) {
-                    int colour = line[x];
-                    if (colour == 0) {
+                for (int x = 0; x < 8 && twoColours; ++x) {
+                    const int colour = line[x];
+                    if (colour == colours[0] || colour == colours[1]) {
                         continue;
                     }
-                    if (ink != 0 && colour != ink) {
+                    if (colours[0] < 0) {
+                        colours[0] = colour;
+                    } else if (colours[1] < 0) {
+                        colours[1] = colour;
+                    } else {
                         twoColours = false;
-                        break;
                     }
-                    ink = colour;
-                    bits = static_cast<std::uint8_t>(bits | (0x80 >> x));
                 }
-                bitmap[static_cast<std::size_t>(y)] = static_cast<char>(bits);
             }
             TextCell text{' ', static_cast<std::uint8_t>(foreground)};
-            if (twoColours && ink != 0) {
-                auto found = codes.find(bitmap);
-                if (found != codes.end() && found->second != 0xDB) {
-                    text = TextCell{found->second, static_cast<std::uint8_t>(ink)};
+            if (twoColours && colours[1] >= 0) {
+                const int first = colours[0] == 0 ? colours[0] : colours[1];
+                const int second = first == colours[0] ? colours[1] : colours[0];
+                for (const auto& [ink, behind] :
+                     {std::pair{second, first}, std::pair{first, second}}) {
+                    const auto found = codes.find(cellBitmap(row, column, ink));
+                    if (found != codes.end() && found->second != 0xDB) {
+                        text =
+                            TextCell{found->second, static_cast<std::uint8_t>(ink + 16 * behind)};
+                        break;
+                    }
                 }
             }
             cell(row, column) = text;
@@ -149,7 +100,25 @@ void Machine::State::readCellsFromPixels(const PixelRect& area) {
     }
 }
 
-void Machine::State::putCharacter(std::uint8_t code) {
+std::string Machine::State::cellBitmap(int row, int column, int ink) const {
+    const int height = cellHeight();
+    std::string bitmap(static_cast<std::size_t>(height), '\0');
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* line =
+            raster.pixels().data() +
+            static_cast<std::size_t>((row - 1) * height + y) * raster.width() + (column - 1) * 8;
+        std::uint8_t bits = 0;
+        for (int x = 0; x < 8; ++x) {
+            if (line[x] == ink) {
+                bits = static_cast<std::uint8_t>(bits | (0x80 >> x));
+            }
+        }
+        bitmap[static_cast<std::size_t>(y)] = static_cast<char>(bits);
+    }
+    return bitmap;
+}
+
+void Machine::State::putCharacter(std::uint8_t code, bool onBackground) {
     if (cursorColumn > 80) {
         cursorColumn = 1;
         cursorRow = std::min(cursorRow + 1, rows);
@@ -159,9 +128,11 @@ void Machine::State::putCharacter(std::uint8_t code) {
     if (form == ScreenForm::Text) {
         target.attribute = static_cast<std::uint8_t>(foreground + 16 * background);
     } else {
-        // Over graphics the glyph stands in the foreground on colour 0.
-        target.attribute = static_cast<std::uint8_t>(foreground);
-        drawCell(raster, cursorRow, cursorColumn, code, formColour(foreground), 0,
+        // Over graphics the glyph stands in the foreground on colour 0, or
+        // on the background colour when asked for.
+        const int behind = onBackground ? background : 0;
+        target.attribute = static_cast<std::uint8_t>(foreground + 16 * behind);
+        drawCell(raster, cursorRow, cursorColumn, code, formColour(foreground), formColour(behind),
                  form == ScreenForm::TwoColour ? CellHeight::Short : CellHeight::Tall, fonts());
     }
     ++cursorColumn;
@@ -173,7 +144,7 @@ void Machine::State::putCharacter(std::uint8_t code) {
 void Machine::setScreenForm(ScreenForm form) {
     State& s = *state_;
     s.form = form;
-    s.rows = rowsOfForm(form);
+    s.rows = textRowsOf(form);
     s.foreground = form == ScreenForm::Text ? 7 : 15;
     s.background = 0;
     s.palette = defaultPalette();
@@ -198,8 +169,8 @@ int Machine::textRows() const {
 // ---- cursor and colours -----------------------------------------------------------
 
 void Machine::locate(int row, int column) {
-    state_->cursorRow = clampInt(row, 1, state_->rows);
-    state_->cursorColumn = clampInt(column, 1, 80);
+    state_->cursorRow = std::clamp(row, 1, state_->rows);
+    state_->cursorColumn = std::clamp(column, 1, 80);
     state_->dirty = true;
 }
 
@@ -241,9 +212,17 @@ int Machine::background() const {
 // ---- writing ---------------------------------------------------------------------
 
 void Machine::print(const std::string& cp437Text, bool lineBreak) {
+    writeText(cp437Text, lineBreak, false);
+}
+
+void Machine::printOnBackground(const std::string& cp437Text, bool lineBreak) {
+    writeText(cp437Text, lineBreak, true);
+}
+
+void Machine::writeText(const std::string& cp437Text, bool lineBreak, bool onBackground) {
     State& s = *state_;
     for (char c : cp437Text) {
-        s.putCharacter(static_cast<std::uint8_t>(c));
+        s.putCharacter(static_cast<std::uint8_t>(c), onBackground);
     }
     if (lineBreak) {
         s.cursorColumn = 1;
@@ -272,105 +251,6 @@ TextCell Machine::cellAt(int row, int column) const {
         return TextCell{};
     }
     return state_->cell(row, column);
-}
-
-// ---- saving and restoring the display ------------------------------------------------
-
-void Machine::saveDisplay(const std::string& fileName) {
-    writeWholeFile(fileName, displaySnapshot());
-}
-
-void Machine::restoreDisplay(const std::string& fileName) {
-    restoreDisplaySnapshot(readWholeFile(fileName), fileName);
-}
-
-std::string Machine::displaySnapshot() const {
-    const State& s = *state_;
-    std::string out(kDisplayMagic, sizeof kDisplayMagic);
-    out.push_back(static_cast<char>(s.form));
-    putInt(out, s.rows);
-    for (const TextCell& c : s.cells) {
-        out.push_back(static_cast<char>(c.code));
-        out.push_back(static_cast<char>(c.attribute));
-    }
-    putInt(out, s.cursorRow);
-    putInt(out, s.cursorColumn);
-    out.push_back(s.cursorShown ? 1 : 0);
-    out.push_back(static_cast<char>(s.foreground));
-    out.push_back(static_cast<char>(s.background));
-    for (const PaletteEntry& e : s.palette) {
-        out.push_back(static_cast<char>(e.red));
-        out.push_back(static_cast<char>(e.green));
-        out.push_back(static_cast<char>(e.blue));
-    }
-    bool graphics = s.form != ScreenForm::Text;
-    putInt(out, graphics ? s.raster.width() : 0);
-    putInt(out, graphics ? s.raster.height() : 0);
-    if (graphics) {
-        out.append(reinterpret_cast<const char*>(s.raster.pixels().data()),
-                   s.raster.pixels().size());
-    }
-    return out;
-}
-
-void Machine::restoreDisplaySnapshot(const std::string& bytes, const std::string& fileName) {
-    ByteReader in(bytes);
-    if (in.bytes(sizeof kDisplayMagic) != std::string(kDisplayMagic, sizeof kDisplayMagic)) {
-        throw FileError("not a screen file: " + fileName);
-    }
-    int formCode = in.byte();
-    int rows = in.integer();
-    // The rows are those of the form: a grid of other rows would not fit
-    // the form's picture.
-    if (formCode > 2 || rows != rowsOfForm(static_cast<ScreenForm>(formCode))) {
-        throw FileError("screen file is damaged: " + fileName);
-    }
-    std::vector<TextCell> cells(static_cast<std::size_t>(rows) * 80);
-    for (TextCell& c : cells) {
-        c.code = in.byte();
-        c.attribute = in.byte();
-    }
-    int cursorRow = in.integer();
-    int cursorColumn = in.integer();
-    bool cursorShown = in.byte() != 0;
-    int foreground = in.byte() & 15;
-    int background = in.byte() & 15;
-    Palette palette;
-    for (PaletteEntry& e : palette) {
-        e.red = std::min<std::uint8_t>(in.byte(), 63);
-        e.green = std::min<std::uint8_t>(in.byte(), 63);
-        e.blue = std::min<std::uint8_t>(in.byte(), 63);
-    }
-    int width = in.integer();
-    int height = in.integer();
-    auto form = static_cast<ScreenForm>(formCode);
-    bool graphics = form != ScreenForm::Text;
-    int expectedHeight = form == ScreenForm::TwoColour ? 200 : 480;
-    if (graphics && (width != 640 || height != expectedHeight)) {
-        throw FileError("screen file is damaged: " + fileName);
-    }
-    std::string pixels = graphics ? in.bytes(static_cast<std::size_t>(width) * height) : "";
-
-    State& s = *state_;
-    if (s.form != form) {
-        s.form = form;
-        s.raster.resize(640, expectedHeight);
-        s.viewport = s.raster.clip();
-        s.worldSet = false;
-        s.resetMouseLimits();
-    }
-    s.rows = rows;
-    s.cells = std::move(cells);
-    s.cursorRow = clampInt(cursorRow, 1, rows);
-    s.cursorColumn = clampInt(cursorColumn, 1, 81);
-    s.cursorShown = cursorShown;
-    s.foreground = foreground;
-    s.background = background;
-    s.palette = palette;
-    if (graphics) {
-        std::memcpy(s.raster.pixels().data(), pixels.data(), pixels.size());
-    }
-    s.dirty = true;
 }
 
 } // namespace vesk::platform

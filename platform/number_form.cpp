@@ -1,6 +1,7 @@
 // The suite's number form: the one rule that reads typed or stored text as a
-// number, the digit splitting of std::to_chars's scientific form, and the
-// plain decimal notation of the comma-separated files.
+// number, the digit splitting of std::to_chars's scientific form, the plain
+// decimal notation of the comma-separated files, and the shortest text of a
+// double.
 #include "platform/number_form.hpp"
 
 #include <cctype>
@@ -136,6 +137,16 @@ std::string plainDecimal(double value, int maxDigits) {
 
 std::string plainDecimal(float value, int maxDigits) {
     return plainDecimalOf(value, maxDigits);
+}
+
+std::string shortestNumber(double value) {
+    if (value == 0) {
+        return "0"; // also for -0
+    }
+    char buffer[64];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    (void)ec;
+    return std::string(buffer, end);
 }
 
 } // namespace vesk::platform

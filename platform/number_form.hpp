@@ -1,8 +1,9 @@
 // The suite's number form: the one rule for turning typed or stored text into
 // a number, the significant digits of a number as std::to_chars writes it in
 // scientific notation (the ground of the decimal forms: template rounding,
-// the plain number text, the files' numbers), and the plain decimal notation
-// the comma-separated files are written in.
+// the plain number text, the files' numbers), the plain decimal notation
+// the comma-separated files are written in, and the shortest text of a
+// double (vesk-calc's outputs, the path file).
 #pragma once
 
 #include <string>
@@ -36,5 +37,11 @@ ScientificDigits scientificDigitsOf(const std::string& scientific);
 std::string plainDecimal(double value, int maxDigits);
 /// As above for a single-precision value.
 std::string plainDecimal(float value, int maxDigits);
+
+/// The shortest text that reads back as the same double, as std::to_chars
+/// writes it with no format given: plain or scientific notation, whichever
+/// is shorter ("2451545", "0.5", "-1e-07", "1.5e+300"); "0" for both zeros.
+/// The number form of vesk-calc's outputs and of the path file.
+std::string shortestNumber(double value);
 
 } // namespace vesk::platform

@@ -8,6 +8,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <limits>
@@ -53,6 +54,9 @@ struct WriteJob {
     int height = 0;
     int colourType = PNG_COLOR_TYPE_RGB;
     std::vector<png_color> palette; ///< for PNG_COLOR_TYPE_PALETTE
+    /// Pixels per unit across and down (pHYs, unit unknown: the pixels'
+    /// shape); 0 for none.
+    png_uint_32 pixelsAcross = 0, pixelsDown = 0;
     std::vector<png_bytep> rows;
     ErrorSink sink;
 };
@@ -79,6 +83,9 @@ bool writePng(std::FILE* file, WriteJob& job) {
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     if (job.colourType == PNG_COLOR_TYPE_PALETTE) {
         png_set_PLTE(png, info, job.palette.data(), static_cast<int>(job.palette.size()));
+    }
+    if (job.pixelsAcross > 0 && job.pixelsDown > 0) {
+        png_set_pHYs(png, info, job.pixelsAcross, job.pixelsDown, PNG_RESOLUTION_UNKNOWN);
     }
     png_write_info(png, info);
     png_write_image(png, job.rows.data());
@@ -224,15 +231,17 @@ std::uint8_t nearestEntry(std::span<const std::uint32_t> paletteRgb, int red, in
     return static_cast<std::uint8_t>(best);
 }
 
-} // namespace
-
-bool writePicturePng(const std::string& path, const Picture& picture, std::string* error) {
+/// Writes an RGB picture; `across` and `down` give the pixels' shape (0: none).
+bool writeRgbPng(const std::string& path, const Picture& picture, png_uint_32 across,
+                 png_uint_32 down, std::string* error) {
     if (picture.width <= 0 || picture.height <= 0 ||
         picture.pixels.size() != static_cast<std::size_t>(picture.width) * picture.height) {
         setError(error, "picture has no pixels or the wrong number of them");
         return false;
     }
     WriteJob job;
+    job.pixelsAcross = across;
+    job.pixelsDown = down;
     job.width = picture.width;
     job.height = picture.height;
     job.colourType = PNG_COLOR_TYPE_RGB;
@@ -246,6 +255,36 @@ bool writePicturePng(const std::string& path, const Picture& picture, std::strin
         job.rows.push_back(samples.data() + static_cast<std::size_t>(y) * picture.width * 3);
     }
     return writeJobToPath(path, job, error);
+}
+
+} // namespace
+
+bool writePicturePng(const std::string& path, const Picture& picture, std::string* error) {
+    return writeRgbPng(path, picture, 0, 0, error);
+}
+
+bool writeScreenPng(const std::string& path, const Picture& picture, std::string* error) {
+    // A screen fills a 4:3 monitor: a pixel is (4 x height) / (3 x width)
+    // times as tall as wide, 2.4 at 640x200, 1.2 at 640x400, 1 at 640x480.
+    // pHYs gives pixels per unit across and down, the inverse shape,
+    // reduced to its lowest terms (640x200: 12 across, 5 down).
+    const auto gcd = [](png_uint_32 a, png_uint_32 b) {
+        while (b != 0) {
+            const png_uint_32 r = a % b;
+            a = b;
+            b = r;
+        }
+        return a;
+    };
+    png_uint_32 across = 3u * static_cast<png_uint_32>(std::max(picture.width, 0));
+    png_uint_32 down = 4u * static_cast<png_uint_32>(std::max(picture.height, 0));
+    const png_uint_32 common = across > 0 && down > 0 ? gcd(across, down) : 1;
+    across /= common;
+    down /= common;
+    if (across == down) {
+        across = down = 0; // square pixels: nothing to say
+    }
+    return writeRgbPng(path, picture, across, down, error);
 }
 
 bool writeIndexedPng(const std::string& path, const PixelBlock& block,

@@ -17,6 +17,13 @@ namespace vesk::platform {
 /// Writes an RGB picture (pixels 0x00RRGGBB) as an 8-bit RGB PNG.
 bool writePicturePng(const std::string& path, const Picture& picture, std::string* error = nullptr);
 
+/// Writes a composed screen (640x400 text, 640x480 or 640x200 graphics) as
+/// writePicturePng does, its own pixels, with their shape as the 4:3
+/// monitor showed them (the pHYs chunk: a 640x200 pixel is 2.4 times as
+/// tall as wide, a 640x400 one 1.2 times; 640x480 pixels are square), so
+/// that a viewer that honours it shows the screen at 4:3.
+bool writeScreenPng(const std::string& path, const Picture& picture, std::string* error = nullptr);
+
 /// Writes a block of palette indices as an 8-bit palette-indexed PNG whose
 /// palette is `paletteRgb` (0x00RRGGBB per index, 1 to 256 entries). Fails
 /// when a pixel's index has no palette entry.

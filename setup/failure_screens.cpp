@@ -1,3 +1,5 @@
+// setup's screens for a file it cannot write or a missing part; see
+// failure_screens.hpp.
 #include "setup/failure_screens.hpp"
 
 #include "common/startup.hpp"

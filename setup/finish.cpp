@@ -1,3 +1,4 @@
+// The end of setup; see finish.hpp.
 #include "setup/finish.hpp"
 
 #include "common/site_file.hpp"

@@ -1,3 +1,5 @@
+// setup's entry: one pass through its screens, then again from a fresh site
+// file.
 #include "common/site_file.hpp"
 #include "common/startup.hpp"
 #include "setup/finish.hpp"
@@ -35,7 +37,7 @@ void setupMain(platform::Machine& machine) {
         runSetupPass(state);
         for (;;) {
             // Start again: the site file is read anew, the site choice dropped.
-            frame.site = common::readSiteFile(frame.options.siteReading);
+            frame.site = common::readSiteFile(frame.machine, frame.options.siteReading);
             state.chosenSite = 0;
             runSetupPass(state);
         }

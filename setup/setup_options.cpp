@@ -1,3 +1,4 @@
+// setup's start-up and leaving differences; see setup_options.hpp.
 #include "setup/setup_options.hpp"
 
 namespace vesk::setup {

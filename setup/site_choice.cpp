@@ -1,8 +1,9 @@
+// setup's site-choice screen; see site_choice.hpp.
 #include "setup/site_choice.hpp"
 
 #include "common/field_editor.hpp"
+#include "common/number_templates.hpp"
 #include "common/rounding.hpp"
-#include "common/templates.hpp"
 #include "common/text_windows.hpp"
 #include "platform/cp437.hpp"
 #include "platform/files.hpp"
@@ -121,7 +122,7 @@ void loadSiteList(SetupState& state) {
     platform::removeStaleRewrites(kSiteListName);
     std::string content;
     try {
-        content = platform::readWholeFile(kSiteListName);
+        content = state.frame.machine.readFile(kSiteListName);
     } catch (const platform::FileError&) {
         stopMissingPart(state.frame.machine);
     }

@@ -1,7 +1,8 @@
+// The site list LOCALITA.ITA read and written; see site_list.hpp.
 #include "setup/site_list.hpp"
 
+#include "common/number_templates.hpp"
 #include "common/site_file.hpp"
-#include "common/templates.hpp"
 #include "platform/files.hpp"
 #include "platform/number_form.hpp"
 

@@ -1,3 +1,4 @@
+// setup's questions of the video mode and the mouse; see video_mouse.hpp.
 #include "setup/video_mouse.hpp"
 
 #include "common/field_editor.hpp"

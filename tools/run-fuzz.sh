@@ -4,18 +4,23 @@
 # Prints one line per target (executions, findings) and fails when any target
 # found a crash; the crashing input is left in BUILD/fuzz-findings/TARGET/.
 #   tools/run-fuzz.sh [BUILD [SECONDS]]   (defaults build-fuzz, 60)
+# FUZZ_CXX names the clang++ to build with (default clang++); FUZZ_CMAKE_OPTIONS
+# adds options to the configuration (CI: -DVESK_WERROR=ON).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-fuzz}
 seconds=${2:-60}
 jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 
-if ! command -v clang++ >/dev/null 2>&1; then
-  echo "clang++ not installed: fuzz targets skipped (install the Debian packages clang and libclang-rt-14-dev)"
+compiler=${FUZZ_CXX:-clang++}
+
+if ! command -v "$compiler" >/dev/null 2>&1; then
+  echo "$compiler not installed: fuzz targets skipped (install the Debian packages clang-N and libclang-rt-N-dev of one version N)"
   exit 0
 fi
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ \
-  -DVESK_BUILD_FUZZ=ON -DVESK_BUILD_TESTS=OFF -DVESK_BUILD_BENCH=OFF >/dev/null
+# shellcheck disable=SC2086
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER="$compiler" \
+  -DVESK_BUILD_FUZZ=ON -DVESK_BUILD_TESTS=OFF -DVESK_BUILD_BENCH=OFF ${FUZZ_CMAKE_OPTIONS:-} >/dev/null
 targets=$(sed -n 's/^ *vesk_fuzz(\([a-z_]*\).*/\1/p' fuzz/CMakeLists.txt fuzz/*/CMakeLists.txt)
 # shellcheck disable=SC2086
 cmake --build "$build" -j "$jobs" --target $targets >/dev/null

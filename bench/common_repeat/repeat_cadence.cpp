@@ -1,3 +1,5 @@
+// The page viewer's mouse auto-repeat measured in real time; see
+// repeat_cadence.hpp.
 #include "bench/common_repeat/repeat_cadence.hpp"
 
 #include "common/page_viewer.hpp"

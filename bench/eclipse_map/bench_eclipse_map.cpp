@@ -5,9 +5,9 @@
 // and MAPPA drawing the whole world and a zoomed view.
 #include <benchmark/benchmark.h>
 
+#include "coast/coast_data.hpp"
 #include "eclipse_geometry/from_ephemeris.hpp"
 #include "outside/eclipse/eclipse_command.hpp"
-#include "outside/mappa/coast_data.hpp"
 #include "outside/mappa/map_drawing.hpp"
 #include "platform/files.hpp"
 #include "platform/headless/headless_backend.hpp"
@@ -141,7 +141,7 @@ void BM_MapScreen(benchmark::State& state) {
     machine.setScreenForm(platform::ScreenForm::Vga16);
     common::ProgramFrame frame(machine, common::ProgramOptions{});
     outside::MappaState map(frame);
-    map.coast = outside::parseCoastData(platform::readWholeFile(coastFile));
+    map.coast = coast::parseCoastData(platform::readWholeFile(coastFile));
     const eclipse::PathRequest request{2024, 4, 8, 18.3, 74};
     std::optional<eclipse::ComputedPath> computed;
     {

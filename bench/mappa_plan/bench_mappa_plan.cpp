@@ -5,10 +5,10 @@
 // eclipse computed once when the map opens.
 #include <benchmark/benchmark.h>
 
+#include "coast/coast_data.hpp"
 #include "eclipse_geometry/from_ephemeris.hpp"
 #include "eclipse_geometry/path_maps.hpp"
 #include "eclipse_geometry/solar_visibility.hpp"
-#include "outside/mappa/coast_data.hpp"
 #include "outside/mappa/map_drawing.hpp"
 #include "platform/files.hpp"
 #include "platform/headless/headless_backend.hpp"
@@ -47,7 +47,7 @@ struct MapOnScreen {
         frame.site.longitude = 12.5;
         frame.site.latitude = 41.9;
         frame.site.placeName = "ROMA";
-        map.coast = outside::parseCoastData(
+        map.coast = coast::parseCoastData(
             platform::readWholeFile(std::string(VESK_BINARY_DIR) + "/delivered/COSTE.DAT"));
         const eclipse::ComputedPath c = computedPath(which);
         outside::MapPath path;

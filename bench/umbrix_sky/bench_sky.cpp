@@ -1,8 +1,11 @@
 // Cost of one sky-view computation: a new moment (geocentric places and the
 // site view) and a new site at the same moment (the site view alone).
 #include "umbrix/core/site_view.hpp"
+
+#include "astro/julian_day.hpp"
 #include "umbrix/core/sun_moon_geocentric.hpp"
 #include "umbrix/core/view_geometry.hpp"
+#include "umbrix/screens/sky_plot_forms.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -10,7 +13,7 @@ namespace vesk::umbrix {
 namespace {
 
 constexpr double eclipseJde = 2457987.2685; // 2017 August 21
-constexpr double midnightCenturies = (2457986.5 - 2415020.0) / 36525.0;
+constexpr double midnightCenturies = astro::julianCenturiesSince1900(2457986.5);
 
 void geocentricAndSiteView(benchmark::State& state) {
     SkyState sky;
@@ -39,11 +42,11 @@ BENCHMARK(siteViewOnly);
 void siteViewAndGeometry(benchmark::State& state) {
     SkyState sky;
     computeGeocentric(sky, eclipseJde, false);
-    const ViewConstants constants = viewConstantsFor(12);
+    const PlotShape shape = vgaViewConstants.shape;
     double latitude = 42.8666;
     for (auto _ : state) {
         computeSiteView(sky, midnightCenturies, 17.7, -106.3131, latitude, 1560, 1013, 18);
-        ViewGeometry view = computeViewGeometry(sky, false, 0, constants);
+        ViewGeometry view = computeViewGeometry(sky, false, 0, shape);
         benchmark::DoNotOptimize(view);
         latitude += 1e-6;
     }

@@ -1,10 +1,15 @@
+// The Earth-Moon distance and the month's extremes; see distance.hpp.
 #include "crescent/core/distance.hpp"
 
 #include "astro/angles.hpp"
+#include "astro/julian_day.hpp"
+#include "astro/mean_elements.hpp"
+#include "astro/numerics.hpp"
 #include "crescent/core/month_calendar.hpp"
 
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace vesk::crescent {
 
@@ -23,9 +28,10 @@ struct Turn {
 // The last instant searched: one minute before the next month begins.
 constexpr double lastMinute = 1.0 / 1440;
 
-/// Golden-section narrowing of the extreme of `sign * distance` (sign +1
-/// for a minimum, -1 for a maximum) inside [a, c]; best() is the best point
-/// offered or evaluated so far (the first of equals).
+/// The search for the extreme of `sign * distance` (sign +1 for a minimum,
+/// -1 for a maximum): golden-section narrowings of brackets, every point
+/// they evaluate offered; best() is the best point offered or evaluated so
+/// far (the first of equals).
 class ExtremeSearch {
   public:
     explicit ExtremeSearch(double sign) : sign_(sign) {}
@@ -38,47 +44,15 @@ class ExtremeSearch {
         }
     }
 
-    /// Narrows [a, c]; b inside it with its known distance when hasMiddle.
+    /// Narrows [a, c] (astro::goldenSectionNarrowing); b inside it with its
+    /// known distance when hasMiddle.
     void narrow(double a, double c, bool hasMiddle, double b, double db) {
-        constexpr double r = 0.6180339887498949; // (sqrt 5 - 1) / 2
-        constexpr double g = 1 - r;
-        double x0 = a;
-        double x3 = c;
-        double x1 = 0;
-        double x2 = 0;
-        double f1 = 0;
-        double f2 = 0;
-        if (!hasMiddle) {
-            x1 = a + g * (c - a);
-            x2 = a + r * (c - a);
-            f1 = value(x1);
-            f2 = value(x2);
-        } else if (c - b > b - a) {
-            x1 = b;
-            f1 = sign_ * db;
-            x2 = b + g * (c - b);
-            f2 = value(x2);
-        } else {
-            x2 = b;
-            f2 = sign_ * db;
-            x1 = b - g * (b - a);
-            f1 = value(x1);
+        std::optional<astro::KnownPoint> inside;
+        if (hasMiddle) {
+            inside = astro::KnownPoint{b, sign_ * db};
         }
-        while (x3 - x0 >= extremeTolerance) {
-            if (f2 < f1) {
-                x0 = x1;
-                x1 = x2;
-                f1 = f2;
-                x2 = r * x1 + g * x3;
-                f2 = value(x2);
-            } else {
-                x3 = x2;
-                x2 = x1;
-                f2 = f1;
-                x1 = r * x2 + g * x0;
-                f1 = value(x1);
-            }
-        }
+        astro::goldenSectionNarrowing([this](double t) { return value(t); }, a, c, inside,
+                                      extremeTolerance);
     }
 
     const DistanceExtreme& best() const { return best_; }
@@ -122,30 +96,24 @@ DistanceExtreme searchExtreme(double sign, const double* distance, const double*
 } // namespace
 
 double moonDistanceKm(double jd) {
-    const double t = (jd - 2415020) / 36525;
-    const double t2 = t * t;
-    const double t3 = t2 * t;
-    const double omega =
-        astro::degToRad(259.183275 - 1934.142 * t + 0.002078 * t2 + 0.0000022 * t3);
-    const double e = 1 - 0.002495 * t - 0.00000752 * t2;
-    const double a1 = astro::degToRad(51.2 + 20.2 * t);
-    const double a2 = astro::degToRad(346.56 + 132.87 * t - 0.0091731 * t2);
-    const double a3 = astro::degToRad(275.05 - 2.3 * t) + omega;
+    const double t = astro::julianCenturiesSince1900(jd);
+    const double omega = astro::degToRad(astro::moonNodeLongitudeDegrees(t));
+    const double e = astro::moonEccentricityFactor(t);
+    const double a1 = astro::degToRad(astro::moonAdditiveArgument1Degrees(t));
+    const double a2 = astro::degToRad(astro::moonAdditiveArgument2Degrees(t));
+    const double a3 = astro::moonNodeTermRadians(t);
     const double sinA1 = std::sin(a1);
     const double sinA2 = std::sin(a2);
     const double sinOmega = std::sin(omega);
 
-    const double m = astro::reducedRadians(358.475833 + 35999.0498 * t - 0.000150 * t2 -
-                                           0.0000033 * t3 - 0.001778 * sinA1);
-    const double mp =
-        astro::reducedRadians(296.104608 + 477198.8491 * t + 0.009192 * t2 + 0.0000144 * t3 +
-                              0.000817 * sinA1 + 0.003964 * sinA2 + 0.002541 * sinOmega);
-    const double d =
-        astro::reducedRadians(350.737486 + 445267.1142 * t - 0.001436 * t2 + 0.0000019 * t3 +
-                              0.002011 * sinA1 + 0.003964 * sinA2 + 0.001964 * sinOmega);
+    const double m = astro::reducedRadians(astro::sunMeanAnomalyLunarDegrees(t) - 0.001778 * sinA1);
+    const double mp = astro::reducedRadians(astro::moonMeanAnomalyDegrees(t) + 0.000817 * sinA1 +
+                                            0.003964 * sinA2 + 0.002541 * sinOmega);
+    const double d = astro::reducedRadians(astro::moonMeanElongationDegrees(t) + 0.002011 * sinA1 +
+                                           0.003964 * sinA2 + 0.001964 * sinOmega);
     const double f =
-        astro::reducedRadians(11.250889 + 483202.0251 * t - 0.003211 * t2 - 0.0000003 * t3 +
-                              0.003964 * sinA2 - 0.024691 * sinOmega - 0.004328 * std::sin(a3));
+        astro::reducedRadians(astro::moonArgumentOfLatitudeDegrees(t) + 0.003964 * sinA2 -
+                              0.024691 * sinOmega - 0.004328 * std::sin(a3));
 
     // Each term's angle is a sum of multiples of D, M, M' and F; its cosine
     // is the real part of the product of the unit turns of those angles

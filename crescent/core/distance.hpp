@@ -1,3 +1,5 @@
+// The Earth-Moon distance from the Moon's parallax, and the smallest and
+// largest distances of a month.
 #pragma once
 
 #include <cstdint>

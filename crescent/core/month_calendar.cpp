@@ -1,3 +1,5 @@
+// crescent's calendar: Julian days of dates and back, days of a month; see
+// month_calendar.hpp.
 #include "crescent/core/month_calendar.hpp"
 
 #include "astro/dates.hpp"

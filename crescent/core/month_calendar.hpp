@@ -1,3 +1,5 @@
+// crescent's calendar: the Julian day of a date and the date and time of a
+// Julian day, the days of a month and the test of a typed month and year.
 #pragma once
 
 #include "calendar/date_rules.hpp"

@@ -1,3 +1,4 @@
+// The principal phases of the Moon in a month; see phases.hpp.
 #include "crescent/core/phases.hpp"
 
 #include "astro/angles.hpp"

@@ -1,3 +1,5 @@
+// The principal phases of the Moon: the lunation numbers of a month, the
+// instant of each phase, and the phases dated in the month.
 #pragma once
 
 #include <array>

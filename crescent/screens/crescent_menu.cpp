@@ -1,6 +1,9 @@
+// crescent's picture menu: its strips, palette and menu texts; see
+// crescent_menu.hpp.
 #include "crescent/screens/crescent_menu.hpp"
 
 #include "common/page_viewer.hpp"
+#include "crescent/screens/crescent_help.hpp"
 #include "crescent/screens/crescent_state.hpp"
 #include "crescent/screens/month_entry.hpp"
 #include "platform/colour.hpp"
@@ -11,10 +14,6 @@ namespace {
 
 using platform::Colour;
 using platform::indexOf;
-
-// The help of the menu: records 411-417, and 418 that the window shows too.
-constexpr double kHelpEndRecord = 418;
-constexpr double kHelpFirstRecord = 411;
 
 } // namespace
 
@@ -54,7 +53,8 @@ void runMenuLoop(CrescentState& state) {
         common::restorePictureMenuScreen(frame, menu, state.menu);
     };
     const auto help = [&] {
-        common::viewRecords(frame, kHelpEndRecord, kHelpFirstRecord, common::kHelpFileName);
+        common::viewRecords(frame, kMenuHelp.endRecord, kMenuHelp.firstRecord,
+                            common::kHelpFileName);
         common::redrawPictureMenu(frame, menu);
     };
     common::runPictureMenu(frame, menu, state.menu, phases, help);

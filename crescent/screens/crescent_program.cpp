@@ -1,7 +1,9 @@
+// crescent's entry and its start-up options; see crescent_program.hpp.
 #include "crescent/screens/crescent_program.hpp"
 
 #include "common/picture_menu.hpp"
 #include "common/startup.hpp"
+#include "crescent/screens/crescent_help.hpp"
 #include "crescent/screens/crescent_menu.hpp"
 #include "crescent/screens/crescent_state.hpp"
 #include "crescent/screens/month_entry.hpp"
@@ -13,6 +15,9 @@ namespace vesk::crescent {
 common::ProgramOptions crescentOptions() {
     common::ProgramOptions options;
     options.name = "crescent";
+    options.programOnWrongToken = "VESK";
+    options.nextProgram = "menu";
+    options.helpViewer.layout = kCrescentHelp.layout;
     options.helpViewer.setPointerRangeAfterSave = true;
     options.helpViewer.waitForRightButtonRelease = true;
     return options;

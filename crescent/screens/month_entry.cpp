@@ -1,11 +1,13 @@
+// crescent's month entry; see month_entry.hpp.
 #include "crescent/screens/month_entry.hpp"
 
 #include "common/field_editor.hpp"
+#include "common/number_templates.hpp"
 #include "common/page_viewer.hpp"
 #include "common/picture_menu.hpp"
-#include "common/templates.hpp"
 #include "common/text_windows.hpp"
 #include "crescent/core/month_calendar.hpp"
+#include "crescent/screens/crescent_help.hpp"
 #include "crescent/screens/crescent_state.hpp"
 #include "crescent/screens/result_screen.hpp"
 #include "crescent/screens/text_form_windows.hpp"
@@ -25,9 +27,6 @@ constexpr int kFieldRow = 3;
 constexpr int kFieldColumn = 51;
 constexpr int kFieldWidth = 6;
 constexpr int kEchoColumn = 55;
-// The help of the entry screen: records 551-557.
-constexpr double kHelpEndRecord = 558;
-constexpr double kHelpFirstRecord = 551;
 
 /// The number as a whole number for the date rules, or 0 (a value every
 /// rule of month and year refuses) when it is not a whole number of a
@@ -49,7 +48,7 @@ void drawEntryScreen(CrescentState& state) {
     } else {
         drawFramedWindow(m, 1, 15, 7, 65, Colour::lightMagenta, "LUNAR PHASES");
     }
-    common::installHelpTrap(state.frame, kHelpEndRecord, kHelpFirstRecord);
+    common::installHelpTrap(state.frame, kMonthEntryHelp.endRecord, kMonthEntryHelp.firstRecord);
     if (state.vga()) {
         m.setForeground(Colour::yellow);
     } else {

@@ -1,8 +1,9 @@
+// crescent's result screen; see result_screen.hpp.
 #include "crescent/screens/result_screen.hpp"
 
+#include "common/number_templates.hpp"
 #include "common/page_viewer.hpp"
 #include "common/picture_menu.hpp"
-#include "common/templates.hpp"
 #include "common/text_windows.hpp"
 #include "crescent/core/month_calendar.hpp"
 #include "crescent/screens/crescent_state.hpp"

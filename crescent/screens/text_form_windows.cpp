@@ -1,3 +1,4 @@
+// crescent's text-form frame; see text_form_windows.hpp.
 #include "crescent/screens/text_form_windows.hpp"
 
 #include "common/text_windows.hpp"

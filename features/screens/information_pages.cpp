@@ -1,3 +1,4 @@
+// The pages features shows through the page viewer; see information_pages.hpp.
 #include "features/screens/information_pages.hpp"
 
 #include "common/page_viewer.hpp"
@@ -5,14 +6,14 @@
 
 namespace vesk::features {
 
-void showInformationPage(FeaturesState& state, const RecordRange& page) {
+void showInformationPage(FeaturesState& state, const common::RecordRange& page) {
     common::ViewerOptions pages = state.frame.options.helpViewer;
-    pages.layout = common::ViewerLayout::Scroll13;
+    pages.layout = kFeaturesPages.layout;
     common::viewRecords(state.frame, page.endRecord, page.firstRecord, kPagesFileName, pages);
 }
 
 void showFeaturesHelp(FeaturesState& state, const std::string& helpFileName) {
-    common::viewRecords(state.frame, kFeaturesHelp.endRecord, kFeaturesHelp.firstRecord,
+    common::viewRecords(state.frame, kFeaturesHelpRange.endRecord, kFeaturesHelpRange.firstRecord,
                         helpFileName);
 }
 

@@ -1,3 +1,4 @@
+// features' phenomena menu; see phenomena_menu.hpp.
 #include "features/screens/phenomena_menu.hpp"
 
 #include "common/menu_selection.hpp"

@@ -1,3 +1,4 @@
+// features' VGA form with its picture menu; see picture_menu_form.hpp.
 #include "features/screens/picture_menu_form.hpp"
 
 #include "common/mouse.hpp"

@@ -1,3 +1,4 @@
+// features' text form and its text menu; see text_menu.hpp.
 #include "features/screens/text_menu.hpp"
 
 #include "common/mouse.hpp"

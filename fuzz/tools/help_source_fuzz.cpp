@@ -1,7 +1,9 @@
 // Fuzz target: the help builder on sources of any text (split into two
-// sources at the first NUL byte). It either refuses a source cleanly or
+// sources at the first NUL byte), alone and checked against the ranges the
+// screens show from the help file. It either refuses a source cleanly or
 // builds whole 72-byte records.
 #include "tools/build-help/help_builder.hpp"
+#include "tools/build-help/screen_ranges.hpp"
 
 #include <cstdint>
 #include <cstdlib>
@@ -14,11 +16,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (split != std::string::npos) {
         sources.push_back({"second.txt", bytes.substr(split + 1)});
     }
-    try {
-        if (vesk::tools::buildHelpFile(sources).size() % 72 != 0) {
-            std::abort();
+    static const std::vector<vesk::common::RecordRangeTable> shown =
+        vesk::tools::rangesShownFrom("VESK.HLP");
+    for (const bool checked : {false, true}) {
+        try {
+            const std::string file = checked ? vesk::tools::buildHelpFile(sources, shown)
+                                             : vesk::tools::buildHelpFile(sources);
+            if (file.size() % 72 != 0) {
+                std::abort();
+            }
+        } catch (const vesk::tools::HelpSourceError&) {
         }
-    } catch (const vesk::tools::HelpSourceError&) {
     }
     return 0;
 }

@@ -31,7 +31,7 @@ EclipseResult runEclipseCommand(platform::Machine& machine) {
     machine.deleteFile(eclipse::pathFileName);
     std::string dati;
     try {
-        dati = platform::readWholeFile(umbrix::datiFileName);
+        dati = machine.readFile(umbrix::datiFileName);
     } catch (const platform::FileError&) {
         return {EclipseOutcome::noDati, std::string(umbrix::datiFileName) + " is missing"};
     }

@@ -1,8 +1,8 @@
 // The local circumstances in MAPPA; see local_panel.hpp.
 #include "outside/mappa/local_panel.hpp"
 
+#include "astro/time_zone.hpp"
 #include "outside/mappa/map_text.hpp"
-#include "umbrix/core/sky_angles.hpp"
 
 #include <cmath>
 #include <cstdio>
@@ -66,7 +66,8 @@ PlaceCircumstances placeCircumstances(const MappaState& state, const ChosenPlace
 
 std::string zoneText(double longitude) {
     char text[24];
-    std::snprintf(text, sizeof text, "L.T.=U.T.%+ldh", std::lround(umbrix::timeZoneOf(longitude)));
+    std::snprintf(text, sizeof text, "L.T.=U.T.%+ldh",
+                  std::lround(astro::timeZoneHours(longitude)));
     return text;
 }
 
@@ -94,7 +95,7 @@ double eventHoursUt(const MapPath& path, const SeenEvent& event) {
 }
 
 double localHoursOf(const MapPath& path, const SeenEvent& event, double longitude) {
-    return eventHoursUt(path, event) + umbrix::timeZoneOf(longitude);
+    return eventHoursUt(path, event) + astro::timeZoneHours(longitude);
 }
 
 double shownAltitude(const SeenEvent& event) {

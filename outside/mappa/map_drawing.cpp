@@ -23,11 +23,13 @@ using platform::Colour;
 
 constexpr int graticuleStep = 30; ///< degrees between graticule lines
 
+/// Writes `utf8` from (row, column) in `fg` on `bg`: over the map too its
+/// cells stand on `bg`.
 void printAt(platform::Machine& m, int row, int column, const std::string& utf8, Colour fg,
              Colour bg) {
     m.locate(row, std::max(1, column));
     m.setColour(fg, bg);
-    m.print(platform::cp437FromUtf8(utf8));
+    m.printOnBackground(platform::cp437FromUtf8(utf8));
 }
 
 /// Land and sea, pixel by pixel: each row of pixels finds the shoreline
@@ -48,18 +50,19 @@ void drawLandAndSea(MappaState& state) {
         if (!state.coast) {
             continue;
         }
-        const CoastData& coast = *state.coast;
+        const coast::CoastData& coast = *state.coast;
         const int binRow =
             std::min(coast.down - 1, static_cast<int>((90.0 - latitude) / coast.binDegrees));
-        std::vector<std::optional<CoastRowCrossings>> crossings(
+        std::vector<std::optional<coast::CoastRowCrossings>> crossings(
             static_cast<std::size_t>(coast.across));
         for (int px = 0; px < mapWidth; ++px) {
             double longitude = std::fmod(view.longitudeAt(mapLeft + px) + 360.0, 360.0);
             const int column =
                 std::min(coast.across - 1, static_cast<int>(longitude / coast.binDegrees));
-            std::optional<CoastRowCrossings>& c = crossings[static_cast<std::size_t>(column)];
+            std::optional<coast::CoastRowCrossings>& c =
+                crossings[static_cast<std::size_t>(column)];
             if (!c) {
-                c = crossingsAlong(coast, binRow, column, latitude);
+                c = coast::crossingsAlong(coast, binRow, column, latitude);
             }
             const double x = longitude - column * coast.binDegrees;
             const auto before = std::lower_bound(c->longitudes.begin(), c->longitudes.end(), x);
@@ -93,11 +96,11 @@ void drawCoastOutlines(MappaState& state) {
         return;
     }
     platform::Machine& m = state.frame.machine;
-    for (const CoastBin& bin : state.coast->bins) {
-        for (const std::vector<CoastPoint>& segment : bin.segments) {
+    for (const coast::CoastBin& bin : state.coast->bins) {
+        for (const std::vector<coast::CoastPoint>& segment : bin.segments) {
             std::vector<GeoPoint> places;
             places.reserve(segment.size());
-            for (const CoastPoint& p : segment) {
+            for (const coast::CoastPoint& p : segment) {
                 places.push_back({p.latitude, p.longitude});
             }
             drawPolyline(m, state.view, places, mapColour::coast);
@@ -334,7 +337,7 @@ void drawKeyLine(MappaState& state) {
     platform::Machine& m = state.frame.machine;
     m.locate(30, 1);
     m.setColour(Colour::black, Colour::lightGrey);
-    m.print(line);
+    m.printOnBackground(line);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "outside/mappa/map_text.hpp"
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
+#include "platform/number_form.hpp"
 
 #include <cstdio>
 

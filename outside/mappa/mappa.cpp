@@ -9,6 +9,7 @@
 #include "common/startup.hpp"
 #include "outside/mappa/map_drawing.hpp"
 #include "outside/mappa/map_print.hpp"
+#include "outside/mappa/mappa_help.hpp"
 #include "outside/mappa/site_height.hpp"
 #include "platform/machine.hpp"
 
@@ -16,14 +17,12 @@ namespace vesk::outside {
 
 namespace {
 
-/// The help pages of MAPPA: records 901 to 940 of the help file.
-constexpr double helpFirstRecord = 901;
-constexpr double helpEndRecord = 941;
-
 common::ProgramOptions mappaOptions() {
     common::ProgramOptions options;
     options.name = "MAPPA";
     options.checkLaunchToken = false; // umbrix starts it without the menu's token
+    options.nextProgram = "menu";
+    options.helpViewer.layout = kMappaHelp.layout;
     return options;
 }
 
@@ -137,7 +136,7 @@ void runMappa(common::ProgramFrame& frame) {
     m.showCursor(false);
     MappaState state(frame);
     loadMapInputs(state);
-    common::installHelpTrap(frame, helpEndRecord, helpFirstRecord);
+    common::installHelpTrap(frame, kMappaHelpRange.endRecord, kMappaHelpRange.firstRecord);
     m.enableTrap(platform::TrapKey::F1, true);
     if (state.path) {
         drawMapScreen(state);

@@ -1,18 +1,20 @@
 // What MAPPA reads: DATI.DAT, the path ECLIPSE wrote for it, the coastlines.
 #include "outside/mappa/mappa_state.hpp"
 
+#include "coast/coast_data.hpp"
+#include "coast/coast_format.hpp"
 #include "outside/mappa/map_text.hpp"
 #include "platform/files.hpp"
-#include "tools/build-coast/coast_format.hpp"
+#include "platform/machine.hpp"
 #include "umbrix/core/dati_file.hpp"
 
 namespace vesk::outside {
 
 namespace {
 
-std::optional<std::string> contentOf(const std::string& name) {
+std::optional<std::string> contentOf(platform::Machine& machine, const std::string& name) {
     try {
-        return platform::readWholeFile(name);
+        return machine.readFile(name);
     } catch (const platform::FileError&) {
         return std::nullopt;
     }
@@ -41,9 +43,9 @@ MapPath splitPath(const eclipse::PathFile& file) {
 }
 
 /// The path for `dati`, or the lines saying why there is none.
-std::optional<MapPath> readPath(const eclipse::PathRequest& dati,
+std::optional<MapPath> readPath(platform::Machine& machine, const eclipse::PathRequest& dati,
                                 std::vector<std::string>& failure) {
-    const std::optional<std::string> text = contentOf(eclipse::pathFileName);
+    const std::optional<std::string> text = contentOf(machine, eclipse::pathFileName);
     if (!text) {
         failure = {"The path of the eclipse (TRACCIA.DAT) is missing:",
                    "the command ECLIPSE did not compute it."};
@@ -74,10 +76,11 @@ void loadMapInputs(MappaState& state) {
     state.path.reset();
     state.curves.reset();
     state.failure.clear();
-    if (const std::optional<std::string> coast = contentOf(coastFileName)) {
-        state.coast = parseCoastData(*coast);
+    if (const std::optional<std::string> coast = contentOf(state.frame.machine, coast::fileName)) {
+        state.coast = coast::parseCoastData(*coast);
     }
-    const std::optional<std::string> datiText = contentOf(umbrix::datiFileName);
+    const std::optional<std::string> datiText =
+        contentOf(state.frame.machine, umbrix::datiFileName);
     if (!datiText) {
         state.failure = {"The date of the eclipse (DATI.DAT) is missing:",
                          "ask for the map with \"T\" in umbrix."};
@@ -89,7 +92,7 @@ void loadMapInputs(MappaState& state) {
                          "it does not hold five numbers."};
         return;
     }
-    state.path = readPath(*dati, state.failure);
+    state.path = readPath(state.frame.machine, *dati, state.failure);
     if (state.path) {
         state.view =
             wholeWorld(state.path->greatest.point ? state.path->greatest.point->longitude : 0.0);

@@ -5,9 +5,9 @@
 // to draw.
 #pragma once
 
+#include "coast/coast_data.hpp"
 #include "common/program_frame.hpp"
 #include "eclipse_geometry/path_table.hpp"
-#include "outside/mappa/coast_data.hpp"
 #include "outside/mappa/map_curves.hpp"
 #include "outside/mappa/map_pointer.hpp"
 #include "outside/mappa/map_view.hpp"
@@ -32,9 +32,9 @@ struct MappaState {
     explicit MappaState(common::ProgramFrame& programFrame) : frame(programFrame) {}
 
     common::ProgramFrame& frame;
-    std::optional<MapPath> path;      ///< the eclipse; none when `failure` says why
-    std::vector<std::string> failure; ///< lines saying why there is no map
-    std::optional<CoastData> coast;   ///< none: COSTE.DAT is missing or damaged
+    std::optional<MapPath> path;           ///< the eclipse; none when `failure` says why
+    std::vector<std::string> failure;      ///< lines saying why there is no map
+    std::optional<coast::CoastData> coast; ///< none: COSTE.DAT is missing or damaged
     MapView view;
     bool zoomedOnPath = false;
     double siteHeightMetres = 0;     ///< of the site, typed with "H"; the site file holds none

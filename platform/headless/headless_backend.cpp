@@ -113,6 +113,10 @@ void HeadlessBackend::pumpInput(InputSink& sink, double maxWaitSeconds) {
         sink.mouseWheel(item.steps);
         return;
     }
+    if (item.kind == ScriptItem::Kind::ScreenPicture) {
+        sink.screenPictureRequested();
+        return;
+    }
     // Script positions are in driver coordinates; the text form's picture is
     // twice as high as the driver's virtual 640x200 screen.
     int pictureY = shown_.height == 400 ? item.y * 2 : item.y;
@@ -159,18 +163,28 @@ void HeadlessBackend::fileDeleted(const std::string& name) {
     events_.push_back("delete " + name);
 }
 
-void HeadlessBackend::refuseFileWrites(int count, FileWriteAnswer answer) {
-    refusedWrites_ = count;
-    refusal_ = answer;
+FileAnswer HeadlessBackend::Refusals::next(const std::string& file) {
+    if (count > 0 && (name.empty() || name == file)) {
+        --count;
+        return answer;
+    }
+    return FileAnswer::Allow;
 }
 
-FileWriteAnswer HeadlessBackend::fileWriteAnswer(const std::string& name) {
-    (void)name;
-    if (refusedWrites_ > 0) {
-        --refusedWrites_;
-        return refusal_;
-    }
-    return FileWriteAnswer::Allow;
+void HeadlessBackend::refuseFileWrites(int count, FileAnswer answer) {
+    refusedWrites_ = {count, answer, {}};
+}
+
+void HeadlessBackend::refuseFileReads(int count, FileAnswer answer, std::string name) {
+    refusedReads_ = {count, answer, std::move(name)};
+}
+
+FileAnswer HeadlessBackend::fileReadAnswer(const std::string& name) {
+    return refusedReads_.next(name);
+}
+
+FileAnswer HeadlessBackend::fileWriteAnswer(const std::string& name) {
+    return refusedWrites_.next(name);
 }
 
 bool HeadlessBackend::programExists(const std::string& name) {
@@ -189,6 +203,10 @@ void HeadlessBackend::setCommandRunner(std::function<int(const std::string&)> ru
 int HeadlessBackend::runCommand(const std::string& name) {
     events_.push_back("command " + name);
     return commandRunner_ ? commandRunner_(name) : 0;
+}
+
+void HeadlessBackend::showNotice(const std::string& text) {
+    events_.push_back("notice " + text);
 }
 
 void HeadlessBackend::setTitle(const std::string& title) {

@@ -54,9 +54,14 @@ class HeadlessBackend : public Backend {
     /// only recorded and its status is 0); the runner returns the exit status.
     void setCommandRunner(std::function<int(const std::string&)> runner);
 
-    /// The next `count` rewrites of a file are answered with `answer` (a
+    /// The next `count` writes of a file are answered with `answer` (a
     /// write-protected disk, or a failing one); later ones are allowed.
-    void refuseFileWrites(int count, FileWriteAnswer answer = FileWriteAnswer::NotPermitted);
+    void refuseFileWrites(int count, FileAnswer answer = FileAnswer::NotPermitted);
+    /// The next `count` reads of a file (of the file `name` only, when
+    /// given) are answered with `answer` (a file not to be read, or a failing
+    /// disk); later ones are allowed.
+    void refuseFileReads(int count, FileAnswer answer = FileAnswer::NotPermitted,
+                         std::string name = {});
 
     // ---- Backend ------------------------------------------------------------
     void present(const Picture& picture) override;
@@ -67,17 +72,20 @@ class HeadlessBackend : public Backend {
     void sound(InputSink& sink, const SoundRequest& request) override;
     void printerWrite(const std::string& bytes) override;
     void fileDeleted(const std::string& name) override;
-    FileWriteAnswer fileWriteAnswer(const std::string& name) override;
+    FileAnswer fileReadAnswer(const std::string& name) override;
+    FileAnswer fileWriteAnswer(const std::string& name) override;
     bool programExists(const std::string& name) override;
     void transferTo(const std::string& name, const SharedBlock& block) override;
     int runCommand(const std::string& name) override;
     void setTitle(const std::string& title) override;
+    /// Logged as "notice <text>".
+    void showNotice(const std::string& text) override;
 
     // ---- what the run left behind -------------------------------------------
     /// The last picture the Machine presented (empty before the first).
     const Picture& shownPicture() const { return shown_; }
     /// One line per event: "beep", "play <string>", "tone <hz> <ticks>",
-    /// "start <name>", "command <name>", "delete <file>".
+    /// "start <name>", "command <name>", "delete <file>", "notice <text>".
     const std::vector<std::string>& events() const { return events_; }
     const std::string& printerBytes() const { return printer_; }
     const std::string& title() const { return title_; }
@@ -105,8 +113,15 @@ class HeadlessBackend : public Backend {
     std::string title_;
     std::function<bool(const std::string&)> finder_;
     std::function<int(const std::string&)> commandRunner_;
-    int refusedWrites_ = 0; ///< rewrites still to be refused
-    FileWriteAnswer refusal_ = FileWriteAnswer::NotPermitted;
+    /// Accesses of one kind still to be refused, and the answer they get.
+    struct Refusals {
+        int count = 0;
+        FileAnswer answer = FileAnswer::NotPermitted;
+        std::string name; ///< the one file refused; empty: any file
+        /// The answer to an access of `file`, counted when it is refused.
+        FileAnswer next(const std::string& file);
+    };
+    Refusals refusedReads_, refusedWrites_;
 };
 
 /// Days since 1970-01-01 of a date of the Gregorian calendar.

@@ -144,6 +144,10 @@ ScriptItem parseBraced(const std::string& inside, std::size_t position) {
     if (parts.size() != 1) {
         fail(position, "unknown key {" + inside + "}");
     }
+    if (head == "prtsc" || head == "c-f12") {
+        item.kind = ScriptItem::Kind::ScreenPicture;
+        return item;
+    }
     item.key = namedKey(parts[0]);
     if (item.key.empty()) {
         fail(position, "unknown key {" + inside + "}");

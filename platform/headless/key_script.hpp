@@ -5,7 +5,9 @@
 // {End} {Up} {Down} {Left} {Right} {PgUp} {PgDn} {F1} ... {F10}, function
 // keys with S-, C- or A- for Shift, Ctrl and Alt ({C-F3}); {Mouse X Y B}
 // puts the pointer at X,Y (mouse-driver coordinates) with buttons B (0, 1
-// left, 2 right, 3 both); {Wait S} lets S seconds pass; {{ and }} type a brace.
+// left, 2 right, 3 both); {Wait S} lets S seconds pass; {PrtSc} (or {C-F12})
+// is the Print Screen key, which saves the screen as a picture and never
+// reaches the program; {{ and }} type a brace.
 // Key names are matched without letter case.
 #pragma once
 
@@ -17,7 +19,7 @@ namespace vesk::platform {
 
 /// One step of a key script.
 struct ScriptItem {
-    enum class Kind { Key, Mouse, Wheel, Wait } kind = Kind::Key;
+    enum class Kind { Key, Mouse, Wheel, Wait, ScreenPicture } kind = Kind::Key;
     std::string key;    ///< Key: the key string (one byte, or "\0" + scan code)
     int x = 0, y = 0;   ///< Mouse: position in driver coordinates
     int buttons = 0;    ///< Mouse: bit 0 left, bit 1 right

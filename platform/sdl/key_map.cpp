@@ -76,6 +76,12 @@ KeyDownResult mapKeyDown(SDL_Scancode scancode, SDL_Keycode keycode, std::uint16
         return deliver(extendedKey(scan::F1 + f));
     }
 
+    // Print Screen, and Ctrl+F12 for keyboards without it: the screen is
+    // kept as a picture; the program never sees the key.
+    if (scancode == SDL_SCANCODE_PRINTSCREEN || (scancode == SDL_SCANCODE_F12 && ctrl)) {
+        return {KeyDownAction::SaveScreenPicture, {}};
+    }
+
     switch (scancode) {
     case SDL_SCANCODE_RETURN:
     case SDL_SCANCODE_KP_ENTER:

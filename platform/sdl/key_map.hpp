@@ -23,9 +23,10 @@ namespace vesk::platform {
 
 /// What a key-down event asks of the window.
 enum class KeyDownAction {
-    None,            ///< nothing (the key types text, or has no meaning)
-    Deliver,         ///< hand `key` to the Machine
-    ToggleFullscreen ///< Alt+Enter: switch between window and full screen
+    None,             ///< nothing (the key types text, or has no meaning)
+    Deliver,          ///< hand `key` to the Machine
+    ToggleFullscreen, ///< Alt+Enter: switch between window and full screen
+    SaveScreenPicture ///< Print Screen or Ctrl+F12: keep the screen as a picture
 };
 
 struct KeyDownResult {

@@ -6,7 +6,10 @@
 #include "platform/sdl/sdl_backend.hpp"
 #include "platform/sdl/sdl_window_state.hpp"
 
+#include "platform/cp437.hpp"
+#include "platform/font.hpp"
 #include "platform/machine.hpp"
+#include "platform/sdl/notice_band.hpp"
 #include "platform/sdl/picture_fit.hpp"
 #include "platform/sdl/sharp_scale.hpp"
 #include "platform/sdl/window_settings.hpp"
@@ -96,6 +99,15 @@ void renderFrame(SdlWindowState& s) {
     } else {
         fill(f, {0, 0, f.width, f.height}, 0);
     }
+    if (!s.notice.empty()) {
+        try {
+            drawNoticeBand(f.pixels, f.width, f.height, f.pitch, r, cp437FromUtf8(s.notice),
+                           fonts());
+        } catch (const FontError&) {
+            // Without the fonts the Machine cannot draw either; the title
+            // still carries the notice.
+        }
+    }
     if (s.borderFlash) {
         drawBorderFlash(f);
     }
@@ -139,6 +151,7 @@ SdlBackend::SdlBackend(const std::string& programName, const WindowPlacement& pl
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_APP_NAME, "Vesk");
+    nameWindowClass();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
     }
@@ -159,6 +172,7 @@ SdlBackend::SdlBackend(const std::string& programName, const WindowPlacement& pl
         // (Wayland without X) have no such surface of their own: SDL backs
         // it with a texture there.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        keepWindowOffTheRoot();
     }
     s.childEndedEvent = SDL_RegisterEvents(1);
     s.nativeWait = driver != "dummy" && driver != "offscreen";
@@ -290,7 +304,7 @@ void SdlBackend::setFrameObserver(std::function<void()> observer) {
 void SdlBackend::setTitle(const std::string& title) {
     SdlWindowState& s = *state_;
     s.title = title;
-    if (!s.titleRestoreAt) { // a printout's file is named there for a moment
+    if (!s.noticeEndsAt) { // a printout's file is named there for a moment
         SDL_SetWindowTitle(s.window, title.c_str());
     }
 }

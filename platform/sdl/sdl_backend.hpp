@@ -5,8 +5,11 @@
 
 #include "platform/backend.hpp"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 
 namespace vesk::platform {
@@ -32,17 +35,36 @@ class SdlBackend final : public Backend {
     void sound(InputSink& sink, const SoundRequest& request) override;
     /// Plays the printer: each printout, ended by its form feed, becomes a
     /// PDF file in "printouts" of the current directory (date, time and
-    /// program in its name), which the title names for a few seconds.
+    /// program in its name), which a notice names for a few seconds.
     void printerWrite(const std::string& bytes) override;
     bool programExists(const std::string& name) override;
     /// Closes the window and executes the sibling `name` with the block
     /// (its window placement, or this window's when it has none). Throws
     /// std::runtime_error when the program cannot be started.
     void transferTo(const std::string& name, const SharedBlock& block) override;
-    /// Runs the sibling `name` with this window's placement and waits for
-    /// it, the window hidden meanwhile. 127 when there is no such program.
+    /// Runs the sibling `name` and waits for it: in this window through the
+    /// command runner when it runs it (the caller's picture and title come
+    /// back afterwards), else as a process of its own with this window's
+    /// placement, the window hidden meanwhile. 127 when there is no such
+    /// program.
     int runCommand(const std::string& name) override;
+    /// Runs a command in this window and gives its exit status, or nothing
+    /// when it does not hold the command (which then runs apart).
+    void setCommandRunner(std::function<std::optional<int>(const std::string&)> runner);
+    /// The window passes to the next program, `programName`, in this
+    /// process: the printout of the program that ended is written, the
+    /// window is named for the next one, input still queued for the last
+    /// one is dropped, and a key or mouse button still held down is not
+    /// seen by the next program until it has been released.
+    void beginProgram(const std::string& programName);
+    /// The window's icon: `size` x `size` pixels 0xAARRGGBB, top row first.
+    void setWindowIcon(int size, std::span<const std::uint32_t> pixels);
     void setTitle(const std::string& title) override;
+    /// Shows `text` for four seconds over the bottom of the picture (in the
+    /// window's pixels, not the picture's) and in the title.
+    void showNotice(const std::string& text) override;
+    /// The notice shown now, or empty.
+    std::string shownNotice() const;
     /// The window's position and size in the windowed state (also while
     /// full screen, which the flag records).
     WindowPlacement placement() override;

@@ -3,6 +3,7 @@
 #include "platform/sdl/sdl_backend.hpp"
 #include "platform/sdl/sdl_window_state.hpp"
 
+#include "platform/machine.hpp"
 #include "platform/sdl/key_map.hpp"
 #include "platform/sdl/picture_fit.hpp"
 
@@ -86,7 +87,7 @@ void deliverMouse(SdlWindowState& s, InputSink& sink, int x, int y) {
     int pictureX = 0, pictureY = 0;
     pictureFromWindow(fitPictureRect(outputWidth, outputHeight), s.picture.width, s.picture.height,
                       x, y, pictureX, pictureY);
-    sink.mouseState(pictureX, pictureY, s.mouseButtons);
+    sink.mouseState(pictureX, pictureY, s.mouseButtons & ~s.buttonsHeld);
 }
 
 /// Tells the Machine, once, whether the host's pointer is over the window
@@ -127,12 +128,25 @@ void applyButton(SdlWindowState& s, const SDL_MouseButtonEvent& event, InputSink
         s.mouseButtons |= bit;
     } else {
         s.mouseButtons &= ~bit;
+        s.buttonsHeld &= ~bit;
     }
     if (sink != nullptr) {
         deliverMouse(s, *sink, event.x, event.y);
         h.input = true;
         h.buttonChange = true;
         s.buttonChangedAt = SdlClock::now();
+    }
+}
+
+/// Sets a window that became smaller than its minimum size back to it: the
+/// minimum is only a hint to the window manager, and without one (or with
+/// one that ignores it) nothing else holds it.
+void holdMinimumSize(SdlWindowState& s) {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(s.window, &width, &height);
+    if (width < kMinimumWindowWidth || height < kMinimumWindowHeight) {
+        SDL_SetWindowSize(s.window, std::max(width, kMinimumWindowWidth),
+                          std::max(height, kMinimumWindowHeight));
     }
 }
 
@@ -144,6 +158,9 @@ void handleWindowEvent(SdlWindowState& s, const SDL_WindowEvent& event) {
         break;
     case SDL_WINDOWEVENT_MOVED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+        if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED && !s.fullscreen) {
+            holdMinimumSize(s);
+        }
         if (!s.fullscreen && !(SDL_GetWindowFlags(s.window) & SDL_WINDOW_MAXIMIZED)) {
             SDL_GetWindowPosition(s.window, &s.windowed.x, &s.windowed.y);
             SDL_GetWindowSize(s.window, &s.windowed.width, &s.windowed.height);
@@ -182,10 +199,25 @@ HandledEvent handleEvent(SdlWindowState& s, const SDL_Event& event, InputSink* s
         break;
     case SDL_KEYDOWN: {
         const SDL_Keysym& k = event.key.keysym;
+        const bool known = k.scancode >= 0 && k.scancode < SDL_NUM_SCANCODES;
+        if (known) {
+            s.keysDown.set(k.scancode);
+            if (s.keysHeld.test(k.scancode)) {
+                // Held since the last program: its repeats and its text are
+                // not this program's.
+                s.dropText = true;
+                break;
+            }
+        }
         const KeyDownResult r = mapKeyDown(k.scancode, k.sym, k.mod);
         if (r.action == KeyDownAction::ToggleFullscreen) {
             if (event.key.repeat == 0) {
                 toggleFullscreen(s);
+            }
+        } else if (r.action == KeyDownAction::SaveScreenPicture) {
+            if (event.key.repeat == 0 && sink != nullptr) {
+                sink->screenPictureRequested();
+                h.input = true;
             }
         } else if (r.action == KeyDownAction::Deliver && sink != nullptr) {
             sink->keyPressed(r.key);
@@ -195,6 +227,12 @@ HandledEvent handleEvent(SdlWindowState& s, const SDL_Event& event, InputSink* s
         s.dropText = r.dropsText;
         break;
     }
+    case SDL_KEYUP:
+        if (event.key.keysym.scancode >= 0 && event.key.keysym.scancode < SDL_NUM_SCANCODES) {
+            s.keysDown.reset(event.key.keysym.scancode);
+            s.keysHeld.reset(event.key.keysym.scancode);
+        }
+        break;
     case SDL_TEXTINPUT:
         if (sink != nullptr && !dropText) {
             for (const std::string& key : keysFromText(event.text.text)) {
@@ -236,6 +274,31 @@ HandledEvent handleEvent(SdlWindowState& s, const SDL_Event& event, InputSink* s
         break;
     }
     return h;
+}
+
+void passWindowTo(SdlWindowState& s, const std::string& programName) {
+    finishPrintout(s); // the last printout of the program that ended
+    s.programName = programName;
+    s.title = windowTitle(programName);
+    if (!s.noticeEndsAt) {
+        SDL_SetWindowTitle(s.window, s.title.c_str());
+    }
+    // What was typed or clicked for the program that ended is not the next
+    // one's; what is still held down waits for its release.
+    for (const SDL_Event& change : s.heldButtons) {
+        HandledEvent h;
+        applyButton(s, change.button, nullptr, h);
+    }
+    s.heldButtons.clear();
+    SDL_PumpEvents();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        handleEvent(s, event, nullptr);
+    }
+    s.dropText = false;
+    s.keysHeld = s.keysDown;
+    s.buttonsHeld = s.mouseButtons;
+    s.pointerPlaceSent = false; // the next Machine learns where the pointer is
 }
 
 bool deliverQuit(SdlWindowState& s, InputSink& sink) {
@@ -293,13 +356,13 @@ void waitUntil(SdlWindowState& s, InputSink& sink, SdlClock::time_point deadline
             }
             continue;
         }
-        restoreTitleWhenDue(s);
-        // A held button change or the title's return is due before the
+        endNoticeWhenDue(s);
+        // A held button change or the end of a notice is due before the
         // deadline: wake for it.
         auto wakeAt =
             s.heldButtons.empty() ? deadline : std::min(deadline, s.buttonChangedAt + kButtonHold);
-        if (s.titleRestoreAt) {
-            wakeAt = std::min(wakeAt, *s.titleRestoreAt);
+        if (s.noticeEndsAt) {
+            wakeAt = std::min(wakeAt, *s.noticeEndsAt);
         }
         SDL_Event event;
         const int got = now >= wakeAt ? SDL_PollEvent(&event)

@@ -1,12 +1,11 @@
 // The window backend's printer: the printer stream played on paper and each
 // printout, ended by its form feed, written as a PDF document in the run
-// directory's "printouts" folder; the window title names the file for a
-// few seconds.
+// directory's "printouts" folder; a notice names the file for a few seconds.
 #include "platform/sdl/sdl_backend.hpp"
 #include "platform/sdl/sdl_window_state.hpp"
 
 #include "platform/printout/printout_pdf.hpp"
-#include "platform/sdl/printout_file.hpp"
+#include "platform/printout_file.hpp"
 
 #include <cstdio>
 #include <ctime>
@@ -46,17 +45,7 @@ void finishPrintout(SdlWindowState& s) {
     if (shown.rfind("Printed: ", 0) != 0) {
         std::fprintf(stderr, "vesk: %s\n", shown.c_str());
     }
-    if (s.window != nullptr && !s.shutDown) {
-        SDL_SetWindowTitle(s.window, shown.c_str());
-        s.titleRestoreAt = SdlClock::now() + kPrintedTitleTime;
-    }
-}
-
-void restoreTitleWhenDue(SdlWindowState& s) {
-    if (s.titleRestoreAt && SdlClock::now() >= *s.titleRestoreAt) {
-        s.titleRestoreAt.reset();
-        SDL_SetWindowTitle(s.window, s.title.c_str());
-    }
+    showNotice(s, shown);
 }
 
 } // namespace vesk::platform

@@ -1,5 +1,6 @@
-// The window backend's program starts: replacing this program by a
-// sibling, and running a sibling as a command while the window waits.
+// The window backend's program starts: the window passing to the next
+// program of this process, replacing this process by a sibling, and
+// running a command (in this window, or as a sibling while it waits).
 #include "platform/sdl/sdl_backend.hpp"
 #include "platform/sdl/sdl_window_state.hpp"
 
@@ -36,11 +37,38 @@ void SdlBackend::transferTo(const std::string& name, const SharedBlock& block) {
     throw std::runtime_error("cannot start " + name + ": " + reason);
 }
 
+void SdlBackend::setCommandRunner(std::function<std::optional<int>(const std::string&)> runner) {
+    state_->commandRunner = std::move(runner);
+}
+
+void SdlBackend::beginProgram(const std::string& programName) {
+    passWindowTo(*state_, programName);
+}
+
 int SdlBackend::runCommand(const std::string& name) {
     SdlWindowState& s = *state_;
     const std::string path = siblingPath(name);
     if (path.empty()) {
         return 127;
+    }
+    if (s.commandRunner) {
+        // The command draws in this window; the caller's screen and name
+        // come back when it ends, and a close of the window during the
+        // command reaches the caller too.
+        const Picture callerPicture = s.picture;
+        const std::string callerName = s.programName;
+        const std::string callerTitle = s.title;
+        if (const std::optional<int> status = s.commandRunner(name)) {
+            passWindowTo(s, callerName);
+            s.title = callerTitle;
+            if (!s.noticeEndsAt) {
+                SDL_SetWindowTitle(s.window, s.title.c_str());
+            }
+            s.picture = callerPicture;
+            s.quitDelivered = false;
+            renderFrame(s);
+            return *status;
+        }
     }
     std::string error;
     std::fflush(nullptr);

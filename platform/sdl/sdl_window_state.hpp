@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include <bitset>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -26,8 +27,13 @@ using SdlClock = std::chrono::steady_clock;
 /// release came together would otherwise be over before a mouse read.
 inline constexpr std::chrono::milliseconds kButtonHold{50};
 
-/// How long the title names the file of a printout just written.
-inline constexpr std::chrono::seconds kPrintedTitleTime{4};
+/// How long a notice (a printout or a saved screen written, or why not)
+/// stands over the bottom of the picture and in the title.
+inline constexpr std::chrono::seconds kNoticeTime{4};
+
+/// The window class of every program of the suite (X11 WM_CLASS, the
+/// Wayland application id): the name of the suite's desktop entry.
+inline constexpr char kWindowClass[] = "vesk";
 
 /// How long the window border flashes for a beep that cannot sound.
 inline constexpr std::chrono::milliseconds kBorderFlashTime{100};
@@ -41,16 +47,23 @@ struct SdlWindowState {
     std::string programName; ///< names the printout files
     std::string title;       ///< the title the program asked for
     PrinterStream printer;   ///< the printout in progress
-    /// When the title, showing a printout's file, goes back to `title`.
-    std::optional<SdlClock::time_point> titleRestoreAt;
+    std::string notice;      ///< the notice shown now (UTF-8), or empty
+    /// When the notice goes, and the title goes back to `title`.
+    std::optional<SdlClock::time_point> noticeEndsAt;
 
-    bool quit = false;                      ///< the user closed the window
-    bool quitDelivered = false;             ///< ...and the Machine has been told
-    int mouseButtons = 0;                   ///< bit 0 left, bit 1 right
-    SdlClock::time_point buttonChangedAt{}; ///< when the last change was delivered
-    std::deque<SDL_Event> heldButtons;      ///< changes waiting for kButtonHold
-    bool dropText = false;                  ///< the key just delivered types no text
-    bool pointerPlaceSent = false;          ///< the Machine knows where the pointer is
+    bool quit = false;                       ///< the user closed the window
+    bool quitDelivered = false;              ///< ...and the Machine has been told
+    int mouseButtons = 0;                    ///< bit 0 left, bit 1 right
+    SdlClock::time_point buttonChangedAt{};  ///< when the last change was delivered
+    std::deque<SDL_Event> heldButtons;       ///< changes waiting for kButtonHold
+    bool dropText = false;                   ///< the key just delivered types no text
+    std::bitset<SDL_NUM_SCANCODES> keysDown; ///< keys pressed and not yet released
+    /// Keys that were down when the window passed to this program: ignored
+    /// until released, so that a key held into the next program (Esc, a
+    /// letter) is not taken as pressed there.
+    std::bitset<SDL_NUM_SCANCODES> keysHeld;
+    int buttonsHeld = 0;           ///< the same for mouse buttons (bits as mouseButtons)
+    bool pointerPlaceSent = false; ///< the Machine knows where the pointer is
 
     bool fullscreen = false;
     /// Full screen is a borderless window over the display (no window
@@ -63,6 +76,8 @@ struct SdlWindowState {
     int audioSampleRate = 44100;
 
     Uint32 childEndedEvent = 0; ///< SDL user event: a command has ended
+    /// Runs a command in this window (nothing: it runs apart).
+    std::function<std::optional<int>(const std::string&)> commandRunner;
 
     /// Video drivers without an event wait of their own (dummy, offscreen)
     /// get events only from other threads; an event watch wakes the wait.
@@ -73,6 +88,14 @@ struct SdlWindowState {
     std::function<void()> frameObserver;
     bool shutDown = false;
 };
+
+/// Gives the windows opened from now on the suite's class (before SDL's
+/// video starts).
+void nameWindowClass();
+
+/// Makes sure the X server's window manager hints exist before the window
+/// is made, so that SDL never marks it transient for the root window.
+void keepWindowOffTheRoot();
 
 /// Draws the last picture letterboxed and sharply scaled into the window
 /// and shows it.
@@ -90,11 +113,16 @@ WindowPlacement currentPlacement(SdlWindowState& s);
 /// Switches between the window and full screen.
 void toggleFullscreen(SdlWindowState& s);
 
-/// Writes the printout in progress as a PDF file and names it in the title.
+/// Writes the printout in progress as a PDF file and names it in a notice.
 void finishPrintout(SdlWindowState& s);
 
-/// Puts the program's title back once a printout's file has been shown.
-void restoreTitleWhenDue(SdlWindowState& s);
+/// Shows `text` for kNoticeTime over the bottom of the picture and in the
+/// title.
+void showNotice(SdlWindowState& s, const std::string& text);
+
+/// Takes the notice away, and puts the program's title back, once its time
+/// is over.
+void endNoticeWhenDue(SdlWindowState& s);
 
 /// Event watch of drivers without a wait: an event was added to the queue.
 int noteEventAdded(void* state, SDL_Event* event);
@@ -108,6 +136,9 @@ struct HandledEvent {
 
 /// Handles one event; input goes to `sink` (nullptr: input is dropped).
 HandledEvent handleEvent(SdlWindowState& s, const SDL_Event& event, InputSink* sink);
+
+/// Hands the window to the program `programName` (SdlBackend::beginProgram).
+void passWindowTo(SdlWindowState& s, const std::string& programName);
 
 /// Tells the Machine once that the window was closed; true once it was.
 bool deliverQuit(SdlWindowState& s, InputSink& sink);

@@ -1,3 +1,4 @@
+// The days between two dates; see date_difference.hpp.
 #include "skycalc/core/date_difference.hpp"
 
 #include "astro/julian_day.hpp"

@@ -1,3 +1,4 @@
+// The days between two dates, both taken at 0h.
 #pragma once
 
 #include "astro/dates.hpp"

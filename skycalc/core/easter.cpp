@@ -1,3 +1,4 @@
+// Easter Sunday of a Gregorian year; see easter.hpp.
 #include "skycalc/core/easter.hpp"
 
 namespace vesk::skycalc {

@@ -1,3 +1,4 @@
+// Easter Sunday of a Gregorian year, and whether it is past, today or to come.
 #pragma once
 
 #include <cstdint>

@@ -1,13 +1,16 @@
+// skycalc's coordinates tool; see coordinates_tool.hpp.
 #include "skycalc/screens/coordinates_tool.hpp"
 
 #include "astro/angles.hpp"
-#include "common/templates.hpp"
+#include "astro/horizontal.hpp"
+#include "astro/sidereal_time.hpp"
+#include "astro/time_zone.hpp"
+#include "common/number_templates.hpp"
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
-#include "skycalc/core/horizontal.hpp"
-#include "skycalc/core/sidereal_time.hpp"
 #include "skycalc/screens/input_fields.hpp"
 #include "skycalc/screens/result_frame.hpp"
+#include "skycalc/screens/skycalc_help.hpp"
 #include "skycalc/screens/skycalc_state.hpp"
 
 #include <string>
@@ -27,7 +30,7 @@ constexpr double kAzimuthLimit = 359.9999084472656; // 359.9999 in single precis
 const std::string kLongitudeTemplate = "+###.##\xF8";
 const std::string kLatitudeTemplate = "+##.##\xF8";
 const std::string kAzimuthTemplate = "+###.###\xF8";
-const std::string kHeightTemplate = "+##.###\xF8";
+const std::string kAltitudeTemplate = "+##.###\xF8";
 
 /// Everything the tool reads and computes, in the units of the screen.
 struct CoordinatesWork {
@@ -36,7 +39,7 @@ struct CoordinatesWork {
     double raHours = 0, raMinutes = 0, raSeconds = 0; ///< right ascension as typed or computed
     double declination = 0;                           ///< degrees
     double azimuth = 0;                               ///< degrees, from north through east
-    double height = 0;                                ///< degrees
+    double altitude = 0;                              ///< degrees above the horizon
 };
 
 void drawInputScreen(SkycalcState& state, CoordinatesDirection direction) {
@@ -44,7 +47,7 @@ void drawInputScreen(SkycalcState& state, CoordinatesDirection direction) {
     openInputScreen(state, 16,
                     toHorizontal ? "TRANSFORMATION FROM EQUATORIAL COORDINATES TO HORIZONTAL ONES"
                                  : "TRANSFORMATION FROM HORIZONTAL COORDINATES TO EQUATORIAL ONES",
-                    771, 761);
+                    kCoordinatesHelp);
     writeAt(state, 3, 15, Colour::lightCyan,
             platform::cp437FromUtf8("Input the date  (MMDD±Y...)       >"));
     writeAt(state, 5, 15, Colour::lightCyan, "Input the time in L.T. (HHMMSS)   >");
@@ -87,7 +90,8 @@ bool readInputFields(SkycalcState& state, CoordinatesDirection direction, Coordi
                 readNumberField(state, 7, kFieldColumn, 7, common::numberText(state.siteLongitude),
                                 -180, 180, kLongitudeTemplate, state.siteLongitude);
             if (outcome == FieldOutcome::accepted) {
-                work.universalHours = work.localHours - zoneHours(state.siteLongitude);
+                work.universalHours =
+                    work.localHours - astro::timeZoneHoursSignedZero(state.siteLongitude);
             }
             break;
         case 3:
@@ -106,7 +110,7 @@ bool readInputFields(SkycalcState& state, CoordinatesDirection direction, Coordi
                           ? readNumberField(state, 13, kFieldColumn, 6, "", -kLatitudeLimit,
                                             kLatitudeLimit, kLatitudeTemplate, work.declination)
                           : readNumberField(state, 13, kFieldColumn, 6, "", 0, kLatitudeLimit,
-                                            kHeightTemplate, work.height);
+                                            kAltitudeTemplate, work.altitude);
             break;
         }
         field += outcome == FieldOutcome::escaped ? -1 : 1;
@@ -121,22 +125,23 @@ void transformCoordinates(SkycalcState& state, CoordinatesDirection direction,
     state.moment.minutes = 0;
     state.moment.seconds = 0;
     const double siderealTime =
-        localSiderealTime(state.moment, work.universalHours, work.localMinutes, work.localSeconds,
-                          state.siteLongitude);
+        astro::localMeanSiderealTime(state.moment, work.universalHours, work.localMinutes,
+                                     work.localSeconds, state.siteLongitude);
     const double latitude = astro::degToRad(state.siteLatitude);
     if (direction == CoordinatesDirection::equatorialToHorizontal) {
         const double rightAscension = astro::reduceAngle(
             astro::degToRad(work.raHours * 15 + work.raMinutes / 4 + work.raSeconds * 15 / 3600));
-        const HorizontalPlace place = equatorialToHorizontal(
+        const astro::HorizontalPlace place = astro::equatorialToHorizontal(
             siderealTime, rightAscension, astro::degToRad(work.declination), latitude);
         work.azimuth = place.azimuth;
-        work.height = place.height;
+        work.altitude = place.altitude;
     } else {
-        const EquatorialPlace place = horizontalToEquatorial(
-            siderealTime, astro::degToRad(work.azimuth), astro::degToRad(work.height), latitude);
-        work.raHours = place.parts.hours;
-        work.raMinutes = place.parts.minutes;
-        work.raSeconds = place.parts.seconds;
+        const astro::EquatorialPlaceDegrees place = astro::horizontalToEquatorial(
+            siderealTime, astro::degToRad(work.azimuth), astro::degToRad(work.altitude), latitude);
+        const astro::HoursMinutesSeconds parts = astro::splitRightAscension(place.rightAscension);
+        work.raHours = parts.hours;
+        work.raMinutes = parts.minutes;
+        work.raSeconds = parts.seconds;
         work.declination = place.declination;
     }
 }
@@ -167,7 +172,7 @@ std::vector<ResultLine> resultLines(const SkycalcState& state, const Coordinates
          formatClock(work.localHours, work.localMinutes, work.localSeconds)},
         {12, "", ""},
         {13, "Azimuth                              ", format(kAzimuthTemplate, work.azimuth)},
-        {14, "Height above the horizon             ", format(kHeightTemplate, work.height)},
+        {14, "Height above the horizon             ", format(kAltitudeTemplate, work.altitude)},
     };
 }
 

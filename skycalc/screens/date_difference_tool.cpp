@@ -1,12 +1,14 @@
+// skycalc's date difference tool; see date_difference_tool.hpp.
 #include "skycalc/screens/date_difference_tool.hpp"
 
 #include "astro/dates.hpp"
-#include "common/templates.hpp"
+#include "common/number_templates.hpp"
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
 #include "skycalc/core/date_difference.hpp"
 #include "skycalc/screens/input_fields.hpp"
 #include "skycalc/screens/result_frame.hpp"
+#include "skycalc/screens/skycalc_help.hpp"
 #include "skycalc/screens/skycalc_state.hpp"
 
 namespace vesk::skycalc {
@@ -18,7 +20,7 @@ namespace {
 constexpr int kFieldColumn = 54;
 
 void drawInputScreen(SkycalcState& state) {
-    openInputScreen(state, 11, "DIFFERENCE BETWEEN TWO DATES", 805, 801);
+    openInputScreen(state, 11, "DIFFERENCE BETWEEN TWO DATES", kDateDifferenceHelp);
     writeAt(state, 3, 15, Colour::lightCyan,
             platform::cp437FromUtf8("Input the first date (MMDD±Y...)    >"));
     writeAt(state, 5, 15, Colour::lightCyan,

@@ -1,12 +1,14 @@
+// skycalc's Easter tool; see easter_tool.hpp.
 #include "skycalc/screens/easter_tool.hpp"
 
+#include "common/number_templates.hpp"
 #include "common/rounding.hpp"
-#include "common/templates.hpp"
 #include "platform/machine.hpp"
 #include "platform/number_form.hpp"
 #include "skycalc/core/easter.hpp"
 #include "skycalc/screens/input_fields.hpp"
 #include "skycalc/screens/result_frame.hpp"
+#include "skycalc/screens/skycalc_help.hpp"
 #include "skycalc/screens/skycalc_state.hpp"
 
 #include <cstdio>
@@ -21,7 +23,7 @@ constexpr int kFieldRow = 3;
 constexpr int kFieldColumn = 63;
 
 void drawInputScreen(SkycalcState& state) {
-    openInputScreen(state, 7, "THE DAY OF EASTER", 826, 821);
+    openInputScreen(state, 7, "THE DAY OF EASTER", kEasterHelp);
     writeAt(state, 3, 10, Colour::lightCyan, "Input the year for which you want the calculation >");
     writeAt(state, 5, 25, Colour::lightMagenta, "The year must be after 1582");
     showHelpLineAndEnableHelp(state, 7);

@@ -1,9 +1,10 @@
+// The input screens' shared pieces of skycalc; see input_fields.hpp.
 #include "skycalc/screens/input_fields.hpp"
 
 #include "calendar/date_text.hpp"
 #include "common/field_editor.hpp"
+#include "common/number_templates.hpp"
 #include "common/page_viewer.hpp"
-#include "common/templates.hpp"
 #include "common/text_windows.hpp"
 #include "platform/machine.hpp"
 #include "platform/number_form.hpp"
@@ -47,8 +48,8 @@ FieldOutcome editUntilAccepted(SkycalcState& state, int row, int column, int wid
 
 } // namespace
 
-void openInputScreen(SkycalcState& state, int bottom, const std::string& title, double endRecord,
-                     double firstRecord) {
+void openInputScreen(SkycalcState& state, int bottom, const std::string& title,
+                     const common::RecordRange& help) {
     const common::TextWindowSpec window{
         .top = 1,
         .left = 1,
@@ -64,7 +65,7 @@ void openInputScreen(SkycalcState& state, int bottom, const std::string& title, 
         .title = title,
     };
     common::drawTextWindow(state.frame.machine, window);
-    common::installHelpTrap(state.frame, endRecord, firstRecord);
+    common::installHelpTrap(state.frame, help.endRecord, help.firstRecord);
 }
 
 void writeAt(SkycalcState& state, int row, int column, Colour foreground, const std::string& text) {

@@ -7,6 +7,7 @@
 // accepted value is rewritten at the field position in its display form.
 #pragma once
 
+#include "common/help_ranges.hpp"
 #include "platform/colour.hpp"
 
 #include <string>
@@ -20,10 +21,9 @@ enum class FieldOutcome { accepted, escaped };
 
 /// Draws an input screen's window: top 1, left 1, right 80, the given
 /// bottom row, double border in yellow, yellow fill, shadow, and the title.
-/// Then sets the F1 trap to the help records firstRecord to endRecord - 1
-/// (not yet enabled).
-void openInputScreen(SkycalcState& state, int bottom, const std::string& title, double endRecord,
-                     double firstRecord);
+/// Then sets the F1 trap to the help records of `help` (not yet enabled).
+void openInputScreen(SkycalcState& state, int bottom, const std::string& title,
+                     const common::RecordRange& help);
 
 /// Writes `text` at (row, column) in colour `foreground` on black.
 void writeAt(SkycalcState& state, int row, int column, platform::Colour foreground,

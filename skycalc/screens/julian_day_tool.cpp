@@ -1,13 +1,15 @@
+// skycalc's Julian day tool; see julian_day_tool.hpp.
 #include "skycalc/screens/julian_day_tool.hpp"
 
 #include "astro/julian_day.hpp"
 #include "calendar/date_rules.hpp"
-#include "common/templates.hpp"
+#include "common/number_templates.hpp"
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
 #include "platform/number_form.hpp"
 #include "skycalc/screens/input_fields.hpp"
 #include "skycalc/screens/result_frame.hpp"
+#include "skycalc/screens/skycalc_help.hpp"
 #include "skycalc/screens/skycalc_state.hpp"
 
 namespace vesk::skycalc {
@@ -23,7 +25,7 @@ void drawInputScreen(SkycalcState& state, JulianDayDirection direction) {
     openInputScreen(state, 9,
                     toJulianDay ? "TRANSFORMATION FROM CALENDAR DATE TO JULIAN DAY"
                                 : "TRANSFORMATION FROM JULIAN DAY TO CALENDAR DATE",
-                    787, 781);
+                    kJulianDayHelp);
     if (toJulianDay) {
         writeAt(state, 3, 15, Colour::lightCyan,
                 platform::cp437FromUtf8("Input the date  (MMDD±Y...)       >"));

@@ -1,7 +1,8 @@
+// The result screen every tool of skycalc shares; see result_frame.hpp.
 #include "skycalc/screens/result_frame.hpp"
 
+#include "common/number_templates.hpp"
 #include "common/page_viewer.hpp"
-#include "common/templates.hpp"
 #include "common/text_windows.hpp"
 #include "platform/machine.hpp"
 #include "skycalc/screens/skycalc_state.hpp"

@@ -1,3 +1,5 @@
+// skycalc's entry: the one tool the choice letter names; see
+// skycalc_program.hpp.
 #include "skycalc/screens/skycalc_program.hpp"
 
 #include "common/startup.hpp"

@@ -1,3 +1,4 @@
+// Tests of T.D.T. - U.T. for a year.
 #include <gtest/gtest.h>
 
 #include "astro/delta_t.hpp"

@@ -1,3 +1,4 @@
+// Tests of the rules a typed date is tested against.
 #include "calendar/date_rules.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of typed date and time texts.
 #include "calendar/date_text.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the field editor, typed through the headless backend.
 #include "common/field_editor.hpp"
 #include "tests/common/headless_fixture.hpp"
 

@@ -1,3 +1,4 @@
+// Tests of the number-reading rule and the rounding rules.
 #include "common/rounding.hpp"
 #include "platform/number_form.hpp"
 

@@ -1,3 +1,4 @@
+// Tests of the page viewer's layouts, keys, mouse and printing.
 #include "common/page_viewer.hpp"
 #include "common/startup.hpp"
 #include "common/text_windows.hpp"

@@ -1,11 +1,13 @@
+// Tests of the picture menu screen, its selection loop and its saving.
 #include "common/mouse.hpp"
 #include "common/picture_menu.hpp"
 #include "common/startup.hpp"
+#include "crescent/screens/crescent_menu.hpp"
+#include "features/screens/picture_menu_form.hpp"
 #include "platform/cp437.hpp"
 #include "platform/palette.hpp"
 #include "platform/picture_png.hpp"
 #include "tests/common/headless_fixture.hpp"
-#include "tests/common/picture_menus.hpp"
 #include "tests/common/program_options_data.hpp"
 #include "umbrix/screens/start_screen.hpp"
 
@@ -30,7 +32,7 @@ constexpr int kNoChoice = -100;
 /// user's keys do: the loop chooses after reading on past the last key.
 struct MenuRun {
     explicit MenuRun(const std::string& keys, bool mouse = true,
-                     PictureMenu data = vesk::testing::phasesMenu())
+                     PictureMenu data = vesk::crescent::crescentPictureMenu())
         : r(keys + "{Wait 0.05}"), frame(r.machine, vesk::crescent::crescentOptions()) {
         frame.site.versionText = "Vers.2.03";
         frame.site.screenMode = 12;
@@ -264,7 +266,7 @@ TEST(PictureMenu, AChoosingKeyIsActedOnAtOnce) {
         frame.site.screenMode = 12;
         frame.site.mouseEnabled = c.mouse ? -1 : 0;
         frame.mouse.enabled = c.mouse;
-        const PictureMenu menu = vesk::testing::phasesMenu();
+        const PictureMenu menu = vesk::crescent::crescentPictureMenu();
         PictureMenuState state;
         drawPictureMenuScreen(frame, menu, state);
         EXPECT_EQ(pickFromPictureMenu(frame, menu, state), c.code) << c.keys;
@@ -399,7 +401,7 @@ int expectedPixel(int strip, int x, int y) {
 
 TEST(PictureMenu, StripsAreDrawnFromTheirFiles) {
     ScratchDirectory dir;
-    const PictureMenu menu = vesk::testing::phasesMenu();
+    const PictureMenu menu = vesk::crescent::crescentPictureMenu();
     writePatternStrips(menu);
     // The names are found whatever their letter case on disk.
     std::filesystem::rename("Veskvga2.qim", "VESKVGA2.QIM");
@@ -429,7 +431,7 @@ TEST(PictureMenu, StripsAreDrawnFromTheirFiles) {
 }
 
 TEST(PictureMenu, AMissingOrDamagedStripStaysBlack) {
-    const PictureMenu menu = vesk::testing::phasesMenu();
+    const PictureMenu menu = vesk::crescent::crescentPictureMenu();
     const std::string badFiles[] = {
         "",                                  // missing
         "not a picture at all",              // not a PNG
@@ -492,7 +494,7 @@ TEST(PictureMenu, TheMenuRoutineRewritesOnlyTheEntriesNamed) {
     ProgramFrame frame(r.machine, vesk::crescent::crescentOptions());
     frame.site.versionText = "Vers.2.03";
     frame.mouse.enabled = true;
-    const PictureMenu menu = vesk::testing::phasesMenu();
+    const PictureMenu menu = vesk::crescent::crescentPictureMenu();
     drawMenuTexts(frame, menu, 0, menuCode::drawAll);
     // Mark every line the routine writes, then ask for one change.
     for (const int row : {2, 4, 5, 18, 19, 26, 29}) {
@@ -521,7 +523,7 @@ TEST(PictureMenu, TheMenuRoutineRewritesOnlyTheEntriesNamed) {
 
 TEST(PictureMenu, SavingAndRestoringTheScreen) {
     ScratchDirectory dir;
-    const PictureMenu data = vesk::testing::featuresMenu();
+    const PictureMenu data = vesk::features::featuresPictureMenu();
     writePatternStrips(data);
     MenuRun run("", true, data);
     vesk::platform::Machine& m = run.r.machine;

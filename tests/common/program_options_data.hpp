@@ -12,10 +12,13 @@
 
 namespace vesk::testing {
 
-/// A menu-started program with every default, named `name`.
+/// A menu-started program with every default, named `name`: the start
+/// program in its place on a wrong token, the menu when it leaves.
 inline common::ProgramOptions defaultOptions(const std::string& name) {
     common::ProgramOptions o;
     o.name = name;
+    o.programOnWrongToken = "VESK";
+    o.nextProgram = "menu";
     return o;
 }
 

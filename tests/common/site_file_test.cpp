@@ -1,3 +1,4 @@
+// Tests of the site file: its line byte for byte, strict and tolerant reading.
 #include "common/site_file.hpp"
 #include "tests/common/headless_fixture.hpp"
 
@@ -34,6 +35,13 @@ void writeSiteFile(const SiteRecord& site) {
     vesk::platform::HeadlessBackend backend;
     vesk::platform::Machine machine(backend);
     vesk::common::writeSiteFile(machine, site);
+}
+
+/// Reads the site file through a headless Machine, as the programs do.
+SiteRecord readSiteFile(const SiteFileReading& how) {
+    vesk::platform::HeadlessBackend backend;
+    vesk::platform::Machine machine(backend);
+    return vesk::common::readSiteFile(machine, how);
 }
 
 } // namespace
@@ -122,6 +130,26 @@ TEST(SiteFile, StrictReadingStopsOnAMissingOrShortFile) {
         EXPECT_EQ(message.find('\n'), std::string::npos);
         EXPECT_LE(message.size(), 80u);
     }
+}
+
+TEST(SiteFile, AReadTheMachineRefusesIsAMissingFileAndChangesNothing) {
+    ScratchDirectory dir;
+    writeSiteFile(exampleSite());
+    const std::string before = readFile("COORDGEO");
+    for (const auto answer :
+         {vesk::platform::FileAnswer::NotPermitted, vesk::platform::FileAnswer::Fail}) {
+        vesk::platform::HeadlessBackend backend;
+        vesk::platform::Machine machine(backend);
+        backend.refuseFileReads(2, answer);
+        EXPECT_THROW(vesk::common::readSiteFile(machine, {}), SiteFileError);
+        const SiteRecord tolerant =
+            vesk::common::readSiteFile(machine, {9, NumberPrecision::Single, true});
+        EXPECT_EQ(tolerant.placeName, ""); // the defaults, as for an empty file
+        EXPECT_EQ(tolerant.screenMode, 12);
+        // The next read is allowed again.
+        EXPECT_EQ(vesk::common::readSiteFile(machine, {}).placeName, "Roma      ");
+    }
+    EXPECT_EQ(readFile("COORDGEO"), before);
 }
 
 TEST(SiteFile, TolerantReadingCreatesTheFileAndKeepsDefaults) {

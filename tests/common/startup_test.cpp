@@ -1,3 +1,4 @@
+// Tests of the common start-up and leaving sequences.
 #include "common/page_viewer.hpp"
 #include "common/startup.hpp"
 #include "tests/common/headless_fixture.hpp"
@@ -40,6 +41,34 @@ TEST(Startup, AWrongLaunchTokenStartsVeskAndNothingElse) {
         EXPECT_EQ(outcome.transfer->name, "VESK");
         EXPECT_FALSE(bodyRan);
     }
+}
+
+TEST(Startup, TheProgramsStartedAreThoseTheOptionsName) {
+    ScratchDirectory dir;
+    writeFile("COORDGEO", siteLine());
+    ProgramOptions options = vesk::testing::defaultOptions("probe");
+    options.programOnWrongToken = "FIRST";
+    options.nextProgram = "AFTER";
+    HeadlessRun wrong("", blockWith("wrong"));
+    const auto refused =
+        wrong.run([&] { runProgram(wrong.machine, options, [](ProgramFrame&) {}); });
+    ASSERT_TRUE(refused.transfer.has_value());
+    EXPECT_EQ(refused.transfer->name, "FIRST");
+    HeadlessRun right("", blockWith(vesk::common::kLaunchToken));
+    const auto left = right.run([&] { runProgram(right.machine, options, [](ProgramFrame&) {}); });
+    ASSERT_TRUE(left.transfer.has_value());
+    EXPECT_EQ(left.transfer->name, "AFTER");
+
+    // The start program not installed: the message names it.
+    HeadlessRun missing("", blockWith("wrong"));
+    missing.installed = [](const std::string& name) { return name != "FIRST"; };
+    ::testing::internal::CaptureStderr();
+    const auto stopped =
+        missing.run([&] { runProgram(missing.machine, options, [](ProgramFrame&) {}); });
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "The start program FIRST is not installed.\n");
+    ASSERT_TRUE(stopped.exitStatus.has_value());
+    EXPECT_EQ(*stopped.exitStatus, 1);
 }
 
 TEST(Startup, AMissingOrShortSiteFileStopsWithAMessage) {

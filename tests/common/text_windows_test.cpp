@@ -1,3 +1,4 @@
+// Tests of the text-window kit and the credits screen.
 #include "common/text_windows.hpp"
 #include "tests/common/headless_fixture.hpp"
 

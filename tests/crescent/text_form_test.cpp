@@ -163,7 +163,8 @@ TEST(TextForm, F1OnTheEntryShowsItsHelpAndEditingGoesOn) {
     const CrescentRun help = runText("{F1}");
     EXPECT_EQ(help.status, "waiting");
     EXPECT_EQ(help.text(3, 4, 20), " Type month and year");
-    EXPECT_EQ(help.text(10, 4, 20), " distances are off 8");
+    EXPECT_EQ(help.text(9, 4, 20), " the distances are o");
+    EXPECT_EQ(help.text(10, 4, 72), std::string(72, ' ')); // the topic ends with record 557
     const CrescentRun back = runText("{F1}{Esc}" + typed("021992"));
     EXPECT_EQ(back.text(6, 6, 38), "New Moon      =  2/ 3/1992  at  19h 1m");
     EXPECT_TRUE(back.hasEvent("delete temp.tmp"));

@@ -156,7 +156,8 @@ TEST(VgaForm, HelpEntryShowsTheMenuHelp) {
     const CrescentRun help = runVga("{F1}");
     EXPECT_EQ(help.status, "waiting");
     EXPECT_EQ(help.text(3, 4, 30), " For a month of 1900-2200: the");
-    EXPECT_EQ(help.text(10, 4, 20), " P (or a click on Ph");
+    EXPECT_EQ(help.text(9, 4, 20), " P (or a click on Ph");
+    EXPECT_EQ(help.text(10, 4, 72), std::string(72, ' ')); // the topic ends with record 417
     const CrescentRun back = runVga("{F1}{Esc}");
     expectMenu(back);
 }

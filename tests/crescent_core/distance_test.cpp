@@ -1,3 +1,4 @@
+// Tests of the Earth-Moon distance and the month's extremes.
 #include "crescent/core/distance.hpp"
 
 #include "crescent/core/month_calendar.hpp"

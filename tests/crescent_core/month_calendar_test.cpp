@@ -1,3 +1,4 @@
+// Tests of crescent's calendar.
 #include "crescent/core/month_calendar.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the principal phases of the Moon.
 #include "crescent/core/phases.hpp"
 
 #include "crescent/core/month_calendar.hpp"

@@ -1,3 +1,4 @@
+// Runs features headless for its tests; see features_run.hpp.
 #include "tests/features/features_run.hpp"
 
 #include "features/screens/features_program.hpp"

@@ -1,3 +1,5 @@
+// Golden screens read, compared cell for cell and written; see
+// golden_screen.hpp.
 #include "tests/golden/golden_screen.hpp"
 
 #include <sstream>

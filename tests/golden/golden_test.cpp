@@ -1,8 +1,13 @@
 // Golden screens: every case of cases.tsv is run through vesk-script in a
 // fresh directory (the delivered files, and the case's site file as
 // COORDGEO), and its final screen is compared cell for cell with the
-// committed dumps screens/NAME.text and screens/NAME.attrs. With
-// VESK_REGENERATE_GOLDEN=1 the dumps are written from the run instead.
+// committed dumps screens/NAME.text and screens/NAME.attrs, and for a case
+// with a picture pixel for pixel with screens/NAME.png. What differs is
+// written to build/golden-differences/ for a person to look at. With
+// VESK_REGENERATE_GOLDEN=1 the committed files are written from the run instead.
+#include "platform/picture_png.hpp"
+#include "tests/golden/golden_cases.hpp"
+#include "tests/golden/golden_picture.hpp"
 #include "tests/golden/golden_screen.hpp"
 #include "tests/support/command_run.hpp"
 
@@ -16,19 +21,19 @@
 #include <vector>
 
 namespace vesk::golden {
+
+/// A case as gtest names it.
+void PrintTo(const GoldenCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 namespace {
 
 namespace fs = std::filesystem;
 
-/// One line of cases.tsv.
-struct GoldenCase {
-    std::string name;    ///< the dumps' file name, letters, digits and '_'
-    std::string program; ///< as vesk-script knows it
-    std::string choice;  ///< the choice letter of the shared block ("-": none)
-    std::string clock;   ///< "YYYY-MM-DD HH:MM:SS"
-    std::string site;    ///< a file of sites/ copied to COORDGEO ("-": none)
-    std::string keys;    ///< the key script ("-": none)
-};
+const fs::path kScreens = fs::path(VESK_GOLDEN_DIR) / "screens";
+/// Where a failing case leaves what it saw.
+const fs::path kDifferences = fs::path(VESK_BINARY_DIR) / "golden-differences";
 
 std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -37,36 +42,18 @@ std::string readFile(const fs::path& path) {
     return bytes.str();
 }
 
-std::vector<std::string> fieldsOf(const std::string& line) {
-    std::vector<std::string> fields;
-    std::istringstream in(line);
-    for (std::string field; std::getline(in, field, '\t');) {
-        fields.push_back(field);
-    }
-    return fields;
+void writeFile(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
 }
 
-/// The cases of cases.tsv: blank lines and lines starting with '#' skipped.
 std::vector<GoldenCase> goldenCases() {
-    std::vector<GoldenCase> cases;
-    std::istringstream in(readFile(fs::path(VESK_GOLDEN_DIR) / "cases.tsv"));
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line[0] == '#') {
-            continue;
-        }
-        const std::vector<std::string> f = fieldsOf(line);
-        if (f.size() != 6) {
-            ADD_FAILURE() << "cases.tsv: not six tab-separated fields: " << line;
-            continue;
-        }
-        cases.push_back({f[0], f[1], f[2], f[3], f[4], f[5]});
-    }
-    return cases;
+    std::vector<std::string> problems; // reported by GoldenCases.AreWellFormed
+    return readGoldenCases(readFile(fs::path(VESK_GOLDEN_DIR) / "cases.tsv"), problems);
 }
 
-/// A case as gtest names it.
-void PrintTo(const GoldenCase& c, std::ostream* out) {
-    *out << c.name;
+bool regenerating() {
+    const char* regenerate = std::getenv("VESK_REGENERATE_GOLDEN");
+    return regenerate != nullptr && std::string(regenerate) == "1";
 }
 
 /// `text` quoted for the shell.
@@ -83,25 +70,39 @@ std::string quoted(const std::string& text) {
     return q;
 }
 
-class GoldenScreen : public ::testing::TestWithParam<GoldenCase> {};
+/// What a case's run left: the text layer and, for a picture case, the picture.
+struct CaseScreen {
+    std::string text, attrs;
+    platform::Picture picture;
+};
 
-TEST_P(GoldenScreen, MatchesItsDumpsCellForCell) {
-    const GoldenCase& c = GetParam();
+/// Runs the case through vesk-script in a fresh directory holding every
+/// delivered file of the build and the case's site file.
+void runCase(const GoldenCase& c, CaseScreen& screen) {
     std::string pattern = (fs::temp_directory_path() / "golden-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     const fs::path directory = pattern;
-    for (const char* delivered : {"VESK.HLP", "LOCALITA.ITA", "dati.vsk"}) {
-        fs::copy_file(fs::path(VESK_BINARY_DIR) / "delivered" / delivered, directory / delivered);
+    for (const fs::directory_entry& delivered :
+         fs::directory_iterator(fs::path(VESK_BINARY_DIR) / "delivered")) {
+        if (delivered.is_regular_file()) {
+            fs::copy_file(delivered.path(), directory / delivered.path().filename());
+        }
     }
     if (c.site != "-") {
         fs::copy_file(fs::path(VESK_GOLDEN_DIR) / "sites" / c.site, directory / "COORDGEO");
     }
-    const fs::path text = directory / "screen.text";
-    const fs::path attrs = directory / "screen.attrs";
+    const fs::path output = directory / "golden-output";
+    fs::create_directory(output);
     std::ostringstream command;
     command << VESK_BINARY_DIR << "/bin/vesk-script --dir " << quoted(directory.string())
-            << " --clock " << quoted(c.clock) << " --text " << quoted(text.string()) << " --attrs "
-            << quoted(attrs.string());
+            << " --clock " << quoted(c.clock) << " --text " << quoted((output / "text").string())
+            << " --attrs " << quoted((output / "attrs").string());
+    if (c.picture) {
+        command << " --png " << quoted((output / "picture.png").string());
+    }
+    if (c.follow) {
+        command << " --follow";
+    }
     if (c.choice != "-") {
         command << " --choice " << quoted(c.choice);
     }
@@ -110,48 +111,128 @@ TEST_P(GoldenScreen, MatchesItsDumpsCellForCell) {
     }
     command << " " << quoted(c.program) << " 2>&1";
     const commandline::CommandRun run = commandline::runCommand(command.str());
-    ASSERT_TRUE(run.status == 0) << command.str() << "\n" << run.output;
-    const std::string actualText = readFile(text);
-    const std::string actualAttrs = readFile(attrs);
-    fs::remove_all(directory);
-
-    const fs::path expectedText = fs::path(VESK_GOLDEN_DIR) / "screens" / (c.name + ".text");
-    const fs::path expectedAttrs = fs::path(VESK_GOLDEN_DIR) / "screens" / (c.name + ".attrs");
-    const char* regenerate = std::getenv("VESK_REGENERATE_GOLDEN");
-    if (regenerate != nullptr && std::string(regenerate) == "1") {
-        std::ofstream(expectedText, std::ios::binary) << actualText;
-        std::ofstream(expectedAttrs, std::ios::binary) << actualAttrs;
-        GTEST_SKIP() << "written " << expectedText << " and " << expectedAttrs;
+    screen.text = readFile(output / "text");
+    screen.attrs = readFile(output / "attrs");
+    std::string error;
+    if (c.picture) {
+        screen.picture = platform::loadPngPicture((output / "picture.png").string(), &error);
     }
-    ASSERT_TRUE(fs::exists(expectedText) && fs::exists(expectedAttrs))
-        << "no dumps for " << c.name << ": run VESK_REGENERATE_GOLDEN=1 ctest -R golden";
-    const std::string differences =
-        screenDifferences(screenFromDumps(readFile(expectedText), readFile(expectedAttrs)),
-                          screenFromDumps(actualText, actualAttrs));
-    EXPECT_TRUE(differences.empty())
-        << c.name << " (" << c.program << ", keys " << c.keys << ") differs from its dumps:\n"
-        << differences;
+    fs::remove_all(directory);
+    ASSERT_TRUE(run.status == 0) << command.str() << "\n" << run.output;
+    ASSERT_TRUE(!c.picture || !screen.picture.pixels.empty()) << error;
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, GoldenScreen, ::testing::ValuesIn(goldenCases()),
+/// Rewrites the committed files of the case from its run.
+void regenerate(const GoldenCase& c, const CaseScreen& screen) {
+    writeFile(kScreens / (c.name + ".text"), screen.text);
+    writeFile(kScreens / (c.name + ".attrs"), screen.attrs);
+    const fs::path png = kScreens / (c.name + ".png");
+    if (c.strips && !VESK_GOLDEN_HAVE_STRIPS) {
+        return; // the committed picture shows the strips this build lacks: kept
+    }
+    if (c.picture) {
+        std::string error;
+        ASSERT_TRUE(writeGoldenPicture(png.string(), screen.picture, &error)) << error;
+    } else {
+        fs::remove(png); // a case that no longer keeps its picture
+    }
+}
+
+/// Removes what an earlier failing run of the case left.
+void removeEarlierDifferences(const GoldenCase& c) {
+    for (const char* suffix : {".text", ".attrs", ".png", ".difference.png"}) {
+        fs::remove(kDifferences / (c.name + suffix));
+    }
+}
+
+std::string caseTitle(const GoldenCase& c) {
+    return c.name + " (" + c.program + ", keys " + c.keys + ")";
+}
+
+void expectTextLayerAsCommitted(const GoldenCase& c, const CaseScreen& screen) {
+    const fs::path text = kScreens / (c.name + ".text");
+    const fs::path attrs = kScreens / (c.name + ".attrs");
+    ASSERT_TRUE(fs::exists(text) && fs::exists(attrs))
+        << "no dumps for " << c.name << ": run VESK_REGENERATE_GOLDEN=1 ctest -R golden";
+    const std::string differences =
+        screenDifferences(screenFromDumps(readFile(text), readFile(attrs)),
+                          screenFromDumps(screen.text, screen.attrs));
+    if (differences.empty()) {
+        return;
+    }
+    fs::create_directories(kDifferences);
+    writeFile(kDifferences / (c.name + ".text"), screen.text);
+    writeFile(kDifferences / (c.name + ".attrs"), screen.attrs);
+    ADD_FAILURE() << caseTitle(c) << " differs from its dumps:\n"
+                  << differences << "the new dumps: " << (kDifferences / (c.name + ".text"))
+                  << " and .attrs";
+}
+
+void expectPictureAsCommitted(const GoldenCase& c, const CaseScreen& screen) {
+    const fs::path committed = kScreens / (c.name + ".png");
+    ASSERT_TRUE(fs::exists(committed))
+        << "no picture for " << c.name << ": run VESK_REGENERATE_GOLDEN=1 ctest -R golden";
+    std::string error;
+    const platform::Picture expected = platform::loadPngPicture(committed.string(), &error);
+    ASSERT_FALSE(expected.pixels.empty()) << error;
+    const PictureDifference difference = comparePictures(expected, screen.picture);
+    if (difference.differingPixels == 0) {
+        return;
+    }
+    fs::create_directories(kDifferences);
+    const fs::path newPicture = kDifferences / (c.name + ".png");
+    const fs::path differences = kDifferences / (c.name + ".difference.png");
+    EXPECT_TRUE(writeGoldenPicture(newPicture.string(), screen.picture, &error)) << error;
+    EXPECT_TRUE(platform::writePicturePng(differences.string(),
+                                          differencePicture(expected, screen.picture), &error))
+        << error;
+    ADD_FAILURE() << caseTitle(c) << " differs from its picture " << committed << ":\n"
+                  << differenceText(difference, expected, screen.picture) << "\n"
+                  << "the new picture:        " << newPicture << "\n"
+                  << "the difference picture: " << differences
+                  << " (the differing pixels in magenta, framed in yellow, over the committed "
+                     "picture in grey)";
+}
+
+class GoldenScreen : public ::testing::TestWithParam<GoldenCase> {};
+
+TEST_P(GoldenScreen, MatchesItsDumpsAndPicture) {
+    const GoldenCase& c = GetParam();
+    CaseScreen screen;
+    runCase(c, screen);
+    if (::testing::Test::HasFatalFailure()) {
+        return;
+    }
+    if (regenerating()) {
+        regenerate(c, screen);
+        GTEST_SKIP() << "written the dumps" << (c.picture ? " and the picture" : "") << " of "
+                     << c.name << " in " << kScreens;
+    }
+    removeEarlierDifferences(c);
+    expectTextLayerAsCommitted(c, screen);
+    if (!c.picture) {
+        return;
+    }
+    if (c.strips && !VESK_GOLDEN_HAVE_STRIPS) {
+        GTEST_SKIP() << "the picture of " << c.name
+                     << " shows the picture strips, which this build has not made (the Moon "
+                        "photograph of kstars-data is missing); its text layer was compared";
+    }
+    expectPictureAsCommitted(c, screen);
+}
+
+INSTANTIATE_TEST_SUITE_P(golden, GoldenScreen, ::testing::ValuesIn(goldenCases()),
                          [](const ::testing::TestParamInfo<GoldenCase>& info) {
                              return info.param.name;
                          });
 
-// The report names each differing cell with both characters and colours.
-TEST(GoldenDifferences, NameTheDifferingCells) {
-    const Screen expected = screenFromDumps("AB\n║C\n", "0e0e\n0e0e\n");
-    EXPECT_EQ(screenDifferences(expected, expected), "");
-    const Screen actual = screenFromDumps("AB\n║D\n", "0e0f\n0e0e\n");
-    EXPECT_EQ(screenDifferences(expected, actual),
-              "row 1, column 2: expected 'B' 0e, actual 'B' 0f\n"
-              "row 2, column 2: expected 'C' 0e, actual 'D' 0e\n");
-    EXPECT_EQ(screenDifferences(expected, actual, 1),
-              "row 1, column 2: expected 'B' 0e, actual 'B' 0f\n"
-              "... and 1 more differing cells\n");
-    const Screen shorter = screenFromDumps("AB\n", "0e0e\n");
-    EXPECT_NE(screenDifferences(expected, shorter).find("expected 2 rows, actual 1"),
-              std::string::npos);
+// Every line of cases.tsv is a case: none is left out unseen.
+TEST(GoldenCases, AreWellFormed) {
+    std::vector<std::string> problems;
+    readGoldenCases(readFile(fs::path(VESK_GOLDEN_DIR) / "cases.tsv"), problems);
+    for (const std::string& problem : problems) {
+        ADD_FAILURE() << problem;
+    }
 }
 
 } // namespace

@@ -79,6 +79,18 @@ TEST(KeyScript, WheelItems) {
     EXPECT_EQ(items[1].steps, -2);
 }
 
+TEST(KeyScript, PrintScreenIsAnItemOfItsOwnNotAKey) {
+    const std::vector<ScriptItem> items = parseKeyScript("a{PrtSc}{c-f12}{prtsc}");
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_EQ(items[0].kind, ScriptItem::Kind::Key);
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        EXPECT_EQ(items[i].kind, ScriptItem::Kind::ScreenPicture);
+        EXPECT_TRUE(items[i].key.empty());
+    }
+    EXPECT_THROW(parseKeyScript("{PrtSc 2}"), KeyScriptError);
+    EXPECT_THROW(parseKeyScript("{F12}"), KeyScriptError);
+}
+
 TEST(KeyScript, MalformedScriptsAreRefusedWithTheirPlace) {
     const char* bad[] = {
         "{Enter",          // unclosed

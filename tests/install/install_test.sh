@@ -32,7 +32,14 @@ done
 grep -qx "Exec=$prefix/bin/vesk" "$prefix/share/applications/vesk.desktop" ||
   fail "the desktop entry does not start $prefix/bin/vesk"
 grep -qx "Icon=vesk" "$prefix/share/applications/vesk.desktop" || fail "no icon in the entry"
-for size in 256 48; do
+# The taskbar matches the suite's window (class vesk) to the entry.
+grep -qx "StartupWMClass=vesk" "$prefix/share/applications/vesk.desktop" ||
+  fail "the entry does not name the window class"
+grep -q "<launchable type=\"desktop-id\">vesk.desktop</launchable>" \
+  "$prefix/share/metainfo/vesk.metainfo.xml" || fail "no AppStream metainfo for the entry"
+grep -q "^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" \
+  "$prefix/share/doc/vesk/CREDITS" || fail "the credits are not installed"
+for size in 256 128 48; do
   icon="$prefix/share/icons/hicolor/${size}x${size}/apps/vesk.png"
   [ -f "$icon" ] || fail "no ${size}x${size} icon"
   # PNG header: width and height (bytes 16-23), bit depth 8 and colour type 6 (RGBA).

@@ -1,3 +1,4 @@
+// Tests of menu and VESK.
 #include "outside/menu.hpp"
 #include "tests/common/headless_fixture.hpp"
 

@@ -129,6 +129,47 @@ TEST(MachineText, GraphicsTextIsDrawnInForegroundOnColourZeroAndKeptInTheGrid) {
     EXPECT_EQ(m.pixelAt(0, 191), 0);
 }
 
+// A text with a background of its own over graphics: its cells stand on the
+// background colour, in the grid and in the pixels, and read back so when a
+// saved block brings them back.
+TEST(MachineText, GraphicsTextOnItsBackgroundStandsOnThatColour) {
+    HeadlessMachine h;
+    Machine& m = h.machine;
+    m.setScreenForm(ScreenForm::Vga16);
+    m.box(0, 0, 639, 479, 3, true);
+    m.setColour(0, 7);
+    m.locate(15, 21);
+    m.printOnBackground("NOT FOUND", true);
+    EXPECT_EQ(m.cursorRow(), 16);
+    EXPECT_EQ(m.cellAt(15, 21).code, 'N');
+    EXPECT_EQ(m.cellAt(15, 21).attribute, 0x70);
+    EXPECT_EQ(m.pixelAt(160, 224), 7); // the top row of the "N" cell is blank
+    EXPECT_EQ(m.pixelAt(159, 224), 3); // left of it the picture stays
+    int black = 0;
+    for (int y = 224; y < 240; ++y) {
+        for (int x = 160; x < 168; ++x) {
+            black += m.pixelAt(x, y) == 0 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(black, 10); // the glyph in black
+    m.setColour(15, 0);
+    m.locate(1, 1);
+    m.print("X");
+    EXPECT_EQ(m.pixelAt(0, 0), 0); // print still writes on colour 0
+    const PixelBlock saved = m.capture(0, 200, 639, 279);
+    m.box(0, 200, 639, 279, 1, true);
+    EXPECT_EQ(m.cellAt(15, 21).code, ' ');
+    m.drawBlock(0, 200, saved);
+    EXPECT_EQ(rowText(m, 15).substr(20, 9), "NOT FOUND");
+    EXPECT_EQ(m.cellAt(15, 22).attribute, 0x70);
+
+    m.setScreenForm(ScreenForm::TwoColour);
+    m.setColour(0, 7);
+    m.locate(1, 1);
+    m.printOnBackground(" ");
+    EXPECT_EQ(m.pixelAt(0, 0), 1); // light grey is white in two colours
+}
+
 TEST(MachineText, GraphicsThatCoverACellWhollyTakeItsTextAway) {
     HeadlessMachine h;
     Machine& m = h.machine;

@@ -132,7 +132,7 @@ class FontChain : public ::testing::Test {
         const auto arrow = std::find_if(small.begin(), small.end(),
                                         [](const FakeGlyph& g) { return g.rowValue == 26; });
         write("Uni2-VGA8", psf1(small, 8, {{int(arrow - small.begin()), 0x25B6}}));
-        write("FullGreek-VGA8", psf2({{0x25B6, 0x66}, {unicodeFromCp437(201), 0xC9}}, 8));
+        write("FullGreek-VGA8", psf2({{0x25B6, 0xE6}, {unicodeFromCp437(201), 0xC9}}, 8));
     }
     std::filesystem::path directory_;
 };
@@ -151,7 +151,7 @@ TEST_F(FontChain, EachCodeComesFromTheFirstFontThatHasIt) {
     EXPECT_EQ(set.source8[100], "Uni2-VGA8");
     EXPECT_EQ(set.glyph8(201)[0], 0xC9);
     EXPECT_EQ(set.source8[201], "FullGreek-VGA8");
-    EXPECT_EQ(set.glyph8(16)[3], 0x66); // the arrow glyph of Uni2-VGA8 is passed over
+    EXPECT_EQ(set.glyph8(16)[3], 0xE6); // the arrow glyph of Uni2-VGA8 is passed over
     EXPECT_EQ(set.source8[16], "FullGreek-VGA8");
     // No small font has these: made from the 8x16 glyph.
     EXPECT_EQ(set.source8[17], "derived");
@@ -162,15 +162,40 @@ TEST_F(FontChain, EachCodeComesFromTheFirstFontThatHasIt) {
     EXPECT_EQ(set.glyph16(0)[0], 0);
 }
 
+// An 8x8 glyph that copies another code's pixels is passed over for the next
+// font's own glyph, or made from the 8x16 glyph; the code the pixels belong
+// to keeps them.
+TEST_F(FontChain, An8x8CopyOfAnotherCodesGlyphIsPassedOver) {
+    writeCompleteSet();
+    std::vector<FakeGlyph> small = codes(1, 200, {16, 17});
+    for (FakeGlyph& glyph : small) {
+        if (glyph.rowValue == 150 || glyph.rowValue == 140) {
+            glyph.rowValue = static_cast<std::uint8_t>(glyph.rowValue + 1);
+        }
+    }
+    write("Uni2-VGA8", psf1(small, 8));
+    write("FullGreek-VGA8",
+          psf2({{0x25B6, 0xE6}, {unicodeFromCp437(201), 0xC9}, {unicodeFromCp437(150), 0xDA}}, 8));
+    const FontSet set = loadFontSet(directory_.string());
+    EXPECT_EQ(set.source8[150], "FullGreek-VGA8");
+    EXPECT_EQ(set.glyph8(150)[0], 0xDA);
+    EXPECT_EQ(set.source8[140], "derived");
+    EXPECT_EQ(set.glyph8(140)[4], 140);
+    for (const int owner : {141, 151}) {
+        EXPECT_EQ(set.source8[owner], "Uni2-VGA8") << owner;
+        EXPECT_EQ(set.glyph8(static_cast<std::uint8_t>(owner))[0], owner);
+    }
+}
+
 TEST_F(FontChain, MalformedByteInTheUnicodeTableIsPassedOver) {
     writeCompleteSet();
-    std::vector<std::uint8_t> font = psf2({{0x25B6, 0x66}, {unicodeFromCp437(201), 0xC9}}, 8);
+    std::vector<std::uint8_t> font = psf2({{0x25B6, 0xE6}, {unicodeFromCp437(201), 0xC9}}, 8);
     // A cut sequence just before the end mark of the first glyph's entry
     // (the table follows the 32-byte header and two 8-byte glyphs).
     font.insert(font.begin() + 32 + 2 * 8 + 3, 0xE2);
     write("FullGreek-VGA8", font);
     const FontSet set = loadFontSet(directory_.string());
-    EXPECT_EQ(set.glyph8(16)[3], 0x66);
+    EXPECT_EQ(set.glyph8(16)[3], 0xE6);
     EXPECT_EQ(set.source8[201], "FullGreek-VGA8");
     EXPECT_EQ(set.glyph8(201)[0], 0xC9);
 }

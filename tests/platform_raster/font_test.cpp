@@ -59,6 +59,43 @@ TEST(Font, Shapes) {
     EXPECT_NE(set.glyph16('A'), set.glyph16('B'));
 }
 
+// No 8x8 glyph is a copy of another code's: two codes that look alike in
+// 8x8 look alike in 8x16 too. The 8x8 fonts of the chain copy "÷" into "φ",
+// "ß" into "α", single box lines into double ones and "↑" into "▲".
+TEST(Font, No8x8GlyphCopiesAnotherCode) {
+    const FontSet& set = fonts();
+    for (int a = 1; a < 256; ++a) {
+        for (int b = a + 1; b < 256; ++b) {
+            if (set.glyphs8[a] == set.glyphs8[b]) {
+                EXPECT_EQ(set.glyphs16[a], set.glyphs16[b])
+                    << a << " (" << set.source8[a] << ") and " << b << " (" << set.source8[b]
+                    << ") share an 8x8 glyph";
+            }
+        }
+    }
+}
+
+// The 8x8 Greek letters are made from their 8x16 glyphs, each pair of rows
+// joined by OR: "φ" is a bowl split by its stem, not "÷".
+TEST(Font, Greek8x8LettersAreMadeFromThe8x16Ones) {
+    const FontSet& set = fonts();
+    const Glyph8 phi{0x00, 0x00, 0x6C, 0xD6, 0xD6, 0xFE, 0x10, 0x10};
+    EXPECT_EQ(set.glyph8(237), phi);
+    EXPECT_EQ(set.source8[237], "derived");
+    for (const std::uint8_t code : {224, 226, 227, 228, 229, 231, 232, 233, 234, 235, 238}) {
+        EXPECT_EQ(set.source8[code], "derived") << int(code); // α Γ π Σ σ τ Φ Θ Ω δ ε
+    }
+    // "π" is its top bar on two legs, not "≡".
+    EXPECT_EQ(set.glyph8(227)[3] & 0x6C, 0x6C);
+    // "÷", "ß" and the double lines keep their own 8x8 glyphs.
+    EXPECT_EQ(set.source8[246], "Uni2-VGA8");
+    EXPECT_EQ(set.source8[225], "Uni2-VGA8");
+    EXPECT_EQ(set.source8[186], "FullGreek-VGA8"); // ║
+    EXPECT_EQ(set.source8[205], "FullGreek-VGA8"); // ═
+    EXPECT_EQ(set.source8[179], "Uni2-VGA8");      // │
+    EXPECT_EQ(set.source8[30], "FullGreek-VGA8");  // ▲
+}
+
 TEST(Font, MissingFontNamesFileAndPackage) {
     try {
         loadFontSet("/nonexistent/consolefonts");

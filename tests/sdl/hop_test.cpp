@@ -51,6 +51,41 @@ TEST(ProgramStarts, BlockAndPlacementReachTheNextProgram) {
     fs::remove_all(run);
 }
 
+TEST(ProgramStarts, TheSuitesProgramsFollowEachOtherInOneProcess) {
+    // A program of the suite started, or run as a command, runs in the
+    // starting program's process (and window); one that is not of the
+    // suite replaces the process, with the block and the placement.
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const fs::path run = fs::temp_directory_path() / ("vesk_suite_" + std::to_string(::getpid()));
+    fs::remove_all(run);
+    fs::create_directories(run);
+    const fs::path before = fs::current_path();
+    fs::current_path(run);
+
+    std::string error;
+    const pid_t pid = startChild(std::string(HOP_FOLDER) + "/suite-first",
+                                 {"--vesk-window=30,40,800,600,0"}, error);
+    ASSERT_GT(pid, 0) << error;
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_EQ(exitStatusOf(status), 0);
+
+    std::ostringstream hops;
+    hops << std::ifstream("hops.txt").rdbuf();
+    const std::string p = std::to_string(pid);
+    EXPECT_EQ(hops.str(), "first " + p + "\n" + "second " + p +
+                              " [] []\n"
+                              "command status 7\n"
+                              "second " +
+                              p +
+                              " [TOKEN 12345!] [C]\n"
+                              "second [OTHER] [D] 30,40,800,600,0\n");
+
+    fs::current_path(before);
+    fs::remove_all(run);
+}
+
 TEST(ProgramStarts, ClosingTheWindowEndsTheProgramCleanly) {
     // SIGTERM reaches the program as a closed window: it ends at its poll,
     // unwinds (its open file is flushed and closed) and exits with 0.

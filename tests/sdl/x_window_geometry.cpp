@@ -7,12 +7,31 @@
 
 namespace vesk::platform {
 
-ScreenRect xWindowGeometry() {
+namespace {
+
+/// The X11 side of the first SDL window; false when there is none.
+bool firstX11Window(SDL_SysWMinfo& info) {
     SDL_Window* window = SDL_GetWindowFromID(1);
-    SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    if (window == nullptr || SDL_GetWindowWMInfo(window, &info) != SDL_TRUE ||
-        info.subsystem != SDL_SYSWM_X11) {
+    return window != nullptr && SDL_GetWindowWMInfo(window, &info) == SDL_TRUE &&
+           info.subsystem == SDL_SYSWM_X11;
+}
+
+} // namespace
+
+void resizeXWindow(int width, int height) {
+    SDL_SysWMinfo info;
+    if (!firstX11Window(info)) {
+        return;
+    }
+    XResizeWindow(info.info.x11.display, info.info.x11.window, static_cast<unsigned>(width),
+                  static_cast<unsigned>(height));
+    XSync(info.info.x11.display, False);
+}
+
+ScreenRect xWindowGeometry() {
+    SDL_SysWMinfo info;
+    if (!firstX11Window(info)) {
         return {};
     }
     Display* display = info.info.x11.display;

@@ -10,4 +10,8 @@ namespace vesk::platform {
 /// them; empty when there is no X11 window.
 ScreenRect xWindowGeometry();
 
+/// Asks the X server itself to make the first SDL window `width` x `height`,
+/// past SDL, as a client or a window manager may.
+void resizeXWindow(int width, int height);
+
 } // namespace vesk::platform

@@ -1,6 +1,7 @@
 // The window on a real X server without a window manager (Xvfb, 1600x1200,
-// started by with-xvfb.sh): Alt+Enter fills the display and comes back,
-// and at a whole factor every picture pixel is an exact block.
+// started by with-xvfb.sh): Alt+Enter fills the display and comes back, a
+// window shrunk below 640x480 grows back, and at a whole factor every
+// picture pixel is an exact block.
 #include "platform/sdl/sdl_backend.hpp"
 
 #include "platform/sdl/picture_fit.hpp"
@@ -105,6 +106,29 @@ TEST_F(XvfbWindow, AltEnterFillsTheDisplayWithoutAWindowManagerAndComesBack) {
     EXPECT_EQ(windowed.width, 800);
     EXPECT_EQ(window.placement().x, 100);
     EXPECT_EQ(window.placement().y, 80);
+}
+
+// Without a window manager nothing but the backend holds the minimum size:
+// a window made smaller from outside comes back to 640x480 at the least.
+TEST_F(XvfbWindow, AWindowShrunkBelowTheMinimumComesBack) {
+    SdlBackend window("minimum", {50, 40, 800, 600, false});
+    window.present(pattern());
+    resizeXWindow(320, 200);
+    pumpUntilSized(window, kMinimumWindowWidth, kMinimumWindowHeight);
+    const ScreenRect onScreen = xWindowGeometry();
+    EXPECT_EQ(onScreen.width, kMinimumWindowWidth);
+    EXPECT_EQ(onScreen.height, kMinimumWindowHeight);
+    EXPECT_EQ(window.placement().width, kMinimumWindowWidth);
+    EXPECT_EQ(window.placement().height, kMinimumWindowHeight);
+    // Narrower only: the height it was given stays.
+    resizeXWindow(500, 700);
+    pumpUntilSized(window, kMinimumWindowWidth, 700);
+    EXPECT_EQ(xWindowGeometry().width, kMinimumWindowWidth);
+    EXPECT_EQ(xWindowGeometry().height, 700);
+    // Larger sizes are left alone.
+    resizeXWindow(900, 700);
+    pumpUntilSized(window, 900, 700);
+    EXPECT_EQ(xWindowGeometry().width, 900);
 }
 
 TEST_F(XvfbWindow, WholeFactorsArePixelExact) {

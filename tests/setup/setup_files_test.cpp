@@ -16,7 +16,7 @@
 #include <functional>
 
 using namespace vesk::testing;
-using vesk::platform::FileWriteAnswer;
+using vesk::platform::FileAnswer;
 
 namespace {
 
@@ -69,7 +69,7 @@ TEST(SetupFiles, WriteProtectedSiteListIsRetriedAfterAKey) {
 TEST(SetupFiles, OtherWriteFailureEndsWithAMessageAndLosesNothing) {
     SetupDirectory dir(deliveredSiteList(), &kOldSiteFile);
     HeadlessRun run("1{Enter}{Enter}{Enter}");
-    run.backend.refuseFileWrites(1, FileWriteAnswer::Fail);
+    run.backend.refuseFileWrites(1, FileAnswer::Fail);
     const Outcome outcome = runSetup(run);
     ASSERT_TRUE(outcome.exitStatus.has_value());
     EXPECT_EQ(*outcome.exitStatus, 1);

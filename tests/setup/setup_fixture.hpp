@@ -1,7 +1,7 @@
 // Runs setup headless in a scratch directory holding a site list.
 #pragma once
 
-#include "common/templates.hpp"
+#include "common/number_templates.hpp"
 #include "setup/setup_state.hpp"
 #include "tests/common/headless_fixture.hpp"
 

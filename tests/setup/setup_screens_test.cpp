@@ -52,6 +52,43 @@ TEST(SetupScreens, SiteScreenShowsTheListInItsColours) {
     EXPECT_EQ(run.text(22, 66, 2), "\xB1\xB1"); // the empty number field
 }
 
+// The text cursor shown from the prompt on stands under the field's cursor
+// cell while a field waits for a key, never alone at the start of the row
+// below the field.
+TEST(SetupScreens, TheTextCursorWaitsInTheField) {
+    SetupDirectory dir;
+    const struct {
+        const char* keys;
+        int row, column;
+    } cases[] = {
+        {"", 22, 66},                        // the site number
+        {"4", 22, 67},                       // its second position
+        {"1{Enter}", 12, 53},                // the video mode
+        {"1{Enter}{Enter}", 14, 53},         // the mouse
+        {"23{Enter}{Right}{Right}", 16, 48}, // the own site's name
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        HeadlessRun run(c.keys);
+        runSetup(run);
+        ASSERT_TRUE(run.backend.scriptUsedUp());
+        EXPECT_EQ(run.machine.cursorRow(), c.row);
+        EXPECT_EQ(run.machine.cursorColumn(), c.column);
+    }
+    // In the picture of the site number's wait: no cursor lines in the first
+    // cell of row 23, under the prompt.
+    HeadlessRun run("");
+    runSetup(run);
+    const vesk::platform::Picture picture = run.machine.composePicture();
+    int lit = 0;
+    for (int y = 22 * 16; y < 23 * 16; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            lit += picture.pixels[static_cast<std::size_t>(y) * 640 + x] != 0 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(lit, 0);
+}
+
 TEST(SetupScreens, AnswersArePrefilledFromTheSiteFile) {
     struct Case {
         const char* name;

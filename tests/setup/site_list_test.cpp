@@ -1,3 +1,4 @@
+// Tests of the site list LOCALITA.ITA.
 #include "setup/site_list.hpp"
 #include "tools/build-sites/site_source.hpp"
 

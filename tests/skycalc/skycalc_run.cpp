@@ -1,3 +1,4 @@
+// Runs skycalc headless for its tests; see skycalc_run.hpp.
 #include "tests/skycalc/skycalc_run.hpp"
 
 #include "skycalc/screens/skycalc_program.hpp"

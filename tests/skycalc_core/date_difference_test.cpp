@@ -1,3 +1,4 @@
+// Tests of the days between two dates.
 #include "skycalc/core/date_difference.hpp"
 
 #include <gtest/gtest.h>

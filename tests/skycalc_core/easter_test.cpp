@@ -1,3 +1,4 @@
+// Tests of Easter Sunday.
 #include "skycalc/core/easter.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Runs one program headless in a fresh directory; see program_run.hpp.
 #include "tests/support/program_run.hpp"
 
 #include "platform/cp437.hpp"

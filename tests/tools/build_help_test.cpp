@@ -1,9 +1,11 @@
+// Tests of the builder of the help and information record files.
 #include "tools/build-help/help_builder.hpp"
 
 #include "tests/support/command_run.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -46,6 +48,92 @@ TEST(BuildHelp, RefusesFaultySources) {
     EXPECT_EQ(buildHelpFile({{"s.txt", "@topic 1-1 x\n" + full + "\n"}}), std::string(72, '\xB0'));
 }
 
+namespace {
+
+/// `count` lines of text, "line 1", "line 2", ...; blank where `blanks` says.
+std::string lines(int count, std::initializer_list<int> blanks = {}) {
+    std::string text;
+    for (int i = 1; i <= count; ++i) {
+        const bool blank = std::find(blanks.begin(), blanks.end(), i) != blanks.end();
+        text += (blank ? std::string() : "line " + std::to_string(i)) + "\n";
+    }
+    return text;
+}
+
+using vesk::common::RecordRange;
+using vesk::common::RecordRangeTable;
+using vesk::common::ViewerLayout;
+
+} // namespace
+
+// Checked against the ranges the screens show: text stays within them, a
+// window longer than its range shows blank lines below it, and every page
+// as the viewer turns it carries text.
+TEST(BuildHelp, ChecksTheTextAgainstTheRangesTheScreensShow) {
+    const RecordRange eight[] = {{11, 18, "the menu"}, {21, 41, "the entry"}};
+    const RecordRange paged[] = {{1, 28, "the list"}, {31, 41, "the start"}};
+    const RecordRangeTable scrolling{"lunar", ViewerLayout::Scroll8, eight};
+    const RecordRangeTable pages{"eclipses", ViewerLayout::Paged9, paged};
+    const RecordRange eightAndNote[] = {eight[0], eight[1], {18, 19, "the note"}};
+    const RecordRangeTable withNote{"lunar", ViewerLayout::Scroll8, eightAndNote};
+    const struct {
+        const char* what;
+        RecordRangeTable table;
+        std::string source;
+        const char* message; ///< "" when the source passes
+    } cases[] = {
+        {"seven lines in 11-17", scrolling,
+         "@topic 11-18 menu\n" + lines(7) + "@topic 21-40 entry\n" + lines(20), ""},
+        {"text at the end record", scrolling,
+         "@topic 11-18 menu\n" + lines(8) + "@topic 21-40 entry\n" + lines(20),
+         "s.txt:9: text at record 18 lies outside lunar: the menu (records 11-17)"},
+        {"text before the first record", scrolling,
+         "@topic 10-17 menu\n" + lines(8) + "@topic 21-40 entry\n" + lines(20),
+         "s.txt:2: text at record 10 lies outside lunar: the menu"},
+        {"a topic no screen shows", scrolling,
+         "@topic 11-17 menu\n" + lines(7) + "@topic 21-40 entry\n" + lines(20) +
+             "@topic 50-51 lost\nx\n",
+         "no screen shows records 50-51"},
+        {"another topic below a short range", withNote,
+         "@topic 11-17 menu\n" + lines(7) + "@topic 18-18 note\nnote\n" + "@topic 21-40 entry\n" +
+             lines(20),
+         "s.txt:10: the window of lunar: the menu (records 11-17) shows record 18 below the "
+         "range, and it is not blank"},
+        {"a window's middle page with five lines", scrolling,
+         "@topic 11-17 menu\n" + lines(7) + "@topic 21-40 entry\n" + lines(20, {9, 10, 11}),
+         "page 2 of lunar: the entry (records 21-40), records 29-36, holds 5 lines of text; "
+         "a page before the last needs 6"},
+        {"a short range with two lines", scrolling,
+         "@topic 11-17 menu\n" + lines(2) + "@topic 21-40 entry\n" + lines(20),
+         "page 1 of lunar: the menu (records 11-17), records 11-17, holds 2 lines of "
+         "text; the last page needs 3"},
+        {"three full pages", pages,
+         "@topic 1-27 list\n" + lines(27, {7, 8, 9}) + "@topic 31-40 start\n" + lines(10), ""},
+        {"an empty third page", pages,
+         "@topic 1-27 list\n" + lines(18) + "@topic 31-40 start\n" + lines(10),
+         "page 3 of eclipses: the list (records 1-27), records 19-27, holds 0 lines"},
+        {"a last page of one record, blank", pages,
+         "@topic 1-27 list\n" + lines(27) + "@topic 31-40 start\n" + lines(9),
+         "page 2 of eclipses: the start (records 31-40), records 40-40, holds 0 lines of "
+         "text; the last page needs 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const RecordRangeTable shown[] = {c.table};
+        if (std::string(c.message).empty()) {
+            EXPECT_NO_THROW(buildHelpFile({{"s.txt", c.source}}, shown));
+            continue;
+        }
+        try {
+            buildHelpFile({{"s.txt", c.source}}, shown);
+            ADD_FAILURE() << "no error";
+        } catch (const HelpSourceError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+        EXPECT_NO_THROW(buildHelpFile({{"s.txt", c.source}})); // no ranges, no such checks
+    }
+}
+
 TEST(BuildHelp, DeliveredHelpFileHoldsTheMenuTopic) {
     std::ifstream in(VESK_BINARY_DIR "/delivered/VESK.HLP", std::ios::binary);
     ASSERT_TRUE(in) << "the build makes delivered/VESK.HLP";
@@ -86,6 +174,11 @@ TEST(BuildHelp, DeliveredInformationPagesFillTheirRanges) {
         const bool inPage = (n >= 122 && n <= 145) || (n >= 152 && n <= 200);
         EXPECT_EQ(recordOf(file, n) != blank, inPage) << "record " << n;
     }
+    // crescent's topics end before the records its windows show below
+    // them: the printout of the range holds all the text the window shows.
+    for (const long below : {418L, 558L}) {
+        EXPECT_EQ(recordOf(deliveredFile("VESK.HLP"), below), blank) << below;
+    }
     // The help of features: records 71-80.
     const std::string help = deliveredFile("VESK.HLP");
     for (long n = 71; n <= 80; ++n) {
@@ -100,7 +193,7 @@ TEST(BuildHelp, TheToolStopsTheBuildOnAFaultySource) {
         std::filesystem::temp_directory_path() / ("build-help-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const struct {
-        const char* source;
+        std::string source;
         const char* message;
     } cases[] = {
         {"@topic 152-153 x\n"
@@ -110,6 +203,9 @@ TEST(BuildHelp, TheToolStopsTheBuildOnAFaultySource) {
         {"@topic 122-123 x\none\ntwo\nthree\n", "page.txt:4: topic of page.txt:1 holds more lines"},
         {"@topic 122-146 x\n@topic 146-201 y\n",
          "page.txt:2: records overlap the topic of page.txt:1"},
+        {"@topic 122-145 x\n" + std::string(23, '\n') + "last\n",
+         "page 1 of features: the page Drawing the Moon (records 152-200), records 152-164, "
+         "holds 0 lines"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);

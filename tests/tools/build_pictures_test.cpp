@@ -1,3 +1,4 @@
+// Tests of the builder of the picture strips.
 #include "common/picture_palette.hpp"
 #include "platform/picture_png.hpp"
 #include "tools/build-pictures/canvas.hpp"

@@ -2,9 +2,10 @@
 // with the delivered strips and written as PNGs to build/pictures/.
 #include "common/picture_menu.hpp"
 #include "common/startup.hpp"
+#include "crescent/screens/crescent_menu.hpp"
+#include "features/screens/picture_menu_form.hpp"
 #include "platform/picture_png.hpp"
 #include "tests/common/headless_fixture.hpp"
-#include "tests/common/picture_menus.hpp"
 #include "tests/common/program_options_data.hpp"
 #include "umbrix/screens/start_screen.hpp"
 
@@ -19,8 +20,8 @@ TEST(PictureMenuScreens, EachProgramWithItsStripsAndPalette) {
         const char* name;
         PictureMenu menu;
     } programs[] = {{"umbrix", vesk::umbrix::umbrixPictureMenu()},
-                    {"crescent", vesk::testing::phasesMenu()},
-                    {"features", vesk::testing::featuresMenu()}};
+                    {"crescent", vesk::crescent::crescentPictureMenu()},
+                    {"features", vesk::features::featuresPictureMenu()}};
     const std::filesystem::path delivered = std::filesystem::path(VESK_BINARY_DIR) / "delivered";
     const std::filesystem::path pictures = std::filesystem::path(VESK_BINARY_DIR) / "pictures";
     std::filesystem::create_directories(pictures);

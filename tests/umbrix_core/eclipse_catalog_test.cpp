@@ -76,23 +76,24 @@ std::vector<Eclipse> readCatalog(const std::string& file, bool lunar) {
     return rows;
 }
 
-Kind kindOfType(const std::string& typeText) {
-    const std::string t = typeText.substr(0, typeText.find_last_not_of(' ') + 1);
-    if (t == "PARTIAL ECLIPSE OF PENUMBRA")
+Kind kindOfType(EclipseType type) {
+    switch (type) {
+    case EclipseType::penumbralPartial:
         return Kind::penumbral;
-    if (t == "PARTIAL ECLIPSE OF UMBRA")
-        return Kind::partial;
-    if (t == "TOTAL ECLIPSE")
+    case EclipseType::lunarTotal:
         return Kind::total;
-    if (t == "TOTAL CENTRAL")
+    case EclipseType::totalCentral:
         return Kind::centralTotal;
-    if (t == "ANNULAR CENTRAL" || t == "ANNULAR")
+    case EclipseType::annularCentral:
+    case EclipseType::annular:
         return Kind::centralAnnular;
-    if (t == "ANNULAR TOTAL")
+    case EclipseType::annularTotal:
         return Kind::hybrid;
-    if (t == "PARTIAL, ANNULAR NOT CENTR.")
+    case EclipseType::partialAnnularNotCentral:
         return Kind::nonCentral;
-    return Kind::partial; // "PARTIAL, TOTAL NOT CENTRAL"
+    default:
+        return Kind::partial; // umbral partial, partial with the total phase not central
+    }
 }
 
 /// The search's eclipses dated 1701-2200.
@@ -104,7 +105,7 @@ std::vector<Eclipse> searchCenturies(bool lunar) {
         searchEclipses(static_cast<float>(year), state);
         for (int i = 0; i < state.eclipseCount; ++i) {
             const EclipseRecord& r = state.eclipseTable[i];
-            found.push_back({r.jde, r.u, r.magnitude, kindOfType(r.typeText), r.gamma,
+            found.push_back({r.jde, r.u, r.magnitude, kindOfType(r.type), r.gamma,
                              std::to_string(r.year) + "-" + std::to_string(r.month) + "-" +
                                  std::to_string(r.day)});
         }

@@ -1,3 +1,4 @@
+// Tests of umbrix's eclipse search and its classification.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +8,7 @@
 #include "astro/delta_t.hpp"
 #include "astro/julian_day.hpp"
 #include "umbrix/core/eclipse_search.hpp"
+#include "umbrix/screens/eclipse_texts.hpp"
 
 namespace vesk::umbrix {
 namespace {
@@ -43,8 +45,8 @@ void expectTable(const EclipseSearchState& s, const std::vector<Slot>& slots,
         EXPECT_EQ(r.year, std::lround(s.searchYear));
         EXPECT_EQ(r.hourWhole, e.hourWhole);
         EXPECT_NEAR(r.minutes, e.minutes, 0.005);
-        EXPECT_EQ(r.typeText, pad32(e.type));
-        EXPECT_EQ(r.visibilityText, e.visibility);
+        EXPECT_EQ(typeTextOf(r.type), pad32(e.type));
+        EXPECT_EQ(visibilityTextOf(r.visibleSide), e.visibility);
         EXPECT_NEAR(r.magnitude, e.magnitude, 0.0005);
         EXPECT_EQ(r.phaseClass, phaseClass);
         // The hour is a single-precision value widened; minutes follow from it.
@@ -68,7 +70,7 @@ TEST(EclipseSearch, YearNumbering) {
         setSearchYear(s, c.typed);
         EXPECT_EQ(s.searchYear, c.search) << c.typed;
         EXPECT_EQ(s.displayYear, c.display) << c.typed;
-        EXPECT_EQ(s.eraMark, c.era) << c.typed;
+        EXPECT_EQ(eraMarkOf(s.searchYear), c.era) << c.typed;
         EXPECT_EQ(s.deltaTDays, astro::deltaTForYear(c.search)) << c.typed;
     }
 }
@@ -139,7 +141,7 @@ TEST(EclipseSearch, TotalLunarEclipsesOf2000) {
     const EclipseSearchState s = search(2000, true);
     ASSERT_EQ(s.eclipseCount, 2);
     for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(s.eclipseTable[i].typeText, pad32("TOTAL ECLIPSE "));
+        EXPECT_EQ(typeTextOf(s.eclipseTable[i].type), pad32("TOTAL ECLIPSE "));
         EXPECT_EQ(s.eclipseTable[i].phaseClass, PhaseClass::total);
     }
     EXPECT_EQ(s.eclipseTable[0].day, 21);
@@ -164,7 +166,7 @@ TEST(EclipseSearch, FirstYearOfTheRange) {
     const EclipseSearchState sun = search(-4713, false);
     const EclipseSearchState moon = search(-4713, true);
     EXPECT_EQ(sun.displayYear, -4713);
-    EXPECT_EQ(sun.eraMark, "BC");
+    EXPECT_EQ(eraMarkOf(sun.searchYear), "BC");
     for (const EclipseSearchState* s : {&sun, &moon}) {
         ASSERT_GE(s->eclipseCount, 2);
         EXPECT_EQ(s->eclipseTable[0].year, -4712);
@@ -183,7 +185,7 @@ TEST(EclipseSearch, TheLunarEclipseOf2048January1IsInThe2048List) {
     ASSERT_EQ(y2048.eclipseCount, 3);
     EXPECT_EQ(y2048.eclipseTable[0].day, 1);
     EXPECT_EQ(y2048.eclipseTable[0].month, 1);
-    EXPECT_EQ(y2048.eclipseTable[0].typeText, pad32("TOTAL ECLIPSE "));
+    EXPECT_EQ(typeTextOf(y2048.eclipseTable[0].type), pad32("TOTAL ECLIPSE "));
 }
 
 // Over the whole range every year has 2 to 5 eclipses of each kind, each dated
@@ -242,10 +244,10 @@ TEST(EclipseClassification, SolarTypesFromGammaAndU) {
          (limit + 0.01 - 1.2) / (0.546 + 0.02)},
     };
     for (const auto& c : cases) {
-        EclipseClass k{pad32(""), "            ", 0};
+        EclipseClass k;
         classifySolar(c.gamma, c.u, k);
-        EXPECT_EQ(k.typeText, pad32(c.type)) << c.gamma << " " << c.u;
-        EXPECT_EQ(k.visibilityText, c.visibility) << c.gamma << " " << c.u;
+        EXPECT_EQ(typeTextOf(k.type), pad32(c.type)) << c.gamma << " " << c.u;
+        EXPECT_EQ(visibilityTextOf(k.visibleSide), c.visibility) << c.gamma << " " << c.u;
         EXPECT_DOUBLE_EQ(k.magnitude, c.magnitude) << c.gamma << " " << c.u;
     }
 }
@@ -266,8 +268,8 @@ TEST(EclipseClassification, LunarTypesAndPhaseClass) {
         EclipseClass k;
         PhaseClass lastPhaseClass = PhaseClass::solar;
         classifyLunar(c.gamma, c.u, k, lastPhaseClass);
-        EXPECT_EQ(k.typeText, pad32(c.type)) << c.gamma;
-        EXPECT_EQ(k.visibilityText, "        S,N ");
+        EXPECT_EQ(typeTextOf(k.type), pad32(c.type)) << c.gamma;
+        EXPECT_EQ(visibilityTextOf(k.visibleSide), "        S,N ");
         EXPECT_EQ(lastPhaseClass, c.phaseClass) << c.gamma;
         EXPECT_DOUBLE_EQ(k.magnitude, c.magnitude) << c.gamma;
     }

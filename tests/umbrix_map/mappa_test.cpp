@@ -107,6 +107,26 @@ TEST(EclipseCommand, AnOldPathNeverOutlivesAFailedRun) {
     EXPECT_TRUE(file->rows.empty());
 }
 
+TEST(EclipseCommand, AndMappaReadThroughTheMachine) {
+    // Each file the Machine refuses to read counts as missing.
+    ScratchDirectory dir;
+    prepareDirectory(eclipse2017);
+    writeFile(eclipse::pathFileName, "an old path");
+    HeadlessRun eclipse;
+    eclipse.backend.refuseFileReads(1, platform::FileAnswer::Fail, umbrix::datiFileName);
+    EXPECT_EQ(runEclipseCommand(eclipse.machine).outcome, EclipseOutcome::noDati);
+    EXPECT_FALSE(platform::fileExists(eclipse::pathFileName));
+    ASSERT_EQ(runEclipse(), EclipseOutcome::written);
+    for (const auto& [file, expected] :
+         {std::pair{umbrix::datiFileName, "(DATI.DAT) is missing"},
+          std::pair{eclipse::pathFileName, "(TRACCIA.DAT) is missing"}}) {
+        HeadlessRun r("", {});
+        r.backend.refuseFileReads(1, platform::FileAnswer::NotPermitted, file);
+        r.run([&] { mappaMain(r.machine); });
+        EXPECT_TRUE(screenHas(r, expected)) << file;
+    }
+}
+
 // A year beyond the ephemeris's files: nothing written, and one line that
 // says why, on standard error with exit status 1 when run as a command.
 TEST(EclipseCommand, AYearBeyondTheEphemerisIsRefusedWithItsReason) {
@@ -226,6 +246,9 @@ TEST(Mappa, DrawsTheMapOfThe2017Eclipse) {
     EXPECT_TRUE(screenHas(r, "T.D.T.-U.T. 68.8 s"));
     EXPECT_TRUE(screenHas(r, "Site (+): Roma"));
     EXPECT_TRUE(screenHas(r, "Zoom x1"));
+    // The key line in black on light grey, over the picture as well.
+    EXPECT_EQ(r.background(30, 1), 7);
+    EXPECT_EQ(r.machine.pixelAt(0, 464), 7);
     // Land and sea where they are, in the whole world centred on the path.
     const MapView view = wholeWorld(-87.67);
     const auto colourAt = [&](double lat, double lon) {

@@ -4,6 +4,7 @@
 #include "tests/umbrix_screens/umbrix_run.hpp"
 
 #include "platform/cp437.hpp"
+#include "platform/picture_png.hpp"
 
 #include <gtest/gtest.h>
 
@@ -192,9 +193,20 @@ TEST(UmbrixSearch, NotFoundMessageForAYearWithAFraction) {
               "ECLIPSES NOT FOUND FOR THE YEAR  991.5 ");
     EXPECT_EQ(run.foreground(15, 21), 0);
     EXPECT_EQ(run.background(15, 21), 7);
-    const UmbrixRun bc = runUmbrix("es-9.5{Enter}", kVga);
+    // Over the VGA form's picture the message stands on light grey as well.
+    const std::string png = picturePath("umbrix-not-found-vga.png");
+    const UmbrixRun bc = runUmbrix("es-9.5{Enter}", kVga, {}, png);
     EXPECT_EQ(bc.cellsFor(15, 21, "ECLIPSES NOT FOUND FOR THE YEAR -9.5 "),
               "ECLIPSES NOT FOUND FOR THE YEAR -9.5 ");
+    EXPECT_EQ(bc.foreground(15, 21), 0);
+    EXPECT_EQ(bc.background(15, 21), 7);
+    const platform::Picture picture = platform::loadPngPicture(png);
+    ASSERT_EQ(picture.width, 640);
+    const auto rgbAt = [&](int x, int y) {
+        return picture.pixels[static_cast<std::size_t>(y) * 640 + x];
+    };
+    EXPECT_EQ(rgbAt(160, 224), 0xAAAAAAu); // the top row of the "E" cell: light grey
+    EXPECT_EQ(rgbAt(161, 226), 0x000000u); // the "E" itself: black
 }
 
 // The message stands five seconds; a key in that time ends it and is

@@ -1,3 +1,4 @@
+// Runs umbrix headless for its tests; see umbrix_run.hpp.
 #include "tests/umbrix_screens/umbrix_run.hpp"
 
 #include "umbrix/screens/umbrix_program.hpp"

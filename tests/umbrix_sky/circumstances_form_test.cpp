@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace vesk::umbrix::testing {
 namespace {
 
@@ -42,6 +44,37 @@ TEST(CircumstancesForm, LinesOfASolarEclipseUnderTheList) {
     // A solar eclipse shows no phase lines.
     EXPECT_EQ(r.text(20, 3, 30), std::string(30, ' '));
     EXPECT_EQ(r.beeps(), 0);
+}
+
+// The labels from the latitude on name no colour of their own: they take
+// the one then current, the yellow of the U.T. line before the latitude,
+// the light red the field editor leaves after it.
+TEST(CircumstancesForm, LabelsWithoutAColourOfTheirOwnTakeTheCurrentOne) {
+    const struct {
+        const char* keys;
+        int row, column;
+        const char* label;
+        int colour;
+    } cases[] = {
+        {"1430{Enter}{Enter}", 16, 61, "Latitude  ", 14},
+        {"1430{Enter}{Enter}{Enter}{Enter}{Enter}", 16, 61, "Latitude  ", 14},
+        {"1430{Enter}{Enter}{Enter}{Enter}{Enter}", 18, 3, "Atmospheric pressure - mb ", 12},
+        {"1430{Enter}{Enter}{Enter}{Enter}{Enter}", 18, 38, "Temp.  ± °C", 12},
+        {"1430{Enter}{Enter}{Enter}{Enter}{Enter}", 18, 58, "Height in m. ", 12},
+        {"1430{Enter}{Enter}{Enter}{Esc}", 16, 61, "Latitude  ", 12}, // back from the pressure
+        {"1430{Enter}{Enter}{Enter}{Esc}", 18, 3, "Atmospheric pressure - mb ", 12},
+        {"1430{Enter}{Enter}{Esc}", 16, 40, "Longitude  ", 3}, // named: cyan
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.keys) + " " + c.label);
+        SkyRun r(c.keys);
+        r.openEclipse(2017, false, 8);
+        const std::string label = c.label;
+        const auto cells =
+            std::count_if(label.begin(), label.end(), [](char b) { return (b & 0xC0) != 0x80; });
+        EXPECT_EQ(r.text(c.row, c.column, static_cast<int>(cells)), label);
+        EXPECT_EQ(r.foreground(c.row, c.column), c.colour);
+    }
 }
 
 TEST(CircumstancesForm, TimeFieldReadsHoursFromTheFirstTwoCharacters) {

@@ -1,8 +1,8 @@
+// Tests of the values derived from the circumstances form.
 #include "astro/angles.hpp"
 #include "astro/julian_day.hpp"
 #include "umbrix/core/circumstances.hpp"
 #include "umbrix/core/eclipse_search.hpp"
-#include "umbrix/core/sky_angles.hpp"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ TEST(MidnightJd, ZeroHoursOfTheDateOfTheEclipse) {
         SCOPED_TRACE(testing::Message() << c.jde << " step " << c.dayStep);
         EXPECT_EQ(midnightJd(c.jde, c.dayStep), c.midnight);
     }
-    EXPECT_DOUBLE_EQ(midnightCenturies(2451544.5), (2451544.5 - 2415020) / 36525);
+    EXPECT_EQ(midnightCenturies(2451544.5), astro::julianCenturiesSince1900(2451544.5));
 }
 
 TEST(DeriveMoment, ZoneHalfwayEastGoesToThePreviousDay) {

@@ -1,6 +1,7 @@
+// Tests of the sky as seen from the observing site.
 #include "astro/angles.hpp"
+#include "astro/julian_day.hpp"
 #include "umbrix/core/site_view.hpp"
-#include "umbrix/core/sky_angles.hpp"
 #include "umbrix/core/sun_moon_geocentric.hpp"
 
 #include <gtest/gtest.h>
@@ -56,24 +57,6 @@ TEST(SiteParallaxFactors, SeaLevelAndHeight) {
     EXPECT_DOUBLE_EQ(south.rhoSin, -sea.rhoSin);
 }
 
-TEST(ApparentSiderealTime, Greenwich1987April10) {
-    // 13h 10m 46.1351s (Meeus, Astronomical Algorithms, example 12.b; IAU 1982
-    // sidereal time). The older expression used here differs by 0.067 s.
-    SkyState sky;
-    computeGeocentric(sky, 2446895.5, false);
-    const double t0 = (2446895.5 - 2415020) / 36525;
-    const double theta = apparentSiderealTime(t0, 0, 0, sky.nutationLongitude, sky.obliquity);
-    const double expected = (13 + 10 / 60.0 + 46.1351 / 3600) * 15 * degree;
-    EXPECT_NEAR((theta - expected) / degree * 240, -0.067, 0.005); // seconds of time
-    // One hour later and 15 degrees east add the same: 15.04107 degrees and 15.
-    const double later = apparentSiderealTime(t0, 1, 15, sky.nutationLongitude, sky.obliquity);
-    EXPECT_NEAR(astro::reduceDegrees((later - theta) / degree), 15 * 1.002737908 + 15, 1e-9);
-    // Hours below 0 or above 24 are allowed and land in [0, 2pi).
-    const double before = apparentSiderealTime(t0, -30, -170, sky.nutationLongitude, sky.obliquity);
-    EXPECT_GE(before, 0);
-    EXPECT_LT(before, 2 * astro::kPi);
-}
-
 struct Vector {
     double x, y, z;
 };
@@ -93,7 +76,8 @@ TEST(TopocentricPlace, AgreesWithVectorDifference) {
         SCOPED_TRACE(testing::Message() << "ra=" << c.ra << " lat=" << c.latitude);
         const double sinP = std::sin(c.parallaxDegrees * degree);
         const SiteFactors site = siteParallaxFactors(c.latitude, c.height);
-        const EquatorialPlace topo = topocentricPlace({c.ra, c.dec}, sinP, c.siderealTime, site);
+        const astro::EquatorialPlaceRadians topo =
+            topocentricPlace({c.ra, c.dec}, sinP, c.siderealTime, site);
 
         const double r = 1 / sinP;
         const Vector body{r * std::cos(c.dec) * std::cos(c.ra),
@@ -108,33 +92,10 @@ TEST(TopocentricPlace, AgreesWithVectorDifference) {
     }
 }
 
-TEST(HorizontalPlace, CardinalPointsAndZenith) {
-    struct Case {
-        double ra, dec, siderealTime, latitude, azimuth, altitude;
-    };
-    const Case cases[] = {
-        {1.0, 0.0, 1.0, 0.0, 180, 90},          // on the zenith: s is exactly 1, azimuth arbitrary
-        {1.0, 20 * degree, 1.0, 45.0, 180, 65}, // meridian, south of the zenith
-        {1.0, 70 * degree, 1.0, 45.0, 0, 65},   // meridian, north of the zenith
-        {1.0, 0.0, 1.0 - astro::kPi / 2, 45.0, 90, 0},       // equator rising in the east
-        {1.0, 0.0, 1.0 + astro::kPi / 2, 45.0, 270, 0},      // and setting in the west
-        {1.0, -30 * degree, 1.0 + astro::kPi, 45.0, 0, -75}, // lower culmination
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "dec=" << c.dec << " lat=" << c.latitude);
-        const HorizontalPosition p = horizontalPlace({c.ra, c.dec}, c.siderealTime, c.latitude);
-        EXPECT_NEAR(std::remainder(p.azimuth - c.azimuth, 360), 0, 1e-9);
-        EXPECT_NEAR(p.altitude, c.altitude, 1e-9);
-        EXPECT_GE(p.azimuth, 0);
-        EXPECT_LT(p.azimuth, 360);
-    }
-    EXPECT_EQ(horizontalPlace({1.0, 0.0}, 1.0, 0.0).altitude, 90); // exactly, not arcsine's limit
-}
-
 TEST(ComputeSiteView, RefractionGoesToBothBodiesAndTheDiscsFollowTheDistance) {
     SkyState sky;
     computeGeocentric(sky, 2457987.2685, false); // 2017 August 21, near greatest eclipse
-    const double midnight = (2457986.5 - 2415020) / 36525;
+    const double midnight = astro::julianCenturiesSince1900(2457986.5);
     // Low Moon from a site near the sunrise edge, high Moon near mid-path.
     SkyState low = sky;
     computeSiteView(low, midnight, 14.0, -123.0, 44.0, 0, 1013, 18);

@@ -1,3 +1,4 @@
+// Runs the circumstance screens of umbrix in-process; see sky_run.hpp.
 #include "tests/umbrix_sky/sky_run.hpp"
 
 #include "common/startup.hpp"

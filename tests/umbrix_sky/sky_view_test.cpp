@@ -117,6 +117,20 @@ TEST(SkyView, SolarEclipseBeforeFirstContact) {
         // A filled Sun and an empty Moon circle.
         EXPECT_EQ(r->pixel(targetCentre(*r).x, targetCentre(*r).y), vga ? 14 : 1);
         EXPECT_EQ(r->pixel(moonCentre(*r).x, moonCentre(*r).y), 0);
+        if (!vga) {
+            // The "φ" of header line 1 in its 8x8 glyph, a bowl split by a
+            // stem (the 8x8 fonts draw it as "÷").
+            const int column = static_cast<int>(r->run.text(1, 1, 80).find('\xED')) + 1;
+            ASSERT_GT(column, 0);
+            const int rows[8] = {0x00, 0x00, 0x6C, 0xD6, 0xD6, 0xFE, 0x10, 0x10};
+            for (int y = 0; y < 8; ++y) {
+                int bits = 0;
+                for (int x = 0; x < 8; ++x) {
+                    bits |= r->pixel((column - 1) * 8 + x, y) != 0 ? 0x80 >> x : 0;
+                }
+                EXPECT_EQ(bits, rows[y]) << "row " << y;
+            }
+        }
         if (vga) {
             EXPECT_EQ(r->foreground(1, 1), 14);
             EXPECT_EQ(r->foreground(3, 1), 12);
@@ -232,7 +246,7 @@ void drawCrafted(SkyRun& r, const SkyState& sky, bool lunar, double u, double ho
     r.state.sky.moment.horizonDip = horizonDip;
     r.state.sky.sky = sky;
     r.state.sky.constants = viewConstantsFor(r.frame.site.screenMode);
-    r.state.sky.view = computeViewGeometry(sky, lunar, u, r.state.sky.constants);
+    r.state.sky.view = computeViewGeometry(sky, lunar, u, r.state.sky.constants.shape);
     r.runPiece([&] { drawSkyView(r.state); });
 }
 
@@ -320,7 +334,8 @@ TEST(SkyView, TwoColourSunJustTouchedByTheMoonStaysLit) {
             // The view of a Moon about half a degree off: find the scale
             // first, then place the Moon that far inside the Sun's disc.
             SkyState sky = craftedSky(100, 30, 100.5, 30);
-            const ViewGeometry first = computeViewGeometry(sky, false, 0, viewConstantsFor(13));
+            const ViewGeometry first =
+                computeViewGeometry(sky, false, 0, viewConstantsFor(13).shape);
             const double separation = first.targetDiscRadius + first.moonDiscRadius -
                                       overlapPixels * first.degreesPerPixel;
             const double angle = degrees * kPi / 180;

@@ -1,5 +1,6 @@
+// Tests of the apparent geocentric places of the Sun and the Moon.
 #include "astro/angles.hpp"
-#include "umbrix/core/sky_angles.hpp"
+#include "astro/julian_day.hpp"
 #include "umbrix/core/sun_moon_geocentric.hpp"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ TEST(ComputeGeocentric, NutationAndObliquityOf1987April10) {
     EXPECT_NEAR(sky.nutationLongitude / arcsecond, -3.788, 0.01);
     EXPECT_NEAR(sky.nutationObliquity / arcsecond, 9.443, 0.02);
     EXPECT_NEAR(sky.obliquity / arcsecond, (23 * 60 + 26) * 60 + 27.407, 0.05);
-    EXPECT_NEAR(sky.centuries, (2446895.5 - 2415020) / 36525, 1e-15);
+    EXPECT_EQ(sky.centuries, astro::julianCenturiesSince1900(2446895.5));
 }
 
 TEST(ComputeGeocentric, MoonOf1992April12) {
@@ -66,6 +67,22 @@ TEST(ComputeGeocentric, LunarTargetIsOppositeTheSunAtTheMoonsDistance) {
         EXPECT_EQ(lunar.moonDec, solar.moonDec);
         EXPECT_EQ(lunar.sunDistance, solar.sunDistance);
     }
+}
+
+TEST(SolveKepler, TrueAnomalySatisfiesKeplersEquation) {
+    // From the true anomaly back to the eccentric anomaly and the mean one.
+    for (double e : {0.0, 0.0167, 0.2}) {
+        for (double m : {0.0, 0.3, 1.5, 3.0, 3.3, 5.0, 6.28}) {
+            SCOPED_TRACE(testing::Message() << "M=" << m << " e=" << e);
+            const double v = solveKepler(m, e);
+            const double k = 2 * std::atan(std::tan(v / 2) * std::sqrt((1 - e) / (1 + e)));
+            double back = k - e * std::sin(k);
+            back -= 2 * astro::kPi * std::floor(back / (2 * astro::kPi));
+            EXPECT_NEAR(std::remainder(back - m, 2 * astro::kPi), 0, 1e-9);
+        }
+    }
+    // The equation of centre of the Sun's orbit is about 2e sin M.
+    EXPECT_NEAR(solveKepler(astro::kPi / 2, 0.0167) - astro::kPi / 2, 2 * 0.0167, 1e-3);
 }
 
 } // namespace

@@ -1,9 +1,10 @@
+// Tests of the sky view's geometry and its verdicts.
 #include "astro/angles.hpp"
 #include "astro/delta_t.hpp"
 #include "umbrix/core/circumstances.hpp"
 #include "umbrix/core/eclipse_search.hpp"
-#include "umbrix/core/sky_angles.hpp"
 #include "umbrix/core/view_geometry.hpp"
+#include "umbrix/screens/sky_plot_forms.hpp"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ SkyState skyAt(double targetAzimuth, double targetAltitude, double moonAzimuth,
     return sky;
 }
 
-const ViewConstants vga = viewConstantsFor(12);
+const PlotShape vga = viewConstantsFor(12).shape;
 
 TEST(ComputeViewGeometry, AzimuthDifferenceWrapsAcrossNorth) {
     struct Case {
@@ -101,7 +102,7 @@ TEST(ComputeViewGeometry, WindowGrowsWithTheDistanceOfTheMoon) {
         EXPECT_NEAR(view.directionAngle, astro::kPi / 2, 1e-15); // straight up
     }
     const ViewConstants text = viewConstantsFor(13);
-    const ViewGeometry wide = computeViewGeometry(skyAt(150, 30, 150, 33), false, 0, text);
+    const ViewGeometry wide = computeViewGeometry(skyAt(150, 30, 150, 33), false, 0, text.shape);
     EXPECT_NEAR(wide.viewWidth, 2.25 * 3.26 * 1.79, 1e-12);
     EXPECT_NEAR(text.circleAspect, 0.43478260869565216, 0);
 }
@@ -149,8 +150,6 @@ TEST(IsEclipseVisible, HorizonAndContact) {
         const ViewGeometry view = computeViewGeometry(sky, c.lunar, 0, vga);
         EXPECT_EQ(isEclipseVisible(sky, view, c.lunar, horizonDip(c.heightMetres)), c.visible);
     }
-    EXPECT_STREQ(visibilityVerdict(true), "  VISIBLE  ");
-    EXPECT_STREQ(visibilityVerdict(false), "NOT VISIBLE");
 }
 
 TEST(DiscsOverlap, TouchingDiscsAreVisibleButDoNotOverlap) {

@@ -1,16 +1,17 @@
 // build-coast: converts the binned GSHHG shorelines of gmt-gshhg-low (a
 // netCDF file of the Generic Mapping Tools' data, Wessel and Smith, LGPL) into
-// COSTE.DAT (coast_format.hpp). Antarctica is kept with its ice front; the
+// COSTE.DAT (coast/coast_format.hpp). Antarctica is kept with its ice front; the
 // grounding-line segments (level 6) are left out.
 //
 //     build-coast OUTPUT binned_GSHHS_l.nc
-#include "tools/build-coast/coast_format.hpp"
+#include "coast/coast_writer.hpp"
 #include "tools/builder_io.hpp"
 
 #include <netcdf.h>
 
 #include <cstdint>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -49,11 +50,6 @@ bool readScalar(int file, const char* name, int& value) {
     return true;
 }
 
-void put16(std::string& out, unsigned value) {
-    out.push_back(static_cast<char>(value & 0xff));
-    out.push_back(static_cast<char>((value >> 8) & 0xff));
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -88,28 +84,27 @@ int main(int argc, char** argv) {
         std::cerr << "build-coast: " << argv[2] << " is not a binned GSHHG file\n";
         return 1;
     }
-    std::string out(coastFileMagic);
-    put16(out, static_cast<unsigned>(across));
-    put16(out, static_cast<unsigned>(down));
-    put16(out, static_cast<unsigned>(binSize));
-    for (int b = 0; b < bins; ++b) {
-        // The corner levels are packed three bits each, south-west first.
-        out.push_back(static_cast<char>((static_cast<std::uint16_t>(nodeLevels[b]) >> 9) & 7));
-        std::vector<int> kept;
-        for (int s = firstSegment[b]; s < firstSegment[b] + segmentCounts[b]; ++s) {
-            if (((segmentInfo[s] >> 6) & 7) != 6) {
-                kept.push_back(s);
+    try {
+        vesk::coast::CoastFileWriter file(across, down, binSize);
+        for (int b = 0; b < bins; ++b) {
+            std::vector<vesk::coast::StoredSegment> kept;
+            for (int s = firstSegment[b]; s < firstSegment[b] + segmentCounts[b]; ++s) {
+                if (((segmentInfo[s] >> 6) & 7) == 6) {
+                    continue; // a grounding line of Antarctica
+                }
+                const int n = segmentInfo[s] >> 9;
+                vesk::coast::StoredSegment& segment = kept.emplace_back();
+                for (int p = firstPoint[s]; p < firstPoint[s] + n; ++p) {
+                    segment.push_back(
+                        {static_cast<std::uint16_t>(dx[p]), static_cast<std::uint16_t>(dy[p])});
+                }
             }
+            // The corner levels are packed three bits each, south-west first.
+            file.addBin((static_cast<std::uint16_t>(nodeLevels[b]) >> 9) & 7, kept);
         }
-        put16(out, static_cast<unsigned>(kept.size()));
-        for (int s : kept) {
-            const int n = segmentInfo[s] >> 9;
-            put16(out, static_cast<unsigned>(n));
-            for (int p = firstPoint[s]; p < firstPoint[s] + n; ++p) {
-                put16(out, static_cast<std::uint16_t>(dx[p]));
-                put16(out, static_cast<std::uint16_t>(dy[p]));
-            }
-        }
+        return vesk::tools::writeDeliveredFile("build-coast", argv[1], file.bytes());
+    } catch (const std::exception& e) {
+        std::cerr << "build-coast: " << argv[2] << ": " << e.what() << "\n";
+        return 1;
     }
-    return vesk::tools::writeDeliveredFile("build-coast", argv[1], out);
 }

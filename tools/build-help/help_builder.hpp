@@ -11,6 +11,9 @@
 // code page 437, blank-padded; records no topic fills are blank.
 #pragma once
 
+#include "common/help_ranges.hpp"
+
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -33,6 +36,15 @@ struct HelpSource {
 /// characters, a character outside code page 437 or a control character, a
 /// text line before the first topic, a bad "@topic" line, a topic with more
 /// lines than its range, or two topics whose ranges overlap.
-std::string buildHelpFile(const std::vector<HelpSource>& sources);
+///
+/// With `shown`, the ranges the screens show from this file, it also throws
+/// on a topic no screen shows, on text outside the records the screens pass
+/// (a window that shows more lines than its range would show it, but the
+/// printout of the range leaves it out), on text a window shows below a
+/// range shorter than itself, and on a thin page: every page of a range as
+/// the viewer turns it carries at least six lines of text, the last page at
+/// least three (or all its lines, when it has fewer).
+std::string buildHelpFile(const std::vector<HelpSource>& sources,
+                          std::span<const common::RecordRangeTable> shown = {});
 
 } // namespace vesk::tools

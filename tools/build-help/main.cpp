@@ -1,8 +1,11 @@
 // build-help OUTPUT SOURCE...: writes a record file of the suite (the help
-// file VESK.HLP, the information pages dati.vsk) from its sources.
+// file VESK.HLP, the information pages dati.vsk) from its sources, checked
+// against the record ranges the screens show from it.
 #include "tools/build-help/help_builder.hpp"
+#include "tools/build-help/screen_ranges.hpp"
 #include "tools/builder_io.hpp"
 
+#include <filesystem>
 #include <iostream>
 #include <vector>
 
@@ -22,7 +25,8 @@ int main(int argc, char** argv) {
     }
     std::string bytes;
     try {
-        bytes = vesk::tools::buildHelpFile(sources);
+        const std::string fileName = std::filesystem::path(argv[1]).filename().string();
+        bytes = vesk::tools::buildHelpFile(sources, vesk::tools::rangesShownFrom(fileName));
     } catch (const vesk::tools::HelpSourceError& e) {
         std::cerr << "build-help: " << e.what() << "\n";
         return 1;

@@ -1,3 +1,4 @@
+// The canvas the strips are painted on; see canvas.hpp.
 #include "tools/build-pictures/canvas.hpp"
 
 #include <algorithm>

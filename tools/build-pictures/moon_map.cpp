@@ -1,3 +1,4 @@
+// The Moon as the strips show it; see moon_map.hpp.
 #include "tools/build-pictures/moon_map.hpp"
 
 #include "platform/picture_png.hpp"

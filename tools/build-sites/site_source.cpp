@@ -1,3 +1,5 @@
+// The site list's readable source read and turned into LOCALITA.ITA; see
+// site_source.hpp.
 #include "tools/build-sites/site_source.hpp"
 
 #include <charconv>

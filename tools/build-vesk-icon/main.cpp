@@ -1,62 +1,39 @@
-// build-vesk-icon: the suite's desktop icon, cut from its own pictures. It takes
-// the full Moon of the phases strip (the fourth of its five Moons), finds
-// the disc, and writes it as square RGBA PNG icons, the sky around the disc
-// transparent:
+// build-vesk-icon: the suite's icon, the full Moon painted from the
+// photograph the picture strips are painted from (kstars-data), at each
+// size of its own, the sky around the disc transparent:
 //
-//     build-vesk-icon STRIP.png OUT_DIR      -> OUT_DIR/vesk-256.png, vesk-48.png
-#include "platform/picture_png.hpp"
+//     build-vesk-icon MOON_PICTURE OUT_DIR
+//
+// writes OUT_DIR/vesk-48.png, vesk-128.png and vesk-256.png (square RGBA
+// PNGs for the desktop's icon theme) and vesk-window-icon.inc, the 64-pixel
+// icon as C++ array items (0xAARRGGBB words, top row first) for the window.
+// Each size is painted at four times its size and averaged down, so the
+// 256-pixel icon holds all of the photograph's 256-pixel detail and the
+// small ones are smooth, not thinned out.
+#include "tools/build-pictures/canvas.hpp"
+#include "tools/build-pictures/moon_map.hpp"
 
 #include <png.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-using vesk::platform::Picture;
+using vesk::tools::Canvas;
+using vesk::tools::Colour;
+using vesk::tools::MoonMap;
+using vesk::tools::MoonView;
 
-/// Grey level 0..255 of a 0x00RRGGBB pixel.
-int luminance(std::uint32_t p) {
-    return static_cast<int>((((p >> 16) & 255) * 3 + ((p >> 8) & 255) * 6 + (p & 255)) / 10);
-}
-
-/// The disc of the Moon within columns [x0, x1) of the strip: its centre
-/// and radius in pixels, from the rows and columns that hold at least a few
-/// lit pixels (a star is one or two).
-bool findDisc(const Picture& strip, int x0, int x1, double& cx, double& cy, double& r) {
-    constexpr int lit = 40, fewest = 4;
-    int left = x1, right = x0 - 1, top = strip.height, bottom = -1;
-    for (int x = x0; x < x1; ++x) {
-        int count = 0;
-        for (int y = 0; y < strip.height; ++y) {
-            count += luminance(strip.pixels[static_cast<std::size_t>(y) * strip.width + x]) > lit;
-        }
-        if (count >= fewest) {
-            left = std::min(left, x);
-            right = std::max(right, x);
-        }
-    }
-    for (int y = 0; y < strip.height; ++y) {
-        int count = 0;
-        for (int x = x0; x < x1; ++x) {
-            count += luminance(strip.pixels[static_cast<std::size_t>(y) * strip.width + x]) > lit;
-        }
-        if (count >= fewest) {
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
-    }
-    if (right < left || bottom < top) {
-        return false;
-    }
-    cx = (left + right + 1) / 2.0;
-    cy = (top + bottom + 1) / 2.0;
-    r = std::max(right - left + 1, bottom - top + 1) / 2.0;
-    return true;
-}
+/// Samples per icon pixel along each axis.
+constexpr int kSamples = 4;
+/// The disc's radius as a share of half the icon: a thin margin for its edge.
+constexpr float kDiscShare = 0.98f;
 
 /// Writes `size` x `size` RGBA pixels (0xAARRGGBB) as a PNG file.
 bool writeRgbaPng(const std::string& path, int size, const std::vector<std::uint32_t>& argb) {
@@ -93,74 +70,91 @@ bool writeRgbaPng(const std::string& path, int size, const std::vector<std::uint
     return std::fclose(file) == 0;
 }
 
-/// The disc drawn into a `size` x `size` icon: each icon pixel averages a
-/// 4x4 grid of samples of the strip (nearest pixel), outside the disc
-/// transparent.
-std::vector<std::uint32_t> iconOf(const Picture& strip, double cx, double cy, double r, int size) {
+/// A level 0-1 as a byte.
+std::uint32_t byteOf(float level) {
+    return static_cast<std::uint32_t>(std::lround(std::clamp(level, 0.0f, 1.0f) * 255));
+}
+
+/// The full Moon as a `size` x `size` icon (0xAARRGGBB): painted on a black
+/// canvas kSamples times larger, where a pixel holds the disc's colour times
+/// its share of the pixel, then averaged over each icon pixel's samples.
+std::vector<std::uint32_t> iconOf(const MoonMap& map, int size) {
+    const int large = size * kSamples;
+    Canvas canvas(large, large, 1);
+    const float radius = large / 2.0f * kDiscShare;
+    paintMoon(canvas, map,
+              MoonView{.centreX = large / 2.0f,
+                       .centreY = large / 2.0f,
+                       .radius = radius,
+                       .sunAngle = 180,
+                       .exposure = 0.75f});
     std::vector<std::uint32_t> icon(static_cast<std::size_t>(size) * size);
-    constexpr int grid = 4;
-    const double margin = r * 1.02; // the disc's own edge inside the icon
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
-            double red = 0, green = 0, blue = 0;
-            int inside = 0;
-            for (int sy = 0; sy < grid; ++sy) {
-                for (int sx = 0; sx < grid; ++sx) {
-                    const double u = ((x + (sx + 0.5) / grid) / size * 2 - 1) * margin;
-                    const double v = ((y + (sy + 0.5) / grid) / size * 2 - 1) * margin;
-                    if (u * u + v * v > r * r) {
-                        continue;
-                    }
-                    const int px = std::clamp(static_cast<int>(cx + u), 0, strip.width - 1);
-                    const int py = std::clamp(static_cast<int>(cy + v), 0, strip.height - 1);
-                    const std::uint32_t p =
-                        strip.pixels[static_cast<std::size_t>(py) * strip.width + px];
-                    red += (p >> 16) & 255;
-                    green += (p >> 8) & 255;
-                    blue += p & 255;
-                    ++inside;
+            Colour sum;
+            float cover = 0;
+            for (int sy = 0; sy < kSamples; ++sy) {
+                for (int sx = 0; sx < kSamples; ++sx) {
+                    const int px = x * kSamples + sx, py = y * kSamples + sy;
+                    sum = sum + canvas.at(px, py);
+                    // The share of the sample inside the disc, as paintMoon
+                    // smooths the limb.
+                    const float u = px + 0.5f - large / 2.0f, v = py + 0.5f - large / 2.0f;
+                    cover += std::clamp(radius - std::sqrt(u * u + v * v) + 0.5f, 0.0f, 1.0f);
                 }
             }
-            if (inside == 0) {
-                continue;
+            if (cover <= 0) {
+                continue; // the sky: transparent
             }
-            const auto channel = [inside](double sum) {
-                return static_cast<std::uint32_t>(std::lround(sum / inside));
-            };
-            const auto alpha = static_cast<std::uint32_t>(inside * 255 / (grid * grid));
+            // The canvas holds colour times cover; the icon's colour is
+            // the disc's own, its alpha the cover.
+            const float alpha = cover / (kSamples * kSamples);
             icon[static_cast<std::size_t>(y) * size + x] =
-                alpha << 24 | channel(red) << 16 | channel(green) << 8 | channel(blue);
+                byteOf(alpha) << 24 | byteOf(sum.red / cover) << 16 |
+                byteOf(sum.green / cover) << 8 | byteOf(sum.blue / cover);
         }
     }
     return icon;
+}
+
+/// Writes the icon's pixels as the items of a C++ array of 0xAARRGGBB words.
+bool writeArrayItems(const std::string& path, const std::vector<std::uint32_t>& argb) {
+    std::ofstream out(path, std::ios::trunc);
+    out << "// Generated by build-vesk-icon: the window icon's pixels, 0xAARRGGBB.\n";
+    for (std::size_t i = 0; i < argb.size(); ++i) {
+        char word[16];
+        std::snprintf(word, sizeof word, "0x%08xu,", argb[i]);
+        out << word << ((i + 1) % 8 == 0 ? "\n" : " ");
+    }
+    out.close();
+    return static_cast<bool>(out);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fputs("usage: build-vesk-icon STRIP.png OUT_DIR\n", stderr);
+        std::fputs("usage: build-vesk-icon MOON_PICTURE OUT_DIR\n", stderr);
         return 2;
     }
+    MoonMap map;
     std::string error;
-    const Picture strip = vesk::platform::loadPngPicture(argv[1], &error);
-    if (strip.width <= 0) {
+    if (!map.load(argv[1], error)) {
         std::fprintf(stderr, "build-vesk-icon: cannot read %s: %s\n", argv[1], error.c_str());
         return 1;
     }
-    // The full Moon is the fourth of the strip's five.
-    const int fifth = strip.width / 5;
-    double cx = 0, cy = 0, r = 0;
-    if (!findDisc(strip, 3 * fifth, 4 * fifth, cx, cy, r)) {
-        std::fprintf(stderr, "build-vesk-icon: no Moon in %s\n", argv[1]);
-        return 1;
-    }
-    for (const int size : {256, 48}) {
-        const std::string path = std::string(argv[2]) + "/vesk-" + std::to_string(size) + ".png";
-        if (!writeRgbaPng(path, size, iconOf(strip, cx, cy, r, size))) {
+    const std::filesystem::path folder = argv[2];
+    for (const int size : {48, 128, 256}) {
+        const std::string path = (folder / ("vesk-" + std::to_string(size) + ".png")).string();
+        if (!writeRgbaPng(path, size, iconOf(map, size))) {
             std::fprintf(stderr, "build-vesk-icon: cannot write %s\n", path.c_str());
             return 1;
         }
+    }
+    const std::string items = (folder / "vesk-window-icon.inc").string();
+    if (!writeArrayItems(items, iconOf(map, 64))) {
+        std::fprintf(stderr, "build-vesk-icon: cannot write %s\n", items.c_str());
+        return 1;
     }
     return 0;
 }

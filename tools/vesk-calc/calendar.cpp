@@ -2,9 +2,9 @@
 // Years are typed as on the screens: a negative year is a year BC (-44 is
 // 44 BC), and there is no year 0.
 #include "astro/julian_day.hpp"
+#include "astro/sidereal_time.hpp"
 #include "calendar/date_rules.hpp"
 #include "skycalc/core/easter.hpp"
-#include "skycalc/core/sidereal_time.hpp"
 #include "tools/vesk-calc/subcommand.hpp"
 
 #include <cmath>
@@ -85,7 +85,7 @@ int runJulianDay(const Arguments& args) {
     }
     moment.julianDay = astro::julianDayOf(moment);
     writeRow({"julianDay"});
-    writeRow({shortest(moment.julianDay)});
+    writeRow({shortestNumber(moment.julianDay)});
     return 0;
 }
 
@@ -99,8 +99,9 @@ int runCalendarDate(const Arguments& args) {
     }
     const CalendarMoment moment = astro::dateFromJulianDay(julianDay);
     writeRow({"month", "day", "year", "hours", "minutes", "seconds"});
-    writeRow({shortest(moment.month), shortest(moment.day), std::to_string(moment.year),
-              shortest(moment.hours), shortest(moment.minutes), shortest(moment.seconds)});
+    writeRow({shortestNumber(moment.month), shortestNumber(moment.day), std::to_string(moment.year),
+              shortestNumber(moment.hours), shortestNumber(moment.minutes),
+              shortestNumber(moment.seconds)});
     return 0;
 }
 
@@ -126,8 +127,8 @@ int runSiderealTime(const Arguments& args) {
     const double seconds = readClockPart(args[5], "seconds", 59);
     const double longitude = parseInRange(args[6], "longitude", -180, 180);
     writeRow({"lst"});
-    writeRow(
-        {shortest(skycalc::localSiderealTime(date, universalHours, minutes, seconds, longitude))});
+    writeRow({shortestNumber(
+        astro::localMeanSiderealTime(date, universalHours, minutes, seconds, longitude))});
     return 0;
 }
 

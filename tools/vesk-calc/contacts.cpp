@@ -64,10 +64,10 @@ void addEvent(Rows& rows, const char* name, double jdTt, double jdUt, double alt
               double azimuth, const std::string& magnitude, const std::string& obscuration,
               const char* ephemeris, double deltaT, bool visible) {
     const eclipse::CivilDate date = eclipse::civilDateOf(jdUt);
-    rows.push_back({name, shortest(jdTt), std::to_string(date.year), std::to_string(date.month),
-                    std::to_string(date.day), shortest(date.hour), shortest(altitude),
-                    shortest(azimuth), magnitude, obscuration, ephemeris, shortest(deltaT),
-                    visible ? "1" : "0"});
+    rows.push_back({name, shortestNumber(jdTt), std::to_string(date.year),
+                    std::to_string(date.month), std::to_string(date.day), shortestNumber(date.hour),
+                    shortestNumber(altitude), shortestNumber(azimuth), magnitude, obscuration,
+                    ephemeris, shortestNumber(deltaT), visible ? "1" : "0"});
 }
 
 /// What the JSON says of the whole answer besides its rows.
@@ -117,15 +117,15 @@ std::string jsonString(const std::string& text) {
 /// numbers, an empty field as null, visible as true or false).
 void writeJson(const Answer& answer, const Rows& rows) {
     std::ostringstream out;
-    out << "{\n  \"site\": {\"longitude\": " << shortest(answer.site.longitude)
-        << ", \"latitude\": " << shortest(answer.site.latitude)
-        << ", \"height\": " << shortest(answer.site.heightMetres) << "},\n";
+    out << "{\n  \"site\": {\"longitude\": " << shortestNumber(answer.site.longitude)
+        << ", \"latitude\": " << shortestNumber(answer.site.latitude)
+        << ", \"height\": " << shortestNumber(answer.site.heightMetres) << "},\n";
     if (answer.found) {
         out << "  \"eclipse\": {\"year\": " << answer.date.year
             << ", \"month\": " << answer.date.month << ", \"day\": " << answer.date.day
             << ", \"kind\": " << jsonString(answer.kind)
             << "},\n  \"ephemeris\": " << jsonString(answer.ephemeris)
-            << ",\n  \"deltaTSeconds\": " << shortest(answer.deltaTSeconds) << ",\n";
+            << ",\n  \"deltaTSeconds\": " << shortestNumber(answer.deltaTSeconds) << ",\n";
     } else {
         out << "  \"eclipse\": null,\n  \"ephemeris\": null,\n  \"deltaTSeconds\": null,\n";
     }
@@ -238,9 +238,9 @@ int runContacts(const Arguments& all) {
                 addEvent(
                     rows, eclipse::seenEventName(e.kind), e.jdTt, e.jdUt,
                     eclipse::refractedAltitude(e.sunAltitude, contactPressure, contactTemperature),
-                    e.sunAzimuth, figures ? shortest(e.phase.magnitude) : "",
-                    figures ? shortest(e.phase.obscuration) : "", source, s->elements.deltaTSeconds,
-                    e.visible);
+                    e.sunAzimuth, figures ? shortestNumber(e.phase.magnitude) : "",
+                    figures ? shortestNumber(e.phase.obscuration) : "", source,
+                    s->elements.deltaTSeconds, e.visible);
             }
             const double greatestJdUt = s->greatestJdTt - s->elements.deltaTSeconds / 86400;
             answer.found = true;

@@ -8,6 +8,7 @@
 #include "astro/delta_t.hpp"
 #include "tools/vesk-calc/subcommand.hpp"
 #include "umbrix/core/eclipse_search.hpp"
+#include "umbrix/screens/eclipse_texts.hpp"
 
 namespace vesk::calc {
 
@@ -35,13 +36,20 @@ bool parseBody(const std::string& text) {
 }
 
 std::vector<std::string> recordFields(const umbrix::EclipseRecord& r) {
-    return {shortest(r.jde),       shortest(r.u),
-            shortest(r.gamma),     shortest(r.day),
-            shortest(r.month),     shortest(r.year),
-            shortest(r.hourTdt),   shortest(static_cast<int>(r.phaseClass)),
-            trimRight(r.typeText), trimRight(r.visibilityText),
-            shortest(r.hourWhole), shortest(r.minutes),
-            shortest(r.magnitude), shortest(r.moonMeanAnomaly)};
+    return {shortestNumber(r.jde),
+            shortestNumber(r.u),
+            shortestNumber(r.gamma),
+            shortestNumber(r.day),
+            shortestNumber(r.month),
+            shortestNumber(r.year),
+            shortestNumber(r.hourTdt),
+            shortestNumber(static_cast<int>(r.phaseClass)),
+            trimRight(umbrix::typeTextOf(r.type)),
+            trimRight(umbrix::visibilityTextOf(r.visibleSide)),
+            shortestNumber(r.hourWhole),
+            shortestNumber(r.minutes),
+            shortestNumber(r.magnitude),
+            shortestNumber(r.moonMeanAnomaly)};
 }
 
 /// Searches one typed year and writes one row per filled slot, after `prefix`.
@@ -85,7 +93,7 @@ int runDeltaT(const Arguments& args) {
     const double year = parseInRange(args[0], "the year", -std::numeric_limits<float>::max(),
                                      std::numeric_limits<float>::max());
     writeRow({"deltaTDays"});
-    writeRow({shortest(astro::deltaTForYear(static_cast<float>(year)))});
+    writeRow({shortestNumber(astro::deltaTForYear(static_cast<float>(year)))});
     return 0;
 }
 

@@ -57,8 +57,8 @@ double parseNumber(const std::string& text, const std::string& what) {
 double parseInRange(const std::string& text, const std::string& what, double low, double high) {
     const double value = parseNumber(text, what);
     if (value < low || value > high) {
-        throw UsageError{what + " must be from " + shortest(low) + " to " + shortest(high) +
-                         ", not '" + text + "'"};
+        throw UsageError{what + " must be from " + shortestNumber(low) + " to " +
+                         shortestNumber(high) + ", not '" + text + "'"};
     }
     return value;
 }
@@ -79,16 +79,6 @@ long long parseIntegerInRange(const std::string& text, const std::string& what, 
                          std::to_string(high) + ", not '" + text + "'"};
     }
     return value;
-}
-
-std::string shortest(double value) {
-    if (value == 0) {
-        return "0"; // also for -0
-    }
-    char buffer[64];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    (void)ec;
-    return std::string(buffer, end);
 }
 
 std::string trimRight(const std::string& text) {

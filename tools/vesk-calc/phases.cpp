@@ -26,12 +26,12 @@ std::string describe(DateRule rule) {
 
 std::vector<std::string> instantColumns(double jd) {
     const crescent::CalendarInstant at = crescent::calendarFromJd(jd);
-    return {shortest(jd),           std::to_string(at.year), std::to_string(at.month),
-            std::to_string(at.day), std::to_string(at.hour), shortest(at.minute)};
+    return {shortestNumber(jd),     std::to_string(at.year), std::to_string(at.month),
+            std::to_string(at.day), std::to_string(at.hour), shortestNumber(at.minute)};
 }
 
 void writeInstantRow(const std::string& kind, double value, double jd) {
-    std::vector<std::string> row{kind, shortest(value)};
+    std::vector<std::string> row{kind, shortestNumber(value)};
     for (std::string& column : instantColumns(jd)) {
         row.push_back(std::move(column));
     }

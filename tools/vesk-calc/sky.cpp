@@ -1,5 +1,6 @@
 // vesk-calc sky: the Sun's (or shadow centre's) and the Moon's places for one
-// moment and site, and the sky-view geometry with its verdicts.
+// moment and site, and the geometry of the VGA form's sky view with its
+// verdicts.
 #include "tools/vesk-calc/subcommand.hpp"
 
 #include "umbrix/core/circumstances.hpp"
@@ -7,6 +8,7 @@
 #include "umbrix/core/sky_state.hpp"
 #include "umbrix/core/sun_moon_geocentric.hpp"
 #include "umbrix/core/view_geometry.hpp"
+#include "umbrix/screens/sky_plot_forms.hpp"
 
 #include <string>
 #include <utility>
@@ -46,7 +48,7 @@ int runSky(const Arguments& args) {
     computeGeocentric(sky, jde, lunar);
     computeSiteView(sky, midnightCenturies(midnight), hours, longitude, latitude, height, pressure,
                     temperature);
-    const ViewGeometry view = computeViewGeometry(sky, lunar, u, viewConstantsFor(12));
+    const ViewGeometry view = computeViewGeometry(sky, lunar, u, vgaViewConstants.shape);
 
     const std::vector<std::pair<const char*, double>> rows = {
         {"centuries", sky.centuries},
@@ -98,13 +100,10 @@ int runSky(const Arguments& args) {
     };
     writeRow({"name", "value"});
     for (const auto& [name, value] : rows) {
-        writeRow({name, shortest(value)});
+        writeRow({name, shortestNumber(value)});
     }
     const bool visible = isEclipseVisible(sky, view, lunar, horizonDip(height));
-    // The verdict without the blanks that centre it on the screen: "VISIBLE" or "NOT VISIBLE".
-    std::string verdict = trimRight(visibilityVerdict(visible));
-    verdict.erase(0, verdict.find_first_not_of(' '));
-    writeRow({"visible", verdict});
+    writeRow({"visible", visible ? "VISIBLE" : "NOT VISIBLE"});
     writeRow({"discsOverlap", discsOverlap(view) ? "1" : "0"});
     writeRow({"isTotal", isTotal(sky, view, lunar) ? "1" : "0"});
     return 0;

@@ -7,6 +7,8 @@
 // one-line usage message on standard error and exit status 2.
 #pragma once
 
+#include "platform/number_form.hpp"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,7 +50,7 @@ long long parseInteger(const std::string& text, const std::string& what);
 long long parseIntegerInRange(const std::string& text, const std::string& what, long long low,
                               long long high);
 /// Shortest text that reads back as the same double ("2451545", "0.5", "-1e-07").
-std::string shortest(double value);
+using platform::shortestNumber;
 /// Text without trailing blanks.
 std::string trimRight(const std::string& text);
 /// Writes the fields joined by tabs and a line feed to standard output.

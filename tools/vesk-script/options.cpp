@@ -59,7 +59,8 @@ std::string usageText() {
            "SCRIPT: characters type themselves; {Enter} {Esc} {Tab} {S-Tab} {Bksp} {Ins}\n"
            "{Del} {Home} {End} {Up} {Down} {Left} {Right} {PgUp} {PgDn} {F1}..{F10},\n"
            "{S-F1} {C-F1} {A-F1}...; {Mouse X Y B}; {Wheel N} (notches, + towards you);\n"
-           "{Wait S}; {{ and }} type braces.\n";
+           "{Wait S}; {PrtSc} or {C-F12} saves the screen in DIR/printouts/ as a PNG\n"
+           "(the program never sees it); {{ and }} type braces.\n";
 }
 
 ScriptOptions parseScriptOptions(const std::vector<std::string>& arguments) {

@@ -199,7 +199,7 @@ RunOutcome runScript(const ScriptOptions& options, const std::vector<ProgramTabl
     writeOutput(attrsFile, screenAttributes(*machine));
     if (!pngFile.empty()) {
         std::string error;
-        if (!platform::writePicturePng(pngFile, machine->composePicture(), &error)) {
+        if (!platform::writeScreenPng(pngFile, machine->composePicture(), &error)) {
             throw RunFailure("cannot write " + pngFile + ": " + error);
         }
     }

@@ -1,7 +1,9 @@
+// Values derived from the circumstances form; see circumstances.hpp.
 #include "umbrix/core/circumstances.hpp"
 
 #include "astro/angles.hpp"
-#include "umbrix/core/sky_angles.hpp"
+#include "astro/julian_day.hpp"
+#include "astro/time_zone.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -15,11 +17,11 @@ double midnightJd(double jde, int dayStep) {
 }
 
 double midnightCenturies(double midnight) {
-    return (midnight - 2415020.0) / 36525.0;
+    return astro::julianCenturiesSince1900(midnight);
 }
 
 double zoneOffset(double longitude) {
-    return timeZoneOf(longitude);
+    return astro::timeZoneHours(longitude);
 }
 
 double universalHours(double localHour, double localMinutes, double zoneHours) {

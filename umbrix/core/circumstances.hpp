@@ -34,7 +34,8 @@ double midnightJd(double jde, int dayStep);
 /// Julian centuries from 1900 January 0.5 to the Julian day midnight.
 double midnightCenturies(double midnight);
 
-/// The zone of a longitude (degrees, east positive) in whole hours.
+/// The zone of a longitude (degrees, east positive) in whole hours
+/// (astro::timeZoneHours).
 double zoneOffset(double longitude);
 
 /// U.T. in hours of a local time (hour and minutes) in the zone zoneHours.

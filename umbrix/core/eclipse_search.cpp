@@ -1,3 +1,4 @@
+// The eclipse search of umbrix; see eclipse_search.hpp.
 #include "umbrix/core/eclipse_search.hpp"
 
 #include <cmath>
@@ -21,12 +22,6 @@ constexpr double umbralLimit = 1.0129;
 constexpr double penumbralLimit = 1.5572;
 // Lunations with sin F above this are too far from the ascending node side.
 constexpr double nodeSineLimit = 0.36;
-
-std::string padded(const char* text, std::size_t length) {
-    std::string result(text);
-    result.resize(length, ' ');
-    return result;
-}
 
 /// Round to the nearest whole number, halves to the even neighbour, held
 /// within the 16-bit range (NaN gives 0).
@@ -64,8 +59,8 @@ void storeEclipse(EclipseSearchState& state, const LunationCircumstances& l,
     r.hourTdt = l.date.hour;
     r.jde = l.jde;
     r.phaseClass = state.lastPhaseClass;
-    r.typeText = c.typeText;
-    r.visibilityText = c.visibilityText;
+    r.type = c.type;
+    r.visibleSide = c.visibleSide;
     r.day = nearestInteger(l.date.day);
     r.month = nearestInteger(l.date.month);
     r.year = nearestInteger(state.searchYear);
@@ -107,44 +102,44 @@ LunationCircumstances lunationCircumstances(double k) {
 void classifySolar(double gamma, double u, EclipseClass& c) {
     const double g = std::fabs(gamma);
     if (g >= centralLimit && g <= eclipseLimit + u) {
-        c.typeText = padded("PARTIAL, TOTAL NOT CENTRAL   ", typeTextLength);
+        c.type = EclipseType::partialTotalNotCentral;
     }
     c.magnitude = (eclipseLimit + u - g) / (solarMagnitudeDiv + 2 * u);
     if (gamma > 0) {
-        c.visibilityText = "       NORTH";
+        c.visibleSide = VisibleSide::north;
     } else if (gamma < 0) {
-        c.visibilityText = "       SOUTH";
+        c.visibleSide = VisibleSide::south;
     }
     if (g >= centralLimit && g <= centralLimit + std::fabs(u)) {
-        c.typeText = padded("PARTIAL, ANNULAR NOT CENTR.", typeTextLength);
+        c.type = EclipseType::partialAnnularNotCentral;
     }
     if (gamma > -centralLimit && gamma < centralLimit) {
         c.magnitude = 1;
         if (u < 0) {
-            c.typeText = padded("TOTAL CENTRAL  ", typeTextLength);
+            c.type = EclipseType::totalCentral;
         } else if (u > hybridUpperU) {
-            c.typeText = padded("ANNULAR CENTRAL ", typeTextLength);
+            c.type = EclipseType::annularCentral;
         } else {
             const double omega = 0.00464 * std::cos(astro::arcSineShortPi(gamma));
-            c.typeText = padded(u < omega ? "ANNULAR TOTAL " : "ANNULAR", typeTextLength);
+            c.type = u < omega ? EclipseType::annularTotal : EclipseType::annular;
         }
     }
 }
 
 void classifyLunar(double gamma, double u, EclipseClass& c, PhaseClass& lastPhaseClass) {
     const double g = std::fabs(gamma);
-    c.visibilityText = "        S,N ";
+    c.visibleSide = VisibleSide::bothSides;
     lastPhaseClass = PhaseClass::total;
     c.magnitude = (umbralLimit - u - g) / lunarMagnitudeDiv;
     if (c.magnitude < 0) {
         lastPhaseClass = PhaseClass::partial;
         c.magnitude = (penumbralLimit + u - g) / lunarMagnitudeDiv;
-        c.typeText = padded("PARTIAL ECLIPSE OF PENUMBRA", typeTextLength);
+        c.type = EclipseType::penumbralPartial;
     } else if (c.magnitude < 1) {
-        c.typeText = padded("PARTIAL ECLIPSE OF UMBRA", typeTextLength);
+        c.type = EclipseType::umbralPartial;
         lastPhaseClass = PhaseClass::partial;
     } else {
-        c.typeText = padded("TOTAL ECLIPSE ", typeTextLength);
+        c.type = EclipseType::lunarTotal;
     }
 }
 
@@ -156,7 +151,6 @@ void clearEclipseTable(EclipseSearchState& state) {
 void setSearchYear(EclipseSearchState& state, float typedYear) {
     state.searchYear = typedYear < 0 ? typedYear + 1 : typedYear;
     state.displayYear = state.searchYear <= 0 ? state.searchYear - 1 : state.searchYear;
-    state.eraMark = state.displayYear < 0 ? "BC" : "  ";
     state.deltaTDays = astro::deltaTForYear(state.searchYear);
 }
 
@@ -178,8 +172,8 @@ bool searchEclipses(float typedYear, EclipseSearchState& state) {
     setSearchYear(state, typedYear);
     const bool lunar = state.body == Body::moon;
 
-    // The texts are working values of the whole search (see classifySolar).
-    EclipseClass c{padded("", typeTextLength), padded("", visibilityTextLength), 0};
+    // The class is a working value of the whole search (see classifySolar).
+    EclipseClass c;
 
     for (double k = firstLunation(state.searchYear, lunar);; k += 1) {
         const LunationCircumstances l = lunationCircumstances(k);

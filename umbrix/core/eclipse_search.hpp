@@ -11,7 +11,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <string>
 
 #include "astro/julian_day.hpp"
 
@@ -26,6 +25,29 @@ enum class Body { sun, moon };
 /// the design's 0, 1 and 2.
 enum class PhaseClass : std::int16_t { solar = 0, partial = 1, total = 2 };
 
+/// The type the classification gives an eclipse. The list writes each as
+/// the design's text (umbrix/screens/eclipse_texts.hpp).
+enum class EclipseType : std::int8_t {
+    none,                     ///< no class set yet
+    partialTotalNotCentral,   ///< solar: partial, the total phase not central
+    partialAnnularNotCentral, ///< solar: partial, the annular phase not central
+    totalCentral,             ///< solar: total, central (u < 0)
+    annularCentral,           ///< solar: annular all along the path (u above 0.0047)
+    annularTotal,             ///< solar: annular-total (u below omega)
+    annular,                  ///< solar: annular, u between omega and 0.0047
+    penumbralPartial,         ///< lunar: partial eclipse of the penumbra
+    umbralPartial,            ///< lunar: partial eclipse of the umbra
+    lunarTotal                ///< lunar: total eclipse
+};
+
+/// The side of the Earth the classification says the eclipse is seen from.
+enum class VisibleSide : std::int8_t {
+    none,     ///< no side set yet
+    north,    ///< solar, the axis passing north (gamma > 0)
+    south,    ///< solar, the axis passing south (gamma < 0)
+    bothSides ///< every lunar eclipse
+};
+
 /// One found eclipse. Times are dynamical time (T.D.T.).
 struct EclipseRecord {
     double jde = 0;         ///< Julian Ephemeris Day of greatest eclipse
@@ -36,30 +58,25 @@ struct EclipseRecord {
     double gamma = 0;       ///< least distance of the shadow axis from the Earth's centre,
                             ///< Earth radii; positive when the axis passes north
     double hourTdt = 0;     ///< hour of greatest eclipse with fraction (a 32-bit value widened)
-    PhaseClass phaseClass = PhaseClass::solar; ///< solar, or a lunar eclipse's partial or total
-    std::string typeText;                      ///< type text, blank-filled to 32 characters
-    std::string visibilityText; ///< "       NORTH", "       SOUTH" or "        S,N ", 12 characters
-    std::int16_t hourWhole = 0; ///< whole hours of hourTdt, truncated
-    double minutes = 0;         ///< minutes after hourWhole, with fraction
+    PhaseClass phaseClass = PhaseClass::solar;   ///< solar, or a lunar eclipse's partial or total
+    EclipseType type = EclipseType::none;        ///< the class's type
+    VisibleSide visibleSide = VisibleSide::none; ///< the class's side
+    std::int16_t hourWhole = 0;                  ///< whole hours of hourTdt, truncated
+    double minutes = 0;                          ///< minutes after hourWhole, with fraction
     double magnitude = 0;       ///< magnitude as listed; exactly 1 marks a central solar eclipse
     double moonMeanAnomaly = 0; ///< Moon's mean anomaly M', radians in [0, 2pi)
 };
 
-/// Length of EclipseRecord::typeText.
-inline constexpr std::size_t typeTextLength = 32;
-/// Length of EclipseRecord::visibilityText.
-inline constexpr std::size_t visibilityTextLength = 12;
 /// Number of slots of the eclipse table: the most eclipses of one body a year holds.
 inline constexpr int eclipseTableSlots = 5;
 
 /// The eclipse table and the search state, kept after a search for the list
 /// and the circumstance screens.
 struct EclipseSearchState {
-    Body body = Body::sun;      ///< the body searched, as the search screen chose it
-    float searchYear = 0;       ///< year searched, astronomical numbering (0 = 1 BC)
-    float displayYear = 0;      ///< the year as the user numbers it, negative for BC
-    std::string eraMark = "  "; ///< "BC" or two spaces
-    double deltaTDays = 0;      ///< T.D.T. - U.T. for searchYear, days
+    Body body = Body::sun; ///< the body searched, as the search screen chose it
+    float searchYear = 0;  ///< year searched, astronomical numbering (0 = 1 BC)
+    float displayYear = 0; ///< the year as the user numbers it, negative for BC
+    double deltaTDays = 0; ///< T.D.T. - U.T. for searchYear, days
     /// solar after a solar search; after a lunar one the class of the last eclipse
     PhaseClass lastPhaseClass = PhaseClass::solar;
     /// Slot n (1-based, as the list numbers them) is eclipseTable[n - 1].
@@ -72,8 +89,8 @@ struct EclipseSearchState {
 void clearEclipseTable(EclipseSearchState& state);
 
 /// Fills the year numbering of the state from the year as typed: searchYear
-/// (typed + 1 for negative years, so -1 and 0 both mean year 0), displayYear,
-/// eraMark and deltaTDays.
+/// (typed + 1 for negative years, so -1 and 0 both mean year 0), displayYear
+/// and deltaTDays.
 void setSearchYear(EclipseSearchState& state, float typedYear);
 
 /// Circumstances of one lunation k (whole for a new moon, half-integer for a
@@ -96,14 +113,14 @@ LunationCircumstances lunationCircumstances(double k);
 
 /// What the classification sets in a record: type, visibility and magnitude.
 struct EclipseClass {
-    std::string typeText;       ///< 32 characters
-    std::string visibilityText; ///< 12 characters
+    EclipseType type = EclipseType::none;
+    VisibleSide visibleSide = VisibleSide::none;
     double magnitude = 0;
 };
 
 /// Classifies a solar eclipse from gamma and u (Earth radii). The tests run in
-/// order and a later one overwrites an earlier one's type or magnitude; a text
-/// no test sets (visibility for gamma exactly 0) keeps its value in `c`.
+/// order and a later one overwrites an earlier one's type or magnitude; what
+/// no test sets (the side for gamma exactly 0) keeps its value in `c`.
 /// Source: Meeus, Astronomical Formulae for Calculators, "Eclipses" (the classes by gamma and u).
 void classifySolar(double gamma, double u, EclipseClass& c);
 

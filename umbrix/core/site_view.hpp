@@ -1,22 +1,14 @@
-// The sky as seen from the observing site: local apparent sidereal time,
-// the site's parallax factors, topocentric places, azimuth and altitude,
-// refraction and the apparent semidiameters.
+// The sky as seen from the observing site: the site's parallax factors,
+// topocentric places, refraction and the apparent semidiameters, and the
+// whole site view with its sidereal time, azimuths and altitudes (from
+// astro/sidereal_time and astro/horizontal).
 #pragma once
 
+#include "astro/places.hpp"
 #include "umbrix/core/sky_state.hpp"
 #include "umbrix/core/sun_moon_geocentric.hpp"
 
 namespace vesk::umbrix {
-
-/// Local apparent sidereal time in radians, [0, 2pi). midnightCenturies:
-/// Julian centuries from 1900 January 0.5 to 0h U.T. of the date;
-/// universalHours: U.T. in hours from that midnight (may be below 0 or above
-/// 24); longitude in degrees, east positive; nutationLongitude and obliquity
-/// in radians (the equation of the equinoxes).
-/// Source: Meeus, Astronomical Formulae for Calculators, "Sidereal time at Greenwich", with the
-/// equation of the equinoxes.
-double apparentSiderealTime(double midnightCenturies, double universalHours, double longitude,
-                            double nutationLongitude, double obliquity);
 
 /// rho sin(phi') and rho cos(phi') of a site, Earth radii.
 struct SiteFactors {
@@ -33,19 +25,9 @@ SiteFactors siteParallaxFactors(double latitude, double heightMetres);
 /// parallax has the sine sinParallax, seen from a site with `site` factors at
 /// local sidereal time siderealTime (radians).
 /// Source: Meeus, Astronomical Algorithms, 2nd ed., ch. 40 (the rigorous parallax correction).
-EquatorialPlace topocentricPlace(EquatorialPlace place, double sinParallax, double siderealTime,
-                                 const SiteFactors& site);
-
-/// Azimuth and altitude, degrees.
-struct HorizontalPosition {
-    double azimuth = 0;  ///< from north through east, [0, 360)
-    double altitude = 0; ///< -90 to 90
-};
-
-/// Azimuth and altitude of a topocentric place (radians) at local sidereal
-/// time siderealTime (radians) from latitude degrees.
-/// Source: Meeus, Astronomical Algorithms, 2nd ed., ch. 13.
-HorizontalPosition horizontalPlace(EquatorialPlace place, double siderealTime, double latitude);
+astro::EquatorialPlaceRadians topocentricPlace(astro::EquatorialPlaceRadians place,
+                                               double sinParallax, double siderealTime,
+                                               const SiteFactors& site);
 
 /// A true altitude in degrees raised by the refraction for the temperature
 /// (degrees C) and pressure (millibar): the tangent formula from 5.853 degrees
@@ -56,8 +38,9 @@ double refractedAltitude(double trueAltitude, double temperature, double pressur
 
 /// Fills the site-dependent fields of `state` (siteRhoSin ... sunSemidiameter)
 /// from its geocentric fields. midnightCenturies and universalHours as for
-/// apparentSiderealTime; longitude and latitude in degrees; heightMetres above
-/// sea level; pressure in millibar; temperature in degrees C.
+/// astro::localApparentSiderealTime; longitude and latitude in degrees;
+/// heightMetres above sea level; pressure in millibar; temperature in
+/// degrees C.
 void computeSiteView(SkyState& state, double midnightCenturies, double universalHours,
                      double longitude, double latitude, double heightMetres, double pressure,
                      double temperature);

@@ -1,8 +1,10 @@
 // Apparent geocentric places of the Sun and the Moon for one instant in
 // dynamical time (T.D.T.), with the analytic theories of mean elements
-// referred to 1900 January 0.5: a 13-term nutation, the Sun's elliptic orbit
-// with its planetary and lunar corrections, and the Moon's 50/45/30-term
-// series. For a lunar eclipse the target is the centre of the Earth's shadow.
+// referred to 1900 January 0.5 (astro/mean_elements): the Sun's elliptic
+// orbit with its planetary and lunar corrections, and the Moon's
+// 50/45/30-term series, brought to their apparent places by a 13-term
+// nutation and the Sun's aberration (astro/apparent_place). For a lunar
+// eclipse the target is the centre of the Earth's shadow.
 #pragma once
 
 #include "umbrix/core/sky_state.hpp"
@@ -14,22 +16,6 @@ namespace vesk::umbrix {
 /// [0, 2pi), until a step is no more than 1e-8 degree.
 /// Source: Meeus, Astronomical Formulae for Calculators, "Equation of Kepler" (iterated).
 double solveKepler(double meanAnomaly, double eccentricity);
-
-/// An equatorial place, radians.
-struct EquatorialPlace {
-    double ra = 0;  ///< right ascension, [0, 2pi)
-    double dec = 0; ///< declination
-};
-
-/// The place (ra, dec) in radians moved to its apparent place: nutation
-/// (nutationLongitude, nutationObliquity, radians) and, when `aberration`,
-/// the annual aberration of 20.49" for the Sun's longitude sunLongitude
-/// (radians); obliquity is the mean obliquity in radians. The Sun gets the
-/// aberration; the Moon, which travels with the Earth, does not.
-/// Source: Meeus, Astronomical Formulae for Calculators, "Nutation" and "Aberration" (the
-/// corrections in right ascension and declination).
-EquatorialPlace apparentPlace(EquatorialPlace place, double obliquity, double nutationLongitude,
-                              double nutationObliquity, double sunLongitude, bool aberration);
 
 /// Fills the instant-dependent fields of `state` (centuries ... moonParallax,
 /// sinTargetParallax, sinMoonParallax) for the Julian Ephemeris Day jde.

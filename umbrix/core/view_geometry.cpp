@@ -1,8 +1,8 @@
+// Geometry of the sky view and its verdicts; see view_geometry.hpp.
 #include "umbrix/core/view_geometry.hpp"
 
 #include "astro/angles.hpp"
 #include "umbrix/core/site_view.hpp"
-#include "umbrix/core/sky_angles.hpp"
 #include "umbrix/core/sun_moon_geocentric.hpp"
 
 #include <algorithm>
@@ -10,19 +10,8 @@
 
 namespace vesk::umbrix {
 
-ViewConstants viewConstantsFor(int screenMode) {
-    ViewConstants constants;
-    if (screenMode != 12) {
-        constants.widthFactor = 1.79;
-        constants.circleAspect = 0.43478260869565216;
-        constants.viewportTop = 35;
-        constants.viewportBottom = 179;
-    }
-    return constants;
-}
-
 ViewGeometry computeViewGeometry(const SkyState& sky, bool lunar, double u,
-                                 const ViewConstants& constants) {
+                                 const PlotShape& shape) {
     ViewGeometry view;
     view.targetPlotAzimuth = sky.targetAzimuth;
     view.moonPlotAzimuth = sky.moonAzimuth;
@@ -60,8 +49,8 @@ ViewGeometry computeViewGeometry(const SkyState& sky, bool lunar, double u,
 
     const double largest = std::max(std::fabs(view.altitudeOffset), std::fabs(view.azimuthOffset));
     view.viewHeight = 2.25 * (largest + (lunar ? view.penumbraRadius : sky.moonSemidiameter));
-    view.viewWidth = view.viewHeight * constants.widthFactor;
-    view.degreesPerPixel = view.viewWidth / constants.viewportWidth;
+    view.viewWidth = view.viewHeight * shape.widthFactor;
+    view.degreesPerPixel = view.viewWidth / shape.widthPixels;
     view.tickUnit = view.viewWidth / 360.0;
     view.viewLeft = view.targetPlotAzimuth - view.viewWidth / 2.0;
     view.viewRight = view.targetPlotAzimuth + view.viewWidth / 2.0;
@@ -84,13 +73,13 @@ ViewGeometry computeViewGeometry(const SkyState& sky, bool lunar, double u,
 
 void computeCircumstances(SkyState& sky, ViewGeometry& view, bool fullRecompute,
                           const CircumstanceInput& input, const CircumstanceMoment& moment,
-                          bool lunar, double u, const ViewConstants& constants) {
+                          bool lunar, double u, const PlotShape& shape) {
     if (fullRecompute) {
         computeGeocentric(sky, moment.momentJde, lunar);
     }
     computeSiteView(sky, moment.midnightCenturies, moment.universalHours, input.longitude,
                     input.latitude, input.heightMetres, input.pressure, input.temperature);
-    view = computeViewGeometry(sky, lunar, u, constants);
+    view = computeViewGeometry(sky, lunar, u, shape);
 }
 
 bool isEclipseVisible(const SkyState& sky, const ViewGeometry& view, bool lunar,
@@ -101,10 +90,6 @@ bool isEclipseVisible(const SkyState& sky, const ViewGeometry& view, bool lunar,
     }
     return !(sky.targetAltitude < horizonDip - 0.25) &&
            !(view.separation > view.targetDiscRadius + view.moonDiscRadius);
-}
-
-const char* visibilityVerdict(bool visible) {
-    return visible ? "  VISIBLE  " : "NOT VISIBLE";
 }
 
 bool discsOverlap(const ViewGeometry& view) {

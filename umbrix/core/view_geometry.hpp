@@ -1,7 +1,9 @@
 // Geometry of the sky view: where the Moon stands in the plot relative to the
 // Sun (or to the centre of the Earth's shadow), how far apart the centres
 // are, the disc and shadow radii, the plotted window, and the verdicts
-// drawn from them (visible, discs overlapping, total).
+// drawn from them (visible, discs overlapping, total). The plot's place on
+// the screen is the screens' (umbrix/screens/sky_plot_forms.hpp): the
+// geometry takes only its shape.
 #pragma once
 
 #include "umbrix/core/circumstances.hpp"
@@ -9,20 +11,12 @@
 
 namespace vesk::umbrix {
 
-/// Constants of the plot, fixed by the display form.
-struct ViewConstants {
-    double viewportWidth = 589; ///< width of the plot, pixels
-    double widthFactor = 1.51;  ///< plot width in degrees per degree of plot height
-    double circleAspect = 0.98; ///< vertical-to-horizontal aspect of every circle drawn
-    int viewportLeft = 50;      ///< plot rectangle on the screen, pixels
-    int viewportTop = 55;
-    int viewportRight = 639;
-    int viewportBottom = 440;
+/// The shape of the plot the geometry is made for, given by the screen that
+/// draws it.
+struct PlotShape {
+    double widthFactor = 0; ///< plot width in degrees per degree of plot height
+    double widthPixels = 0; ///< plot width on the screen, pixels
 };
-
-/// The constants of the VGA form (screenMode 12) or of the text form (any
-/// other screenMode).
-ViewConstants viewConstantsFor(int screenMode);
 
 /// The plot of one computed moment. Angles in degrees unless noted.
 struct ViewGeometry {
@@ -35,7 +29,7 @@ struct ViewGeometry {
     double umbraRadius = 0;       ///< 0.7404 - u, Earth radii drawn as degrees
     double viewHeight = 0;        ///< plot height
     double viewWidth = 0;         ///< viewHeight x widthFactor
-    double degreesPerPixel = 0;   ///< viewWidth / viewportWidth
+    double degreesPerPixel = 0;   ///< viewWidth / PlotShape::widthPixels
     double tickUnit = 0;          ///< viewWidth / 360, length unit of ticks and margins
     double viewLeft = 0;          ///< targetPlotAzimuth - viewWidth/2
     double viewRight = 0;         ///< targetPlotAzimuth + viewWidth/2
@@ -51,24 +45,20 @@ struct ViewGeometry {
 /// (Earth radii). Below 45 degrees the Moon is placed by its azimuth
 /// difference shrunk by cos(targetAltitude), the arc it spans on the sky;
 /// with both lower limbs above 45 degrees, by its projection about the zenith.
-ViewGeometry computeViewGeometry(const SkyState& sky, bool lunar, double u,
-                                 const ViewConstants& constants);
+ViewGeometry computeViewGeometry(const SkyState& sky, bool lunar, double u, const PlotShape& shape);
 
 /// Computes the moment's positions and its plot. fullRecompute true (a new
 /// moment) runs computeGeocentric and computeSiteView; false (a new site at
 /// the same moment) only computeSiteView. lunar and u as for
-/// computeViewGeometry.
+/// computeViewGeometry, the plot of `shape`.
 void computeCircumstances(SkyState& sky, ViewGeometry& view, bool fullRecompute,
                           const CircumstanceInput& input, const CircumstanceMoment& moment,
-                          bool lunar, double u, const ViewConstants& constants);
+                          bool lunar, double u, const PlotShape& shape);
 
 /// The eclipse can be seen: the Sun (solar) or the Moon (lunar) stands no more
 /// than 0.25 degree below the horizon of dip horizonDip (degrees), and the
 /// Moon touches the Sun's disc (solar) or the penumbra (lunar).
 bool isEclipseVisible(const SkyState& sky, const ViewGeometry& view, bool lunar, double horizonDip);
-
-/// The verdict as the view writes it: "  VISIBLE  " or "NOT VISIBLE".
-const char* visibilityVerdict(bool visible);
 
 /// The drawn discs overlap: separation < targetDiscRadius + moonDiscRadius.
 bool discsOverlap(const ViewGeometry& view);

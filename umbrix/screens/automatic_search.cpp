@@ -1,7 +1,7 @@
 // The automatic latitude search of a solar eclipse: the site walks north
 // (gamma > 0) or south in steps of 0.33333 degree until the Moon touches the
 // Sun, the steps are used up (two beeps) or a key is pressed.
-#include "common/templates.hpp"
+#include "common/number_templates.hpp"
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
 #include "umbrix/screens/sky_screens.hpp"
@@ -11,9 +11,6 @@
 namespace vesk::umbrix {
 
 namespace {
-
-using platform::Colour;
-using platform::indexOf;
 
 constexpr double kSearchStep = 0.33333;     ///< degrees of latitude a step
 constexpr double kLatitudeLimit = 89.99999; ///< beyond it the walk goes on from the equator
@@ -66,15 +63,15 @@ void runAutomaticSearch(UmbrixState& state) {
     m.print("Attendi ...., <Esc>=esce");
     // Every key stops the search, F1 as well.
     m.enableTrap(platform::TrapKey::F1, false);
-    const int siteColour = state.vgaForm() ? indexOf(Colour::yellow) : indexOf(Colour::white);
     const std::string siteTemplate = platform::cp437FromUtf8("+###.## φ:+##.##");
     for (;;) {
         if (!m.inkey().empty()) {
             break;
         }
         const bool goOn = automaticSearchStep(state);
-        writeAt(m, 1, 65, siteColour,
-                common::formatWithTemplate(siteTemplate, {s.input.longitude, s.input.latitude}));
+        // In the colour then current: the key line's light red in VGA.
+        m.locate(1, 65);
+        m.print(common::formatWithTemplate(siteTemplate, {s.input.longitude, s.input.latitude}));
         if (!goOn) {
             break;
         }

@@ -3,13 +3,14 @@
 // (local time, longitude, latitude, pressure, temperature, height).
 #include "astro/angles.hpp"
 #include "astro/julian_day.hpp"
+#include "astro/time_zone.hpp"
 #include "common/field_editor.hpp"
+#include "common/number_templates.hpp"
 #include "common/page_viewer.hpp"
-#include "common/templates.hpp"
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
 #include "platform/number_form.hpp"
-#include "umbrix/core/sky_angles.hpp"
+#include "umbrix/screens/eclipse_texts.hpp"
 #include "umbrix/screens/sky_screens.hpp"
 
 #include <cmath>
@@ -39,6 +40,11 @@ common::FieldResult editFormField(UmbrixState& state, int row, int column, int w
 void writeBlanks(platform::Machine& m, int row, int column, int count) {
     m.locate(row, column);
     m.print(std::string(static_cast<std::size_t>(count), ' '));
+}
+
+void writeInCurrentColour(platform::Machine& m, int row, int column, const std::string& text) {
+    m.locate(row, column);
+    m.print(text);
 }
 
 std::string format(const std::string& templateText, const std::vector<common::TemplateValue>& v) {
@@ -110,7 +116,7 @@ void writeDateLine(UmbrixState& state) {
     const astro::CalendarDate date = astro::calendarFromJde(state.sky.moment.midnightJd);
     std::string text = format("Date:##/##/#### \\\\",
                               {static_cast<double>(date.month), static_cast<double>(date.day),
-                               shownYear(date.year), eraMarkOf(state)});
+                               shownYear(date.year), eraMarkOf(state.search.searchYear)});
     text.resize(21, ' ');
     writeAt(m, 14, 3, indexOf(Colour::yellow), text);
     m.locate(14, 61);
@@ -173,7 +179,8 @@ struct NumberField {
 bool askNumber(UmbrixState& state, const NumberField& field, double& value) {
     platform::Machine& m = state.frame.machine;
     for (;;) {
-        m.setColour(Colour::lightCyan, Colour::black);
+        // The blanks take the colour then current: the label's, or the
+        // light red the editor leaves.
         writeBlanks(m, field.row, field.column, field.blanks);
         std::string text = common::numberText(value);
         const common::FieldResult code =
@@ -234,19 +241,22 @@ bool askFields(UmbrixState& state) {
             }
             break;
         case 2:
-            writeAt(m, 16, 61, indexOf(Colour::cyan), "Latitude  ");
+            // The labels from the latitude on stand in the colour then
+            // current: the yellow of the U.T. line, or the light red the
+            // editor leaves when Esc comes back from the next field.
+            writeInCurrentColour(m, 16, 61, "Latitude  ");
             accepted = askNumber(state, {16, 72, 7, 0, -89.999, 89.999, false, true}, in.latitude);
             break;
         case 3:
-            writeAt(m, 18, 3, indexOf(Colour::cyan), "Atmospheric pressure - mb ");
+            writeInCurrentColour(m, 18, 3, "Atmospheric pressure - mb ");
             accepted = askNumber(state, {18, 30, 4, 4, 980, 1045, false, true}, in.pressure);
             break;
         case 4:
-            writeAt(m, 18, 38, indexOf(Colour::cyan), platform::cp437FromUtf8("Temp.  ± °C"));
+            writeInCurrentColour(m, 18, 38, platform::cp437FromUtf8("Temp.  ± °C"));
             accepted = askNumber(state, {18, 50, 3, 3, -60, 60, false, true}, in.temperature);
             break;
         case 5:
-            writeAt(m, 18, 58, indexOf(Colour::cyan), "Height in m. ");
+            writeInCurrentColour(m, 18, 58, "Height in m. ");
             accepted = askNumber(state, {18, 72, 5, 5, 0, 12000, false, false}, in.heightMetres);
             break;
         }
@@ -260,7 +270,7 @@ bool askFields(UmbrixState& state) {
 void deriveSteppedMoment(UmbrixState& state) {
     SkySession& s = state.sky;
     CircumstanceMoment& mo = s.moment;
-    mo.zoneOffset = timeZoneOf(s.input.longitude);
+    mo.zoneOffset = astro::timeZoneHours(s.input.longitude);
     mo.universalHours = universalHours(s.input.localHour, s.input.localMinutes, mo.zoneOffset);
     mo.momentJde = momentJde(mo.midnightJd, mo.universalHours, state.search.deltaTDays);
     mo.horizonDip = horizonDip(s.input.heightMetres);

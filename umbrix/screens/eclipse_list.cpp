@@ -1,8 +1,10 @@
+// umbrix's eclipse list; see eclipse_list.hpp.
 #include "umbrix/screens/eclipse_list.hpp"
 
-#include "common/templates.hpp"
+#include "common/number_templates.hpp"
 #include "common/text_windows.hpp"
 #include "platform/machine.hpp"
+#include "umbrix/screens/eclipse_texts.hpp"
 #include "umbrix/screens/help_hint.hpp"
 #include "umbrix/screens/text_form.hpp"
 #include "umbrix/screens/trace.hpp"
@@ -80,7 +82,7 @@ void drawListLines(UmbrixState& state) {
         const int row = kFirstLineRow - 1 + i;
         m.locate(row, 7);
         m.setForeground(selected ? Colour::lightRed : Colour::lightGrey);
-        m.print(listLineText(s.eclipseTable[i - 1], s.eraMark));
+        m.print(listLineText(s.eclipseTable[i - 1], eraMarkOf(s.searchYear)));
         m.locate(row, 3);
         m.setForeground(Colour::lightRed);
         m.print(selected ? "-->" : "   ");
@@ -170,10 +172,11 @@ UmbrixScreen readListKeys(UmbrixState& state) {
 
 std::string listLineText(const EclipseRecord& record, const std::string& eraMark) {
     return common::formatWithTemplate(
-        lineTemplate(), {record.typeText, record.magnitude, record.visibilityText + " ",
-                         static_cast<double>(record.month), static_cast<double>(record.day),
-                         static_cast<double>(shownYear(record.year)), eraMark + "  ",
-                         static_cast<double>(record.hourWhole), record.minutes});
+        lineTemplate(),
+        {typeTextOf(record.type), record.magnitude, visibilityTextOf(record.visibleSide) + " ",
+         static_cast<double>(record.month), static_cast<double>(record.day),
+         static_cast<double>(shownYear(record.year)), eraMark + "  ",
+         static_cast<double>(record.hourWhole), record.minutes});
 }
 
 UmbrixScreen runEclipseList(UmbrixState& state) {

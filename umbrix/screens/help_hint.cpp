@@ -1,3 +1,4 @@
+// umbrix's help ranges and hint; see help_hint.hpp.
 #include "umbrix/screens/help_hint.hpp"
 
 #include "common/page_viewer.hpp"
@@ -5,8 +6,8 @@
 
 namespace vesk::umbrix {
 
-void helpOnF1(common::ProgramFrame& frame, HelpRecords records) {
-    common::installHelpTrap(frame, records.end, records.first);
+void helpOnF1(common::ProgramFrame& frame, const common::RecordRange& records) {
+    common::installHelpTrap(frame, records.endRecord, records.firstRecord);
     frame.machine.enableTrap(platform::TrapKey::F1, true);
 }
 

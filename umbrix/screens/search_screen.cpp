@@ -1,9 +1,10 @@
+// umbrix's search screen; see search_screen.hpp.
 #include "umbrix/screens/search_screen.hpp"
 
 #include "common/field_editor.hpp"
 #include "common/key_pause.hpp"
+#include "common/number_templates.hpp"
 #include "common/startup.hpp"
-#include "common/templates.hpp"
 #include "common/text_windows.hpp"
 #include "platform/machine.hpp"
 #include "platform/number_form.hpp"
@@ -111,14 +112,15 @@ bool askBodyAndYear(UmbrixState& state, float& typedYear) {
 }
 
 /// The answer to a search that found nothing: a beep, the message at row
-/// 15 in black on light grey, and a pause of five seconds that a key ends
-/// early (the key is dropped).
+/// 15 in black on light grey (on light grey over the VGA form's picture as
+/// well), and a pause of five seconds that a key ends early (the key is
+/// dropped).
 void showNotFound(UmbrixState& state) {
     Machine& m = state.frame.machine;
     m.beep();
     m.locate(15, 21);
     m.setColour(Colour::black, Colour::lightGrey);
-    m.print(
+    m.printOnBackground(
         "ECLIPSES NOT FOUND FOR THE YEAR " +
             common::formatNumberPlain(state.search.displayYear, common::NumberPrecision::Single),
         true);

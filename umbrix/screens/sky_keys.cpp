@@ -2,9 +2,9 @@
 // (Ctrl+F3-F8) and of the longitude (Alt+F3-F8), the automatic search
 // (Ctrl+F9, Alt+F9), and the help on F1. A one-character key with the code
 // of a function key's scan code acts like that key ("A", 65, is F7).
+#include "astro/time_zone.hpp"
 #include "common/page_viewer.hpp"
 #include "platform/machine.hpp"
-#include "umbrix/core/sky_angles.hpp"
 #include "umbrix/screens/sky_screens.hpp"
 
 #include <array>
@@ -125,7 +125,7 @@ void stepLongitude(UmbrixState& state, double degrees) {
             m.beep();
             longitude = -180;
         }
-        s.moment.zoneOffset = timeZoneOf(longitude);
+        s.moment.zoneOffset = astro::timeZoneHours(longitude);
         s.input.localHour = s.universalHourPart + s.moment.zoneOffset;
         if (s.input.localHour >= 0 && s.input.localHour <= 23) {
             return;
@@ -134,7 +134,7 @@ void stepLongitude(UmbrixState& state, double degrees) {
         m.beep();
         if (attempt >= 2) {
             longitude = original;
-            s.moment.zoneOffset = timeZoneOf(longitude);
+            s.moment.zoneOffset = astro::timeZoneHours(longitude);
             s.input.localHour = s.universalHourPart + s.moment.zoneOffset;
             return;
         }
@@ -159,7 +159,7 @@ void armSkyHelp(UmbrixState& state) {
         machine.enableTrap(platform::TrapKey::F1, false);
         machine.resetViewport();
         machine.resetWorldWindow();
-        common::viewRecords(state.frame, kSkyViewHelp.end, kSkyViewHelp.first,
+        common::viewRecords(state.frame, kSkyViewHelp.endRecord, kSkyViewHelp.firstRecord,
                             common::kHelpFileName);
         setPlotWindow(state);
         machine.enableTrap(platform::TrapKey::F1, true);

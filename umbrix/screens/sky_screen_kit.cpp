@@ -1,3 +1,5 @@
+// The pieces umbrix's circumstance screens share: the selected eclipse, rows,
+// years and minutes as shown, the form's window; see sky_screens.hpp.
 #include "common/text_windows.hpp"
 #include "platform/machine.hpp"
 
@@ -56,10 +58,6 @@ void drawFormWindow(UmbrixState& state) {
 double shownMinutes(double minutes, int decimals) {
     const double step = std::pow(10.0, -decimals);
     return minutes >= 60 - step / 2 ? 60 - step : minutes;
-}
-
-std::string eraMarkOf(const UmbrixState& state) {
-    return state.search.searchYear <= 0 ? "BC" : "  ";
 }
 
 } // namespace vesk::umbrix

@@ -36,9 +36,6 @@ double shownYear(double astronomicalYear);
 /// maybe the next date): 59.95 is shown as 59.9, not 60.0.
 double shownMinutes(double minutes, int decimals);
 
-/// "BC" when the searched year is 0 or before, else two blanks.
-std::string eraMarkOf(const UmbrixState& state);
-
 /// The window of the form and of the choice line over rows 12 to 24: the
 /// menu box in VGA, a double-bordered white window in the text form.
 void drawFormWindow(UmbrixState& state);

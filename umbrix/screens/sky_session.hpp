@@ -6,6 +6,7 @@
 #include "umbrix/core/circumstances.hpp"
 #include "umbrix/core/sky_state.hpp"
 #include "umbrix/core/view_geometry.hpp"
+#include "umbrix/screens/sky_plot_forms.hpp"
 
 #include <cstdint>
 #include <string>
@@ -34,7 +35,7 @@ struct SkySession {
     /// The positions and the plot of the moment shown.
     SkyState sky;
     ViewGeometry view;
-    ViewConstants constants;
+    ViewConstants constants = vgaViewConstants; ///< the plot of the screen form shown
 
     /// The automatic latitude search.
     bool searchActive = false;

@@ -3,10 +3,10 @@
 // the shadow circles, the sea horizon, the verdict and the key line.
 #include "astro/angles.hpp"
 #include "astro/julian_day.hpp"
-#include "common/templates.hpp"
+#include "common/number_templates.hpp"
 #include "platform/cp437.hpp"
 #include "platform/machine.hpp"
-#include "umbrix/core/sky_angles.hpp"
+#include "umbrix/screens/eclipse_texts.hpp"
 #include "umbrix/screens/sky_screens.hpp"
 
 #include <algorithm>
@@ -53,13 +53,13 @@ void writeHeaderLines(UmbrixState& state) {
     const astro::CalendarDate date = astro::calendarFromJde(s.moment.midnightJd);
     const double ut = astro::reduceHours(s.moment.universalHours);
     const double utHours = std::trunc(ut);
-    const HoursMinutesSeconds lst = radiansToHms(s.sky.siderealTime);
+    const astro::HoursMinutesSeconds lst = astro::radiansToHms(s.sky.siderealTime);
     writeViewText(state, 1, 1, Colour::yellow,
                   format(platform::cp437FromUtf8("D.:##/##/#### & L.T.:##h##.#m U.T.:##h##.#m "
                                                  "L.S.T.:##h##.##m L:+###.## φ:+##.##"),
                          {static_cast<double>(date.month), static_cast<double>(date.day),
-                          shownYear(date.year), eraMarkOf(state), s.input.localHour,
-                          shownMinutes(s.input.localMinutes, 1), utHours,
+                          shownYear(date.year), eraMarkOf(state.search.searchYear),
+                          s.input.localHour, shownMinutes(s.input.localMinutes, 1), utHours,
                           shownMinutes((ut - utHours) * 60, 1), lst.hours,
                           shownMinutes(lst.minutes + lst.seconds / 60, 2), s.input.longitude,
                           s.input.latitude}));
@@ -350,6 +350,11 @@ void drawSeaHorizon(UmbrixState& state) {
     }
 }
 
+/// The verdict as the view writes it: "  VISIBLE  " or "NOT VISIBLE".
+const char* visibilityVerdict(bool visible) {
+    return visible ? "  VISIBLE  " : "NOT VISIBLE";
+}
+
 /// The bottom row: the verdict and the keys.
 void writeBottomLine(UmbrixState& state) {
     const SkySession& s = state.sky;
@@ -367,7 +372,7 @@ void writeBottomLine(UmbrixState& state) {
 void computeSkyCircumstances(UmbrixState& state, bool fullRecompute) {
     SkySession& s = state.sky;
     computeCircumstances(s.sky, s.view, fullRecompute, s.input, s.moment, lunarEclipses(state),
-                         selectedRecord(state).u, s.constants);
+                         selectedRecord(state).u, s.constants.shape);
 }
 
 void setPlotWindow(UmbrixState& state) {

@@ -1,3 +1,4 @@
+// umbrix's start screen; see start_screen.hpp.
 #include "umbrix/screens/start_screen.hpp"
 
 #include "common/page_viewer.hpp"
@@ -67,8 +68,8 @@ UmbrixScreen runVgaStartScreen(UmbrixState& state) {
             return UmbrixScreen::searchScreen;
         }
         if (platform::scanCodeOf(key) == platform::scan::F1) {
-            common::viewRecords(state.frame, kStartScreenHelp.end, kStartScreenHelp.first,
-                                common::kHelpFileName);
+            common::viewRecords(state.frame, kStartScreenHelp.endRecord,
+                                kStartScreenHelp.firstRecord, common::kHelpFileName);
         } else if (key == "\x1b") {
             common::returnToMenu(state.frame);
         }

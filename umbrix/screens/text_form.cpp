@@ -1,3 +1,4 @@
+// What umbrix's text form draws behind its screens; see text_form.hpp.
 #include "umbrix/screens/text_form.hpp"
 
 #include "common/text_windows.hpp"

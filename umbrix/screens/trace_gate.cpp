@@ -1,3 +1,4 @@
+// Whether the path of the selected eclipse can be traced; see trace.hpp.
 #include "umbrix/screens/trace.hpp"
 
 namespace vesk::umbrix {

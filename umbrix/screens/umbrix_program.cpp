@@ -1,3 +1,5 @@
+// umbrix's entry: from the start screen through the search to the
+// circumstances; see umbrix_program.hpp.
 #include "umbrix/screens/umbrix_program.hpp"
 
 #include "common/startup.hpp"

@@ -1,0 +1,34 @@
+// Local sidereal time from the series of Greenwich sidereal time at 0h U.T.
+// referred to 1900 January 0.5 (0.276919398 + 100.0021359 t + 0.000001075 t^2
+// revolutions, t Julian centuries), in its two forms: the coordinate tool's
+// local mean sidereal time (the series in Horner's form, pi as arctangent(1)
+// x 4) and the eclipse routines' local apparent sidereal time (the series
+// term by term, the written pi, the equation of the equinoxes added). With no
+// nutation the two agree to about 1e-12 radian, not bit for bit.
+#pragma once
+
+#include "astro/dates.hpp"
+
+namespace vesk::astro {
+
+/// Local mean sidereal time in radians, 0 to 2π, for the civil date of `date`
+/// (its time of day is not used), `universalHours` after its 0h (may be
+/// below 0 or 24 and more, so the date never has to change), the clock's
+/// minutes and seconds, and the site longitude in degrees east.
+/// Source: Meeus, Astronomical Formulae for Calculators, "Sidereal time at Greenwich" (the series
+/// from 1900 January 0.5).
+double localMeanSiderealTime(const CalendarMoment& date, double universalHours, double minutes,
+                             double seconds, double longitude);
+
+/// Local apparent sidereal time in radians, [0, 2pi), as the eclipse
+/// routines compute it. midnightCenturies: Julian centuries from 1900
+/// January 0.5 to 0h U.T. of the date; universalHours: U.T. in hours from
+/// that midnight (may be below 0 or above 24); longitude in degrees, east
+/// positive; nutationLongitude and obliquity in radians (the equation of the
+/// equinoxes, nutationLongitude x cos obliquity). Angles through kShortPi.
+/// Source: Meeus, Astronomical Formulae for Calculators, "Sidereal time at Greenwich", with the
+/// equation of the equinoxes.
+double localApparentSiderealTime(double midnightCenturies, double universalHours, double longitude,
+                                 double nutationLongitude, double obliquity);
+
+} // namespace vesk::astro
