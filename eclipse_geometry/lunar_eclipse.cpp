@@ -254,7 +254,8 @@ MoonInSky moonInSky(const LunarPolynomials& s, double hours, const ObservingSite
         azimuth += 360.0;
     }
     MoonInSky m;
-    m.altitude = refractedAltitude(altitude * 180.0 / pi, 1013.0, 10.0);
+    m.trueAltitude = altitude * 180.0 / pi;
+    m.altitude = refractedAltitude(m.trueAltitude, 1013.0, 10.0);
     m.azimuth = azimuth >= 360.0 ? 0.0 : azimuth;
     return m;
 }

@@ -116,7 +116,8 @@ LunarCircumstances lunarCircumstances(const LunarPolynomials& shadow);
 
 /// The Moon in a site's sky at an instant.
 struct MoonInSky {
-    double altitude = 0; ///< topocentric, refracted for 1013 mb and 10 °C, degrees
+    double altitude = 0;     ///< topocentric, refracted for 1013 mb and 10 °C, degrees
+    double trueAltitude = 0; ///< topocentric, geometric (without refraction), degrees
     double azimuth = 0;  ///< degrees from north through east, [0, 360)
 };
 
