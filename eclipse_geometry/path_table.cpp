@@ -100,8 +100,9 @@ std::optional<std::string> nextLine(const std::string& text, std::size_t& at) {
 /// The elements' block: its head line, then one line per polynomial.
 std::string elementsText(const BesselianPolynomials& e) {
     std::string text = "elements\t" + platform::shortestNumber(e.referenceJdTt) + '\t' +
-                       platform::shortestNumber(e.halfSpanHours) + '\t' + platform::shortestNumber(e.deltaTSeconds) +
-                       '\t' + std::to_string(e.degree) + '\t' + platform::shortestNumber(e.residualXY) + '\n';
+                       platform::shortestNumber(e.halfSpanHours) + '\t' +
+                       platform::shortestNumber(e.deltaTSeconds) + '\t' + std::to_string(e.degree) +
+                       '\t' + platform::shortestNumber(e.residualXY) + '\n';
     for (const NamedPolynomial& p : elementPolynomials) {
         text += p.name;
         for (double c : (e.*p.member).coefficients) {
@@ -269,7 +270,8 @@ std::string pathFileText(const PathRequest& request, const EclipsePath* path,
     if (path == nullptr || elements == nullptr) {
         return text + pathTableHeader + "\n";
     }
-    text += "eclipse\t" + pathKindText(path->kind) + "\t" + platform::shortestNumber(path->gamma) + "\n";
+    text += "eclipse\t" + pathKindText(path->kind) + "\t" + platform::shortestNumber(path->gamma) +
+            "\n";
     text += elementsText(*elements);
     return text + pathTableText(*path);
 }
