@@ -118,7 +118,7 @@ LunarCircumstances lunarCircumstances(const LunarPolynomials& shadow);
 struct MoonInSky {
     double altitude = 0;     ///< topocentric, refracted for 1013 mb and 10 °C, degrees
     double trueAltitude = 0; ///< topocentric, geometric (without refraction), degrees
-    double azimuth = 0;  ///< degrees from north through east, [0, 360)
+    double azimuth = 0;      ///< degrees from north through east, [0, 360)
 };
 
 /// The Moon's topocentric altitude and azimuth at `hours` from the

@@ -8,6 +8,7 @@
 
 #include "eclipse_geometry/civil_date.hpp"
 #include "eclipse_geometry/from_ephemeris.hpp"
+#include "eclipse_geometry/lunar_visibility.hpp"
 #include "eclipse_geometry/solar_local.hpp"
 #include "eclipse_geometry/solar_path.hpp"
 #include "eclipse_geometry/solar_visibility.hpp"
@@ -29,26 +30,6 @@ constexpr double largestDeltaTSeconds = 1e6;
 /// Air of the refracted altitudes: millibar and degrees C.
 constexpr double contactPressure = 1013.0;
 constexpr double contactTemperature = 10.0;
-
-const char* lunarEventName(eclipse::LunarEvent event) {
-    switch (event) {
-    case eclipse::LunarEvent::penumbralBegin:
-        return "penumbralBegin";
-    case eclipse::LunarEvent::partialBegin:
-        return "partialBegin";
-    case eclipse::LunarEvent::totalBegin:
-        return "totalBegin";
-    case eclipse::LunarEvent::maximum:
-        return "maximum";
-    case eclipse::LunarEvent::totalEnd:
-        return "totalEnd";
-    case eclipse::LunarEvent::partialEnd:
-        return "partialEnd";
-    case eclipse::LunarEvent::penumbralEnd:
-        break;
-    }
-    return "penumbralEnd";
-}
 
 /// The columns of a row, as the table's header and the JSON's keys name them.
 const std::vector<std::string> columns = {
@@ -212,9 +193,9 @@ int runContacts(const Arguments& all) {
                     // Seen while the Moon's upper limb is above the horizon.
                     const double radius =
                         l->shadow.moonRadius.value(c.hours) * 180.0 / std::numbers::pi;
-                    addEvent(rows, lunarEventName(c.event), c.jdTt, c.jdUt, sky.altitude,
+                    addEvent(rows, eclipse::lunarEventName(c.event), c.jdTt, c.jdUt, sky.altitude,
                              sky.azimuth, "", "", source, l->shadow.deltaTSeconds,
-                             sky.altitude + radius >= 0);
+                             eclipse::moonIsUp(sky.trueAltitude, radius));
                 }
                 answer.found = true;
                 answer.date =
