@@ -15,7 +15,7 @@ packages=(
   console-setup-linux
   kstars-data
   libswe-dev swe-basic-data swe-standard-data
-  libnetcdf-dev gmt-gshhg-low libxml2-dev nlohmann-json3-dev
+  libnetcdf-dev gmt-gshhg-low libxml2-dev nlohmann-json3-dev libical-dev
   libcairo2-dev fonts-dejavu-core poppler-utils xvfb x11-utils xdotool libx11-dev
 )
 case "${1:-}" in

@@ -17,11 +17,17 @@ using vesk::commandline::veskCalcCommand;
 
 /// A line of arguments each subcommand accepts.
 const std::map<std::string, std::string> kAcceptedLines = {
-    {"caldate", "2451545"},       {"contacts", "2017 sun 2 -100 40 100"},
-    {"deltat", "2000"},           {"easter", "2000"},
-    {"eclipses", "2000 moon"},    {"jd", "1 1 2000 12 0 0"},
-    {"lst", "4 10 1987 0 0 0 0"}, {"path", "2024 4 8 18.3 74"},
-    {"phases", "1 2000"},         {"sky", "2451545 sun 2451544.5 12 12.5 41.9 100 1013 15 0.01"},
+    {"calendar", "2026 -3.7 40.42 650"},
+    {"caldate", "2451545"},
+    {"contacts", "2017 sun 2 -100 40 100"},
+    {"deltat", "2000"},
+    {"easter", "2000"},
+    {"eclipses", "2000 moon"},
+    {"jd", "1 1 2000 12 0 0"},
+    {"lst", "4 10 1987 0 0 0 0"},
+    {"path", "2024 4 8 18.3 74"},
+    {"phases", "1 2000"},
+    {"sky", "2451545 sun 2451544.5 12 12.5 41.9 100 1013 15 0.01"},
 };
 
 std::vector<std::string> wordsOf(const std::string& line) {
