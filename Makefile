@@ -40,9 +40,10 @@ demo: build
 bench: build
 	@for b in $$(find $(BUILD)/bench -type f -name 'bench_*' -perm -u+x | sort); do "$$b"; done
 
-# Each fuzz target for FUZZ_SECONDS (60 by default), built with clang.
+# Each fuzz target for FUZZ_SECONDS (600, ten minutes, by default), built
+# with clang, as many at once as JOBS.
 fuzz: deps
-	@tools/run-fuzz.sh $(BUILD)-fuzz $(or $(FUZZ_SECONDS),60)
+	@tools/run-fuzz.sh $(BUILD)-fuzz $(or $(FUZZ_SECONDS),600)
 
 format:
 	@clang-format -i $$(git ls-files '*.cpp' '*.hpp')

@@ -3,7 +3,9 @@
 
 #include "astro/angles.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace vesk::astro {
 
@@ -97,6 +99,22 @@ HorizontalPlace equatorialToHorizontalShortPi(EquatorialPlaceRadians place, doub
         position.altitude = radToDeg(arcSineShortPi(s));
     }
     return position;
+}
+
+HorizontalPlace horizontalFromHourAngle(double hourAngle, double declination, double latitude) {
+    constexpr double degreesPerRadian = 180.0 / std::numbers::pi;
+    const double sp = std::sin(latitude), cp = std::cos(latitude);
+    const double sd = std::sin(declination), cd = std::cos(declination);
+    HorizontalPlace place;
+    place.altitude = degreesPerRadian *
+                     std::asin(std::clamp(sp * sd + cp * cd * std::cos(hourAngle), -1.0, 1.0));
+    double a = degreesPerRadian *
+               std::atan2(-cd * std::sin(hourAngle), sd * cp - cd * sp * std::cos(hourAngle));
+    if (a < 0) {
+        a += 360.0;
+    }
+    place.azimuth = a >= 360.0 ? 0.0 : a;
+    return place;
 }
 
 } // namespace vesk::astro

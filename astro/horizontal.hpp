@@ -42,4 +42,13 @@ EquatorialPlaceDegrees horizontalToEquatorial(double siderealTime, double azimut
 HorizontalPlace equatorialToHorizontalShortPi(EquatorialPlaceRadians place, double siderealTime,
                                               double latitudeDegrees);
 
+/// The horizontal place of the eclipse geometry on JPL's ephemeris, from
+/// the local hour angle `hourAngle` and the declination `declination` of
+/// the body and the observer's latitude `latitude` (all radians): altitude
+/// from sin h = sin phi sin d + cos phi cos d cos H (its sine kept within
+/// [-1, 1]), azimuth from north through east, atan2(-cos d sin H,
+/// sin d cos phi - cos d sin phi cos H), reduced to [0, 360).
+/// Source: Meeus, Astronomical Algorithms, 2nd ed., ch. 13.
+HorizontalPlace horizontalFromHourAngle(double hourAngle, double declination, double latitude);
+
 } // namespace vesk::astro

@@ -6,6 +6,9 @@
 #include "platform/machine.hpp"
 #include "platform/number_form.hpp"
 
+#include <cmath>
+#include <optional>
+
 namespace vesk::common {
 
 namespace {
@@ -19,7 +22,16 @@ int wholeNumber(double value) {
     return n > 32767 ? 32767 : (n < -32768 ? -32768 : n);
 }
 
-double coordinate(double value, NumberPrecision precision) {
+/// Degrees of longitude and latitude a site can have.
+constexpr double kLongitudeLimit = 180;
+constexpr double kLatitudeLimit = 90;
+
+/// A coordinate field's value as the program keeps it, when it is a finite
+/// number within -limit to +limit degrees; nothing otherwise.
+std::optional<double> coordinate(double value, double limit, NumberPrecision precision) {
+    if (!(std::fabs(value) <= limit)) {
+        return std::nullopt;
+    }
     return precision == NumberPrecision::Single ? static_cast<double>(static_cast<float>(value))
                                                 : value;
 }
@@ -63,13 +75,19 @@ SiteRecord parseSiteFile(std::string content, const SiteFileReading& how) {
             throw SiteFileError(kMissingMessage);
         }
         const std::string text = reader.readText();
+        if (field <= 2) {
+            // A site off the Earth's coordinates is no site: the file is as
+            // incomplete as one without it (setup's reading keeps the default).
+            const std::optional<double> degrees =
+                coordinate(platform::readNumber(text),
+                           field == 1 ? kLongitudeLimit : kLatitudeLimit, how.coordinatePrecision);
+            if (!degrees && !how.tolerant) {
+                throw SiteFileError(kMissingMessage);
+            }
+            (field == 1 ? site.longitude : site.latitude) = degrees.value_or(0);
+            continue;
+        }
         switch (field) {
-        case 1:
-            site.longitude = coordinate(platform::readNumber(text), how.coordinatePrecision);
-            break;
-        case 2:
-            site.latitude = coordinate(platform::readNumber(text), how.coordinatePrecision);
-            break;
         case 3:
             site.placeName = text;
             break;

@@ -49,8 +49,10 @@ struct SiteFileReading {
     bool tolerant = false;
 };
 
-/// The site file cannot be read as the program needs it (missing, or fewer
-/// fields than it reads). what() is a one-line message for the user.
+/// The site file cannot be read as the program needs it (missing, fewer
+/// fields than it reads, or a longitude or latitude that is no number within
+/// -180 to 180 and -90 to 90 degrees). what() is a one-line message for the
+/// user.
 struct SiteFileError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -64,7 +66,8 @@ struct SiteFileError : std::runtime_error {
 SiteRecord readSiteFile(platform::Machine& machine, const SiteFileReading& how);
 
 /// The fields of a site file's content, read as readSiteFile reads them
-/// (the tolerant reading keeps defaults where the content ends).
+/// (the tolerant reading keeps defaults where the content ends and for a
+/// coordinate out of its range).
 SiteRecord parseSiteFile(std::string content, const SiteFileReading& how);
 
 /// A text as a quoted field of the site file and the site list: in double

@@ -1,5 +1,8 @@
-// The civil date of a Julian day; see civil_date.hpp.
+// The civil date and hour of a Julian day; see civil_date.hpp.
 #include "eclipse_geometry/civil_date.hpp"
+
+#include "astro/dates.hpp"
+#include "astro/julian_day.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -7,23 +10,14 @@
 namespace vesk::eclipse {
 
 CivilDate civilDateOf(double jd) {
-    const double shifted = jd + 0.5;
-    const double z = std::floor(shifted);
-    const double f = shifted - z;
-    double a = z;
-    if (z >= 2299161) {
-        const double alpha = std::floor((z - 1867216.25) / 36524.25);
-        a = z + 1 + alpha - std::floor(alpha / 4);
-    }
-    const double b = a + 1524;
-    const double c = std::floor((b - 122.1) / 365.25);
-    const double d = std::floor(365.25 * c);
-    const double e = std::floor((b - d) / 30.6001);
+    // The calendar day by astro's floor rule, its fraction of a day as hours.
+    const astro::CalendarDay day = astro::calendarDayFromJulianDay(jd);
+    const double wholeDay = std::floor(day.dayWithFraction);
     CivilDate date;
-    date.day = static_cast<int>(b - d - std::floor(30.6001 * e));
-    date.month = static_cast<int>(e < 14 ? e - 1 : e - 13);
-    date.year = static_cast<int>(date.month > 2 ? c - 4716 : c - 4715);
-    date.hour = std::clamp(f * 24.0, 0.0, std::nextafter(24.0, 0.0));
+    date.year = astro::astronomicalYear(day.year);
+    date.month = static_cast<int>(day.month);
+    date.day = static_cast<int>(wholeDay);
+    date.hour = std::clamp((day.dayWithFraction - wholeDay) * 24.0, 0.0, std::nextafter(24.0, 0.0));
     return date;
 }
 

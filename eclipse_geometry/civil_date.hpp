@@ -14,7 +14,8 @@ struct CivilDate {
 
 /// The date and hour of a Julian day (Julian calendar before 1582 October
 /// 15, Gregorian from then on; Meeus, Astronomical Algorithms, 2nd ed.,
-/// ch. 7), for Julian days from 0 on.
+/// ch. 7), for Julian days from 0 on: astro::calendarDayFromJulianDay's
+/// floor rule, the year in astronomical numbering, the day's fraction as hours.
 CivilDate civilDateOf(double jd);
 
 } // namespace vesk::eclipse

@@ -1,7 +1,6 @@
 // Eclipses from the ephemeris module; see from_ephemeris.hpp.
 #include "eclipse_geometry/from_ephemeris.hpp"
-
-#include "eclipse_geometry/sidereal_time.hpp"
+#include "astro/sidereal_time.hpp"
 
 #include <cmath>
 
@@ -32,8 +31,8 @@ SunMoonPlaces placesFromEphemeris(ephemeris::Ephemeris& ephemeris, double jdTt,
     p.moonRightAscension = moon.rightAscension;
     p.moonDeclination = moon.declination;
     p.moonDistanceAu = moon.distanceAu;
-    p.siderealTime = greenwichApparentSiderealTime(jdTt - deltaTSeconds / 86400.0, jdTt,
-                                                   nutation.longitude, nutation.meanObliquity);
+    p.siderealTime = astro::greenwichApparentSiderealTimeIau2006(
+        jdTt - deltaTSeconds / 86400.0, jdTt, nutation.longitude, nutation.meanObliquity);
     return p;
 }
 

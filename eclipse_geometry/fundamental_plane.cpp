@@ -1,6 +1,8 @@
 // Points of the Earth on the fundamental plane; see fundamental_plane.hpp.
 #include "eclipse_geometry/fundamental_plane.hpp"
 
+#include "astro/horizontal.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -86,20 +88,13 @@ GeoPoint geographicOf(const InstantFrame& f, double xi, double eta, double zeta)
             longitudeDegrees(hourAngle - e.mu)};
 }
 
-// sin h = sin phi sin d + cos phi cos d cos H; the azimuth from north,
-// A = atan2(-cos d sin H, sin d cos phi - cos d sin phi cos H) (Meeus,
-// Astronomical Algorithms, 2nd ed., ch. 13).
+// The Sun's place in the sky of a site: the hour angle mu + longitude.
 SunInSky sunInSky(const BesselianElements& e, double latitude, double longitude) {
-    const double h = e.mu + longitude;
-    const double sp = std::sin(latitude), cp = std::cos(latitude);
-    const double sd = std::sin(e.d), cd = std::cos(e.d);
+    const astro::HorizontalPlace place =
+        astro::horizontalFromHourAngle(e.mu + longitude, e.d, latitude);
     SunInSky s;
-    s.altitude = degrees(std::asin(std::clamp(sp * sd + cp * cd * std::cos(h), -1.0, 1.0)));
-    double a = degrees(std::atan2(-cd * std::sin(h), sd * cp - cd * sp * std::cos(h)));
-    if (a < 0) {
-        a += 360.0;
-    }
-    s.azimuth = a >= 360.0 ? 0.0 : a;
+    s.altitude = place.altitude;
+    s.azimuth = place.azimuth;
     return s;
 }
 

@@ -1,6 +1,8 @@
 // A lunar eclipse; see lunar_eclipse.hpp.
 #include "eclipse_geometry/lunar_eclipse.hpp"
 
+#include "astro/horizontal.hpp"
+
 #include "eclipse_geometry/earth_ellipsoid.hpp"
 
 #include <algorithm>
@@ -243,20 +245,12 @@ MoonInSky moonInSky(const LunarPolynomials& s, double hours, const ObservingSite
     const double topoDec =
         std::atan2((std::sin(dec) - r.rhoSinPhi * sinParallax) * std::cos(dRa),
                    std::cos(dec) - r.rhoCosPhi * sinParallax * std::cos(hourAngle));
-    const double h = hourAngle - dRa;
-    const double sp = std::sin(latitude), cp = std::cos(latitude);
-    const double altitude = std::asin(
-        std::clamp(sp * std::sin(topoDec) + cp * std::cos(topoDec) * std::cos(h), -1.0, 1.0));
-    double azimuth = std::atan2(-std::cos(topoDec) * std::sin(h),
-                                std::sin(topoDec) * cp - std::cos(topoDec) * sp * std::cos(h)) *
-                     180.0 / pi;
-    if (azimuth < 0) {
-        azimuth += 360.0;
-    }
+    const astro::HorizontalPlace place =
+        astro::horizontalFromHourAngle(hourAngle - dRa, topoDec, latitude);
     MoonInSky m;
-    m.trueAltitude = altitude * 180.0 / pi;
+    m.trueAltitude = place.altitude;
     m.altitude = refractedAltitude(m.trueAltitude, 1013.0, 10.0);
-    m.azimuth = azimuth >= 360.0 ? 0.0 : azimuth;
+    m.azimuth = place.azimuth;
     return m;
 }
 

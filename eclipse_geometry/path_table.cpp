@@ -247,15 +247,22 @@ std::optional<PathRequest> readRequestLine(const std::string& line) {
             return std::nullopt;
         }
     }
+    // Whole numbers of the ranges DATI.DAT holds, checked before they are
+    // made ints (a value beyond an int's range has no int).
+    for (int i = 0; i < 3; ++i) {
+        if (*values[i] != std::trunc(*values[i]) || std::fabs(*values[i]) > 1e6) {
+            return std::nullopt;
+        }
+    }
+    if (*values[1] < 1 || *values[1] > 12 || *values[2] < 1 || *values[2] > 31) {
+        return std::nullopt;
+    }
     PathRequest r;
     r.year = static_cast<int>(*values[0]);
     r.month = static_cast<int>(*values[1]);
     r.day = static_cast<int>(*values[2]);
     r.hourUt = *values[3];
     r.deltaTSeconds = *values[4];
-    if (r.year != *values[0] || r.month != *values[1] || r.day != *values[2]) {
-        return std::nullopt;
-    }
     return r;
 }
 

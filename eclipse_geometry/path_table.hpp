@@ -48,7 +48,8 @@ std::optional<PathTable> readPathTable(const std::string& text);
 /// tab-separated, in their shortest form.
 std::string requestLine(const PathRequest& request);
 
-/// The five values of a request line; nothing when the line is not one.
+/// The five values of a request line; nothing when the line is not one (the
+/// year, month and day must be whole numbers of the ranges DATI.DAT holds).
 std::optional<PathRequest> readRequestLine(const std::string& line);
 
 /// True when both requests hold the same five values.

@@ -240,6 +240,8 @@ void menuMain(Machine& machine) {
     options.name = "menu";
     options.helpViewer.layout = kMenuHelp.layout;
     ProgramFrame frame{machine, options};
+    // A write of the last choice cut short leaves its temporary file behind.
+    platform::removeStaleRewrites(kLastChoiceFile);
     try {
         frame.site = common::readSiteFile(machine, {});
     } catch (const common::SiteFileError&) {

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,14 @@ struct SharedBlock {
     std::string launchToken;  ///< 12 characters when valid
     std::string choiceLetter; ///< one character, or empty
     WindowPlacement window;
+};
+
+/// How a command run by runCommand ended.
+struct CommandResult {
+    CommandResult(int status = 0, std::string errorLine = {})
+        : exitStatus(status), lastErrorLine(std::move(errorLine)) {}
+    int exitStatus = 0;        ///< 0 when it succeeded; 127 when it could not be started
+    std::string lastErrorLine; ///< the last line it wrote to standard error (its reason)
 };
 
 /// Input delivered by a backend. Positions are in pixels of the last
@@ -140,8 +149,16 @@ class Backend {
     /// unwound (the host calls this after catching ProgramTransfer). The
     /// window backend executes the sibling and does not return on success.
     virtual void transferTo(const std::string& name, const SharedBlock& block) = 0;
-    /// Runs sibling `name`, waits for it to end, returns its exit status.
-    virtual int runCommand(const std::string& name) = 0;
+    /// Runs sibling `name`, waits for it to end; its exit status and the
+    /// last line it wrote to standard error.
+    virtual CommandResult runCommand(const std::string& name) = 0;
+
+    /// A line for standard error, where whoever started the program reads
+    /// why it failed (by default written there; the headless backend logs it).
+    virtual void reportError(const std::string& line) {
+        std::fprintf(stderr, "%s\n", line.c_str());
+        std::fflush(stderr);
+    }
 
     /// Window title ("Vesk - umbrix").
     virtual void setTitle(const std::string& title) { (void)title; }

@@ -253,9 +253,11 @@ void Machine::deleteFile(const std::string& name) {
 void Machine::State::askToRead(const std::string& name) {
     switch (backend.fileReadAnswer(name)) {
     case FileAnswer::NotPermitted:
-        throw FileError("cannot read file " + name + ": access denied");
+        throw FileError("cannot read file " + name + ": access denied", false,
+                        "reading is not permitted");
     case FileAnswer::Fail:
-        throw FileError("cannot read file " + name + ": input/output error");
+        throw FileError("cannot read file " + name + ": input/output error", false,
+                        "input/output error");
     case FileAnswer::Allow:
         break;
     }
@@ -264,9 +266,11 @@ void Machine::State::askToRead(const std::string& name) {
 void Machine::State::askToWrite(const std::string& name) {
     switch (backend.fileWriteAnswer(name)) {
     case FileAnswer::NotPermitted:
-        throw FileError("cannot write file " + name + ": write-protected", true);
+        throw FileError("cannot write file " + name + ": write-protected", true,
+                        "writing is not permitted");
     case FileAnswer::Fail:
-        throw FileError("cannot write file " + name + ": input/output error");
+        throw FileError("cannot write file " + name + ": input/output error", false,
+                        "input/output error");
     case FileAnswer::Allow:
         break;
     }
@@ -303,11 +307,15 @@ bool Machine::startProgram(const std::string& name, const std::string& launchTok
     throw ProgramTransfer{name, block};
 }
 
-int Machine::runCommand(const std::string& name) {
+CommandResult Machine::runCommand(const std::string& name) {
     state_->presentIfDirty(*this);
-    int status = state_->backend.runCommand(name);
+    CommandResult result = state_->backend.runCommand(name);
     state_->afterInput();
-    return status;
+    return result;
+}
+
+void Machine::reportError(const std::string& line) {
+    state_->backend.reportError(line);
 }
 
 } // namespace vesk::platform

@@ -129,9 +129,10 @@ class Machine {
     TextCell cellAt(int row, int column) const;
 
     /// Saves the whole display (form, text grid, cursor, colours, pixels) to
-    /// a file of the current directory; restoreDisplay puts it back exactly.
-    /// Both throw FileError when the file cannot be written or read (or the
-    /// backend refuses it).
+    /// a file of the current directory, always made new (writeNewFile: a
+    /// link of the name is replaced, never written through); restoreDisplay
+    /// puts it back exactly. Both throw FileError when the file cannot be written
+    /// or read (or the backend refuses it).
     void saveDisplay(const std::string& fileName);
     void restoreDisplay(const std::string& fileName);
     /// The bytes saveDisplay writes, for a display kept in memory;
@@ -250,8 +251,12 @@ class Machine {
     /// cannot be found; otherwise it does not return (throws ProgramTransfer).
     bool startProgram(const std::string& name, const std::string& launchToken = {},
                       const std::string& choiceLetter = {});
-    /// Runs sibling `name` and waits for it; its exit status.
-    int runCommand(const std::string& name);
+    /// Runs sibling `name` and waits for it; its exit status and the last
+    /// line it wrote to standard error.
+    CommandResult runCommand(const std::string& name);
+    /// Writes one line to standard error (where a program that runs this one
+    /// as a command finds the reason of a failure).
+    void reportError(const std::string& line);
 
     /// The picture as shown now (palette applied, pointer and cursor drawn).
     Picture composePicture() const;

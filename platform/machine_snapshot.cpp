@@ -68,7 +68,7 @@ class ByteReader {
 
 void Machine::saveDisplay(const std::string& fileName) {
     state_->askToWrite(fileName);
-    writeWholeFile(fileName, displaySnapshot());
+    writeNewFile(fileName, displaySnapshot());
 }
 
 void Machine::restoreDisplay(const std::string& fileName) {

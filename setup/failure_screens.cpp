@@ -43,8 +43,8 @@ void showWriteProtected(Machine& machine) {
     machine.showCursor(false);
 }
 
-void stopMissingPart(Machine& machine) {
-    std::cerr << kMissingPartText << "\n";
+void stopMissingPart(Machine& machine, const std::string& detail) {
+    std::cerr << kMissingPartText << " (" << detail << ")\n";
     clearGreyOnBlack(machine);
     machine.locate(23, 7);
     machine.setForeground(Colour::white);
@@ -66,6 +66,7 @@ void rewriteWithRetry(Machine& machine, const std::function<void()>& rewrite) {
                     static_cast<char>(std::toupper(static_cast<unsigned char>(message[0])));
                 common::stopWithMessage(machine, message);
             }
+            std::cerr << e.what() << "\n";
         }
         showWriteProtected(machine);
     }

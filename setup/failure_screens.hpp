@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace vesk::platform {
 class Machine;
@@ -27,12 +28,14 @@ void showWriteProtected(platform::Machine& machine);
 /// The screen cleared in light grey on black, at row 23, column 7, in white:
 /// the error tone and "A part of program are missing ..."; the colour back
 /// to light grey. The program then ends (after a key, so that the message can
-/// be read) with exit status 1.
-[[noreturn]] void stopMissingPart(platform::Machine& machine);
+/// be read) with exit status 1. Standard error gets the message and `detail`
+/// (which part, and why).
+[[noreturn]] void stopMissingPart(platform::Machine& machine, const std::string& detail);
 
 /// Runs `rewrite`, an atomic rewrite of one file through the Machine. When
 /// writing is not permitted the write-protection screen is shown and, after
-/// a key, the same rewrite tried again, as often as needed; any other
+/// a key, the same rewrite tried again, as often as needed (each refusal,
+/// with the file and the reason, also goes to standard error); any other
 /// failure stops the program with a message that names the file, the old
 /// file left whole.
 void rewriteWithRetry(platform::Machine& machine, const std::function<void()>& rewrite);

@@ -31,7 +31,7 @@ void finishSetup(SetupState& state) {
     rewriteWithRetry(m, [&m, &site] { common::writeSiteFile(m, site); });
     showClosingLine(state);
     m.startProgram("VESK");
-    stopMissingPart(m);
+    stopMissingPart(m, "the program VESK is not installed");
 }
 
 } // namespace vesk::setup

@@ -123,8 +123,8 @@ void loadSiteList(SetupState& state) {
     std::string content;
     try {
         content = state.frame.machine.readFile(kSiteListName);
-    } catch (const platform::FileError&) {
-        stopMissingPart(state.frame.machine);
+    } catch (const platform::FileError& e) {
+        stopMissingPart(state.frame.machine, e.what());
     }
     state.sites = readSiteList(content);
 }
@@ -203,6 +203,7 @@ bool editOwnSite(SetupState& state, int number) {
         }
         field += accepted ? 1 : -1;
     }
+    entry.damagedText.clear(); // typed anew: written as the numbers it holds now
     // An existing list keeps the spelling of its name.
     rewriteWithRetry(
         m, [&m, &state] { m.rewriteFile(kSiteListWriteName, siteListText(state.sites)); });
@@ -215,8 +216,14 @@ void chooseSite(SetupState& state) {
         if (number >= kFirstOwnSite && !editOwnSite(state, number)) {
             continue;
         }
-        state.chosenSite = number;
         const SiteEntry& entry = state.sites.entries[static_cast<std::size_t>(number - 1)];
+        if (!usableSite(entry)) {
+            // A damaged entry would put coordinates it never held into the
+            // site file: it cannot be chosen.
+            state.frame.machine.beep();
+            continue;
+        }
+        state.chosenSite = number;
         common::SiteRecord& site = state.frame.site;
         site.longitude = entry.longitude;
         site.latitude = entry.latitude;

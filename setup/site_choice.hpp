@@ -39,7 +39,8 @@ int siteNumberFromText(const std::string& text);
 bool editOwnSite(SetupState& state, int number);
 
 /// The whole site choice: number, own site when 23 or 24, then the site
-/// record takes the chosen entry's longitude, latitude and name.
+/// record takes the chosen entry's longitude, latitude and name. An entry
+/// that is no usable site (usableSite) is refused with a beep.
 void chooseSite(SetupState& state);
 
 } // namespace vesk::setup

@@ -17,6 +17,7 @@ packages=(
   libswe-dev swe-basic-data swe-standard-data
   libnetcdf-dev gmt-gshhg-low libxml2-dev nlohmann-json3-dev libical-dev
   libcairo2-dev fonts-dejavu-core poppler-utils xvfb x11-utils xdotool libx11-dev
+  strace
 )
 case "${1:-}" in
   "") ;;

@@ -1,5 +1,7 @@
 // Fuzz target: TRACCIA.DAT of any bytes, as MAPPA reads it. The reader
-// either refuses the text or gives rows with finite numbers and, with an
+// either refuses the text or gives a request in DATI.DAT's ranges (whose
+// request line reads back as the same five values), rows with finite
+// numbers and, with an
 // eclipse, elements whose polynomials all have degree + 1 coefficients; the
 // local circumstances MAPPA computes from those elements end, with events in
 // time order within the elements' span.
@@ -13,14 +15,32 @@
 
 using namespace vesk::eclipse;
 
+namespace {
+
+bool finitePoint(const std::optional<GeoPoint>& point) {
+    return !point || (std::isfinite(point->latitude) && std::isfinite(point->longitude));
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::optional<PathFile> file =
         readPathFile(std::string(reinterpret_cast<const char*>(data), size));
     if (!file) {
         return 0;
     }
+    const PathRequest& r = file->request;
+    if (r.month < 1 || r.month > 12 || r.day < 1 || r.day > 31 || !std::isfinite(r.hourUt) ||
+        !std::isfinite(r.deltaTSeconds)) {
+        std::abort();
+    }
+    const std::optional<PathRequest> back = readRequestLine(requestLine(r));
+    if (!back || !sameRequest(*back, r)) {
+        std::abort();
+    }
     for (const PathRow& row : file->rows) {
-        if (!std::isfinite(row.hourUt) || (row.point && !std::isfinite(row.point->latitude))) {
+        if (!std::isfinite(row.hourUt) || !finitePoint(row.point) || !finitePoint(row.north) ||
+            !finitePoint(row.south)) {
             std::abort();
         }
     }

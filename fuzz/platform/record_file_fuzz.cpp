@@ -1,5 +1,5 @@
 // Fuzz target: a record file of any bytes read record by record, at any
-// record number the programs may ask for.
+// record number the programs may ask for; blanks beyond its ends.
 #include "platform/files.hpp"
 
 #include <cstdint>
@@ -18,8 +18,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const RecordFile file(
         std::string(reinterpret_cast<const char*>(data) + sizeof asked, size - sizeof asked));
     const long count = file.recordCount();
-    for (const long number : {asked, 0L, 1L, count, count + 1, -asked}) {
-        if (file.readRecord(number).size() != RecordFile::kRecordLength) {
+    // The opposite number, wrapping as two's complement does (the opposite
+    // of the smallest long is itself).
+    const long opposite = static_cast<long>(0UL - static_cast<unsigned long>(asked));
+    for (const long number : {asked, 0L, 1L, count, count + 1, opposite}) {
+        const std::string record = file.readRecord(number);
+        if (record.size() != RecordFile::kRecordLength) {
+            std::abort();
+        }
+        // Beyond the last record and below the first there are only blanks.
+        if ((number > count || number < 1) &&
+            record != std::string(RecordFile::kRecordLength, ' ')) {
             std::abort();
         }
     }

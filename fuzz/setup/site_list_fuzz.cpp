@@ -1,5 +1,6 @@
 // Fuzz target: the site-list reader on any bytes, and the list it gives
-// written and read back unchanged.
+// written and read back unchanged (damaged entries keeping their text), the
+// written text the same when written once more.
 #include "setup/site_list.hpp"
 
 #include <cstdint>
@@ -24,9 +25,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const SiteEntry& a = list.entries[i];
         const SiteEntry& b = back.entries[i];
         if (b.name.size() != kSiteNameLength || a.longitude != b.longitude ||
-            a.latitude != b.latitude) {
+            a.latitude != b.latitude || a.damagedText != b.damagedText) {
             std::abort();
         }
+    }
+    if (siteListText(back) != siteListText(list)) {
+        std::abort();
     }
     return 0;
 }

@@ -26,14 +26,24 @@ std::string pathFileText(const std::string& datiText, ephemeris::Ephemeris& ephe
     return eclipse::pathFileText(*request, &computed->path, &computed->elements.elements);
 }
 
+namespace {
+
+/// "Cannot ACTION NAME: reason." for a failed read or write.
+std::string fileFailure(const char* action, const char* name, const platform::FileError& error) {
+    return std::string("Cannot ") + action + " " + name + ": " +
+           (error.reason.empty() ? std::string(error.what()) : error.reason) + ".";
+}
+
+} // namespace
+
 EclipseResult runEclipseCommand(platform::Machine& machine) {
     // An old path must never stand for this request, whatever happens next.
     machine.deleteFile(eclipse::pathFileName);
     std::string dati;
     try {
         dati = machine.readFile(umbrix::datiFileName);
-    } catch (const platform::FileError&) {
-        return {EclipseOutcome::noDati, std::string(umbrix::datiFileName) + " is missing"};
+    } catch (const platform::FileError& e) {
+        return {EclipseOutcome::noDati, fileFailure("read", umbrix::datiFileName, e)};
     }
     std::string text;
     try {
@@ -44,13 +54,12 @@ EclipseResult runEclipseCommand(platform::Machine& machine) {
     }
     if (text.empty()) {
         return {EclipseOutcome::badDati,
-                std::string(umbrix::datiFileName) + " does not hold five numbers"};
+                std::string(umbrix::datiFileName) + " does not hold the five numbers of a moment."};
     }
     try {
         machine.rewriteFile(eclipse::pathFileName, text);
     } catch (const platform::FileError& e) {
-        return {EclipseOutcome::writeFailed,
-                std::string("cannot write ") + eclipse::pathFileName + ": " + e.what()};
+        return {EclipseOutcome::writeFailed, fileFailure("write", eclipse::pathFileName, e)};
     }
     return {};
 }
@@ -62,9 +71,11 @@ void eclipseMain(platform::Machine& machine) {
     machine.locate(12, 24);
     machine.setColour(platform::Colour::white, platform::Colour::black);
     machine.print("Computing the path of the eclipse ...");
+    // A write of the path cut short leaves its temporary file behind.
+    platform::removeStaleRewrites(eclipse::pathFileName);
     const EclipseResult result = runEclipseCommand(machine);
     if (result.outcome != EclipseOutcome::written) {
-        std::fprintf(stderr, "ECLIPSE: %s\n", result.reason.c_str());
+        machine.reportError(result.reason);
         throw platform::ProgramExit{1};
     }
 }

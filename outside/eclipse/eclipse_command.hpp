@@ -41,8 +41,10 @@ std::string pathFileText(const std::string& datiText, ephemeris::Ephemeris& ephe
 /// ephemeris of Ephemeris::defaultFolder() and writes TRACCIA.DAT atomically.
 EclipseResult runEclipseCommand(platform::Machine& machine);
 
-/// The entry of the program: runEclipseCommand; on a failure the reason goes
-/// to standard error as one line and the exit status is 1.
+/// The entry of the program: removes the temporaries an interrupted write of
+/// TRACCIA.DAT left, then runEclipseCommand; on a failure its reason goes to
+/// standard error as one line ("Cannot write TRACCIA.DAT: the disk is
+/// full.") and the exit status is 1.
 void eclipseMain(platform::Machine& machine);
 
 } // namespace vesk::outside

@@ -3,6 +3,9 @@
 
 #include "astro/time_zone.hpp"
 #include "outside/mappa/map_text.hpp"
+#include "platform/colour.hpp"
+#include "platform/cp437.hpp"
+#include "platform/machine.hpp"
 
 #include <cmath>
 #include <cstdio>

@@ -337,7 +337,7 @@ void drawKeyLine(MappaState& state) {
     platform::Machine& m = state.frame.machine;
     m.locate(30, 1);
     m.setColour(Colour::black, Colour::lightGrey);
-    m.printOnBackground(line);
+    m.printOnBackground(line); // black on grey over the picture too
 }
 
 } // namespace

@@ -12,10 +12,17 @@ namespace vesk::outside {
 
 namespace {
 
-std::optional<std::string> contentOf(platform::Machine& machine, const std::string& name) {
+/// The content of `name`, read through the Machine, or nothing; `unreadable`
+/// then says why when the file is there but cannot be read (it stays empty
+/// for a missing file).
+std::optional<std::string> contentOf(platform::Machine& machine, const std::string& name,
+                                     std::string* unreadable = nullptr) {
     try {
         return machine.readFile(name);
-    } catch (const platform::FileError&) {
+    } catch (const platform::FileError& e) {
+        if (unreadable != nullptr && platform::nameInUse(name)) {
+            *unreadable = e.reason.empty() ? std::string(e.what()) : e.reason;
+        }
         return std::nullopt;
     }
 }
@@ -45,7 +52,12 @@ MapPath splitPath(const eclipse::PathFile& file) {
 /// The path for `dati`, or the lines saying why there is none.
 std::optional<MapPath> readPath(platform::Machine& machine, const eclipse::PathRequest& dati,
                                 std::vector<std::string>& failure) {
-    const std::optional<std::string> text = contentOf(machine, eclipse::pathFileName);
+    std::string unreadable;
+    const std::optional<std::string> text = contentOf(machine, eclipse::pathFileName, &unreadable);
+    if (!text && !unreadable.empty()) {
+        failure = {"The path of the eclipse (TRACCIA.DAT) cannot be read:", unreadable + "."};
+        return std::nullopt;
+    }
     if (!text) {
         failure = {"The path of the eclipse (TRACCIA.DAT) is missing:",
                    "the command ECLIPSE did not compute it."};
@@ -79,8 +91,13 @@ void loadMapInputs(MappaState& state) {
     if (const std::optional<std::string> coast = contentOf(state.frame.machine, coast::fileName)) {
         state.coast = coast::parseCoastData(*coast);
     }
+    std::string unreadable;
     const std::optional<std::string> datiText =
-        contentOf(state.frame.machine, umbrix::datiFileName);
+        contentOf(state.frame.machine, umbrix::datiFileName, &unreadable);
+    if (!datiText && !unreadable.empty()) {
+        state.failure = {"The date of the eclipse (DATI.DAT) cannot be read:", unreadable + "."};
+        return;
+    }
     if (!datiText) {
         state.failure = {"The date of the eclipse (DATI.DAT) is missing:",
                          "ask for the map with \"T\" in umbrix."};

@@ -18,7 +18,7 @@ void askSiteHeight(MappaState& state) {
     const std::string prompt = " Height of the site above sea level, metres (0-12000):";
     m.setColour(platform::Colour::black, platform::Colour::lightGrey);
     m.locate(30, 1);
-    m.print(prompt + std::string(80 - prompt.size(), ' '));
+    m.printOnBackground(prompt + std::string(80 - prompt.size(), ' '));
     char shown[16];
     std::snprintf(shown, sizeof shown, "%-5.0f", state.siteHeightMetres);
     std::string text = shown;

@@ -196,13 +196,26 @@ void HeadlessBackend::transferTo(const std::string& name, const SharedBlock& blo
     events_.push_back("start " + name);
 }
 
-void HeadlessBackend::setCommandRunner(std::function<int(const std::string&)> runner) {
+void HeadlessBackend::setCommandRunner(std::function<CommandResult(const std::string&)> runner) {
     commandRunner_ = std::move(runner);
 }
 
-int HeadlessBackend::runCommand(const std::string& name) {
+CommandResult HeadlessBackend::runCommand(const std::string& name) {
     events_.push_back("command " + name);
-    return commandRunner_ ? commandRunner_(name) : 0;
+    if (!commandRunner_) {
+        return {};
+    }
+    lastErrorLine_.clear();
+    CommandResult result = commandRunner_(name);
+    if (result.lastErrorLine.empty()) {
+        result.lastErrorLine = lastErrorLine_;
+    }
+    return result;
+}
+
+void HeadlessBackend::reportError(const std::string& line) {
+    events_.push_back("error " + line);
+    lastErrorLine_ = line;
 }
 
 void HeadlessBackend::showNotice(const std::string& text) {

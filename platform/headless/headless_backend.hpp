@@ -51,8 +51,9 @@ class HeadlessBackend : public Backend {
     void setProgramFinder(std::function<bool(const std::string&)> finder);
 
     /// Runs the commands of runCommand (by default none runs: the command is
-    /// only recorded and its status is 0); the runner returns the exit status.
-    void setCommandRunner(std::function<int(const std::string&)> runner);
+    /// only recorded and its status is 0); the runner returns the exit status
+    /// (and may give the error line, else the last one reported meanwhile).
+    void setCommandRunner(std::function<CommandResult(const std::string&)> runner);
 
     /// The next `count` writes of a file are answered with `answer` (a
     /// write-protected disk, or a failing one); later ones are allowed.
@@ -76,7 +77,8 @@ class HeadlessBackend : public Backend {
     FileAnswer fileWriteAnswer(const std::string& name) override;
     bool programExists(const std::string& name) override;
     void transferTo(const std::string& name, const SharedBlock& block) override;
-    int runCommand(const std::string& name) override;
+    CommandResult runCommand(const std::string& name) override;
+    void reportError(const std::string& line) override;
     void setTitle(const std::string& title) override;
     /// Logged as "notice <text>".
     void showNotice(const std::string& text) override;
@@ -85,7 +87,7 @@ class HeadlessBackend : public Backend {
     /// The last picture the Machine presented (empty before the first).
     const Picture& shownPicture() const { return shown_; }
     /// One line per event: "beep", "play <string>", "tone <hz> <ticks>",
-    /// "start <name>", "command <name>", "delete <file>", "notice <text>".
+    /// "start <name>", "command <name>", "delete <file>", "notice <text>", "error <line>".
     const std::vector<std::string>& events() const { return events_; }
     const std::string& printerBytes() const { return printer_; }
     const std::string& title() const { return title_; }
@@ -112,7 +114,8 @@ class HeadlessBackend : public Backend {
     std::string printer_;
     std::string title_;
     std::function<bool(const std::string&)> finder_;
-    std::function<int(const std::string&)> commandRunner_;
+    std::function<CommandResult(const std::string&)> commandRunner_;
+    std::string lastErrorLine_; ///< the last line reportError was given
     /// Accesses of one kind still to be refused, and the answer they get.
     struct Refusals {
         int count = 0;

@@ -51,6 +51,9 @@ class PrinterStream {
     bool atFormFeed() const { return formFed_; }
     /// True when nothing has been printed since the last takePages.
     bool empty() const { return pages_.empty() && !pageTouched_; }
+    /// Pages printed so far, the page in progress counted when it holds
+    /// anything.
+    std::size_t pageCount() const { return pages_.size() + (pageTouched_ ? 1 : 0); }
 
     /// The pages printed so far, the page in progress included when it holds
     /// anything; the stream is left empty (bold and position reset).

@@ -2,6 +2,7 @@
 #include "platform/printout/printout_pdf.hpp"
 
 #include "platform/cp437.hpp"
+#include "platform/files.hpp"
 
 #include <cairo-pdf.h>
 #include <cairo.h>
@@ -100,11 +101,20 @@ void drawPage(cairo_t* cr, const PrintedPage& page) {
     }
 }
 
+/// Collects the PDF bytes cairo writes.
+cairo_status_t appendToDocument(void* closure, const unsigned char* data, unsigned int length) {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
 } // namespace
 
 void writePrintoutPdf(const std::vector<PrintedPage>& pages, const std::string& path) {
-    std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(
-        cairo_pdf_surface_create(path.c_str(), kPdfPageWidth, kPdfPageHeight));
+    // Drawn in memory first, then written in one atomic rewrite: a program
+    // ended meanwhile leaves no cut document.
+    std::string document;
+    std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(cairo_pdf_surface_create_for_stream(
+        appendToDocument, &document, kPdfPageWidth, kPdfPageHeight));
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
         throw std::runtime_error("cannot write the printout " + path);
     }
@@ -124,6 +134,7 @@ void writePrintoutPdf(const std::vector<PrintedPage>& pages, const std::string& 
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
         throw std::runtime_error("cannot write the printout " + path);
     }
+    replaceFileAtomically(path, document);
 }
 
 } // namespace vesk::platform

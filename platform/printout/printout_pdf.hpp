@@ -19,10 +19,11 @@ inline constexpr double kPdfFontSize = 10.0;      ///< 80 columns in about 170 m
 /// The font family the pages are drawn in (fonts-dejavu-core).
 inline constexpr const char* kPdfFontFamily = "DejaVu Sans Mono";
 
-/// Writes `pages` to the PDF file `path` (replacing it); a document with no
-/// pages gets one blank page. The 80x60 grid is centred on the sheet (about
-/// 20 mm margins left and right, 25 mm top and bottom). Throws
-/// std::runtime_error naming the file when it cannot be written.
+/// Writes `pages` to the PDF file `path`, replacing it atomically (the whole
+/// document or the old file, never a cut one; a link only to a regular
+/// file); a document with no pages gets one blank page. The 80x60 grid is centred on the sheet
+/// (about 20 mm margins left and right, 25 mm top and bottom). Throws std::runtime_error naming the
+/// file when it cannot be written.
 void writePrintoutPdf(const std::vector<PrintedPage>& pages, const std::string& path);
 
 } // namespace vesk::platform

@@ -90,20 +90,25 @@ int hostMain(int argc, char** argv, const char* programName, const HostedSuite& 
     // A command of the suite (umbrix runs ECLIPSE) runs in this window on a
     // Machine of its own, with this window's placement only, as a command
     // started apart would get it.
-    backend->setCommandRunner([&suite, &backend](const std::string& name) -> std::optional<int> {
-        const HostedProgram* command = hostedProgram(suite, name);
-        if (command == nullptr) {
-            return std::nullopt;
-        }
-        backend->beginProgram(command->name);
-        try {
-            const RunEnd end = runInWindow(*backend, *command, {{}, {}, backend->placement()});
-            return end.status; // a command that starts a program has ended all the same
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "%s: %s\n", command->name, e.what());
-            return 1;
-        }
-    });
+    // It gives back its exit status; the backend adds the last line the
+    // command reported as its error.
+    backend->setCommandRunner(
+        [&suite, &backend](const std::string& name) -> std::optional<CommandResult> {
+            const HostedProgram* command = hostedProgram(suite, name);
+            if (command == nullptr) {
+                return std::nullopt;
+            }
+            backend->beginProgram(command->name);
+            try {
+                const RunEnd end = runInWindow(*backend, *command, {{}, {}, backend->placement()});
+                return CommandResult{
+                    end.status}; // a command that starts a program has ended all the same
+            } catch (const std::exception& e) {
+                const std::string line = std::string(command->name) + ": " + e.what();
+                backend->reportError(line);
+                return CommandResult{1, line};
+            }
+        });
 
     // The programs follow each other in this window: a program's
     // startProgram unwinds it (its Machine is gone, its files closed) and

@@ -151,6 +151,11 @@ SdlBackend::SdlBackend(const std::string& programName, const WindowPlacement& pl
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_APP_NAME, "Vesk");
+    // Without a session bus, SDL's message-bus library would start a helper
+    // program found by a search of PATH: no bus is looked for at all.
+    if (std::getenv("DBUS_SESSION_BUS_ADDRESS") == nullptr) {
+        ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+    }
     nameWindowClass();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());

@@ -47,10 +47,14 @@ class SdlBackend final : public Backend {
     /// back afterwards), else as a process of its own with this window's
     /// placement, the window hidden meanwhile. 127 when there is no such
     /// program.
-    int runCommand(const std::string& name) override;
+    CommandResult runCommand(const std::string& name) override;
+    /// Writes  to standard error and keeps it: the reason a command
+    /// run in this window gives back to its caller.
+    void reportError(const std::string& line) override;
     /// Runs a command in this window and gives its exit status, or nothing
-    /// when it does not hold the command (which then runs apart).
-    void setCommandRunner(std::function<std::optional<int>(const std::string&)> runner);
+    /// when it does not hold the command (which then runs apart); the
+    /// result carries the last line the command reported as its error.
+    void setCommandRunner(std::function<std::optional<CommandResult>(const std::string&)> runner);
     /// The window passes to the next program, `programName`, in this
     /// process: the printout of the program that ended is written, the
     /// window is named for the next one, input still queued for the last

@@ -7,10 +7,12 @@
 #include "platform/sdl/host_options.hpp"
 #include "platform/sdl/siblings.hpp"
 
-#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 #include <thread>
 
@@ -37,7 +39,8 @@ void SdlBackend::transferTo(const std::string& name, const SharedBlock& block) {
     throw std::runtime_error("cannot start " + name + ": " + reason);
 }
 
-void SdlBackend::setCommandRunner(std::function<std::optional<int>(const std::string&)> runner) {
+void SdlBackend::setCommandRunner(
+    std::function<std::optional<CommandResult>(const std::string&)> runner) {
     state_->commandRunner = std::move(runner);
 }
 
@@ -45,11 +48,17 @@ void SdlBackend::beginProgram(const std::string& programName) {
     passWindowTo(*state_, programName);
 }
 
-int SdlBackend::runCommand(const std::string& name) {
+void SdlBackend::reportError(const std::string& line) {
+    std::fprintf(stderr, "%s\n", line.c_str());
+    std::fflush(stderr);
+    state_->lastErrorLine = line;
+}
+
+CommandResult SdlBackend::runCommand(const std::string& name) {
     SdlWindowState& s = *state_;
     const std::string path = siblingPath(name);
     if (path.empty()) {
-        return 127;
+        return {127, "there is no program " + name + " next to this one"};
     }
     if (s.commandRunner) {
         // The command draws in this window; the caller's screen and name
@@ -58,7 +67,8 @@ int SdlBackend::runCommand(const std::string& name) {
         const Picture callerPicture = s.picture;
         const std::string callerName = s.programName;
         const std::string callerTitle = s.title;
-        if (const std::optional<int> status = s.commandRunner(name)) {
+        s.lastErrorLine.clear();
+        if (std::optional<CommandResult> result = s.commandRunner(name)) {
             passWindowTo(s, callerName);
             s.title = callerTitle;
             if (!s.noticeEndsAt) {
@@ -67,24 +77,33 @@ int SdlBackend::runCommand(const std::string& name) {
             s.picture = callerPicture;
             s.quitDelivered = false;
             renderFrame(s);
-            return *status;
+            if (result->exitStatus != 0 && result->lastErrorLine.empty()) {
+                result->lastErrorLine = s.lastErrorLine;
+            }
+            return *result;
         }
+    }
+    int errorPipe[2];
+    if (::pipe2(errorPipe, O_CLOEXEC) != 0) {
+        return {127, "cannot run " + name + ": " + std::strerror(errno)};
     }
     std::string error;
     std::fflush(nullptr);
-    const pid_t child = startChild(path, commandArguments(placement()), error);
+    const pid_t child = startChild(path, commandArguments(placement()), error, errorPipe[1]);
+    ::close(errorPipe[1]);
     if (child < 0) {
+        ::close(errorPipe[0]);
         std::fprintf(stderr, "vesk: cannot run %s: %s\n", name.c_str(), error.c_str());
-        return 127;
+        return {127, "cannot run " + name + ": " + error};
     }
     // The command shows its own window; this one waits hidden. A helper
-    // thread reaps the child and wakes the event wait, so nothing polls.
+    // thread reads the command's standard error, reaps it and wakes the
+    // event wait, so nothing polls.
     SDL_HideWindow(s.window);
-    int waitStatus = 0;
+    ChildEnd end;
     const Uint32 endedEvent = s.childEndedEvent;
-    std::thread reaper([child, endedEvent, &waitStatus] {
-        while (::waitpid(child, &waitStatus, 0) < 0 && errno == EINTR) {
-        }
+    std::thread reaper([child, endedEvent, readEnd = errorPipe[0], &end] {
+        end = waitForChild(child, readEnd);
         SDL_Event ended{};
         ended.type = endedEvent;
         SDL_PushEvent(&ended);
@@ -102,7 +121,7 @@ int SdlBackend::runCommand(const std::string& name) {
     SDL_ShowWindow(s.window);
     SDL_RaiseWindow(s.window);
     renderFrame(s);
-    return exitStatusOf(waitStatus);
+    return {end.exitStatus, end.lastErrorLine};
 }
 
 } // namespace vesk::platform

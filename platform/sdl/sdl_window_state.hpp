@@ -77,7 +77,8 @@ struct SdlWindowState {
 
     Uint32 childEndedEvent = 0; ///< SDL user event: a command has ended
     /// Runs a command in this window (nothing: it runs apart).
-    std::function<std::optional<int>(const std::string&)> commandRunner;
+    std::function<std::optional<CommandResult>(const std::string&)> commandRunner;
+    std::string lastErrorLine; ///< the last line reportError was given
 
     /// Video drivers without an event wait of their own (dummy, offscreen)
     /// get events only from other threads; an event watch wakes the wait.

@@ -1,11 +1,11 @@
 // The window's settings file (see window_settings.hpp).
 #include "platform/sdl/window_settings.hpp"
 
+#include "platform/files.hpp"
+
 #include <charconv>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 namespace vesk::platform {
 
@@ -82,13 +82,13 @@ std::optional<WindowPlacement> loadWindowSettings() {
     if (path.empty()) {
         return std::nullopt;
     }
-    std::ifstream in(path);
-    if (!in) {
+    try {
+        // By the suite's file rule: a FIFO would hold the window up before
+        // it appears, a device never end.
+        return parseWindowSettings(readRegularFile(path.string(), kLargestSettingsBytes));
+    } catch (const FileError&) {
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parseWindowSettings(text.str());
 }
 
 void saveWindowSettings(const WindowPlacement& placement) {
@@ -98,20 +98,12 @@ void saveWindowSettings(const WindowPlacement& placement) {
     }
     std::error_code error;
     std::filesystem::create_directories(path.parent_path(), error);
-    std::filesystem::path temporary = path;
-    temporary += ".new" + std::to_string(::getpid());
-    {
-        std::ofstream out(temporary, std::ios::trunc);
-        out << formatWindowSettings(placement);
-        if (!out.flush()) {
-            out.close();
-            std::filesystem::remove(temporary, error);
-            return;
-        }
-    }
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
+    // What a session ended in the middle of this write left behind.
+    removeStaleRewrites(path.string());
+    try {
+        replaceFileAtomically(path.string(), formatWindowSettings(placement));
+    } catch (const FileError&) {
+        // The next session opens at the first size.
     }
 }
 

@@ -33,12 +33,17 @@ std::optional<WindowPlacement> parseWindowSettings(const std::string& text);
 /// variable is usable.
 std::filesystem::path windowSettingsPath();
 
-/// The saved placement, if the file exists and is readable.
+/// The most the settings file may hold: its five lines take a few dozen bytes.
+inline constexpr std::size_t kLargestSettingsBytes = 64 * 1024;
+
+/// The saved placement, if the file is a regular file (or a link to one) of
+/// at most kLargestSettingsBytes that holds one; never waits on it.
 std::optional<WindowPlacement> loadWindowSettings();
 
-/// Saves `placement`, replacing the file through a temporary one so that a
-/// program ending meanwhile leaves either the old or the new file. Failures
-/// are silent: the next session then opens at the first size.
+/// Saves `placement`, replacing the file atomically (rewriteFileAtomically's
+/// rule and temporaries, stale ones of an earlier session removed first) so
+/// that a program ending meanwhile leaves either the old or the new file.
+/// Failures are silent: the next session then opens at the first size.
 void saveWindowSettings(const WindowPlacement& placement);
 
 } // namespace vesk::platform

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 namespace vesk::astro {
 namespace {
@@ -142,6 +143,30 @@ TEST(EquatorialToHorizontalShortPi, PartsFromEquatorialToHorizontalInTheLastBits
 
     EXPECT_EQ(equatorialToHorizontalShortPi({lst, 0}, lst, 0).altitude, 90);
     EXPECT_NEAR(equatorialToHorizontal(lst, lst, 0, 0).altitude, 90, 1e-12);
+}
+
+// The hour-angle form of the eclipse geometry: the same place as the
+// coordinate tool's for a sweep of the sky, and due north as 0, not 360.
+TEST(HorizontalFromHourAngle, AgreesWithEquatorialToHorizontalAndReducesDueNorth) {
+    const double rad = std::numbers::pi / 180;
+    for (double hourAngle = -170; hourAngle <= 180; hourAngle += 37) {
+        for (double dec = -80; dec <= 80; dec += 23) {
+            for (double lat = -75; lat <= 75; lat += 30) {
+                const HorizontalPlace a =
+                    horizontalFromHourAngle(hourAngle * rad, dec * rad, lat * rad);
+                const HorizontalPlace b =
+                    equatorialToHorizontal(hourAngle * rad, 0, dec * rad, lat * rad);
+                EXPECT_NEAR(a.altitude, b.altitude, 1e-9) << hourAngle << " " << dec << " " << lat;
+                EXPECT_NEAR(std::remainder(a.azimuth - b.azimuth, 360.0), 0, 1e-9)
+                    << hourAngle << " " << dec << " " << lat;
+            }
+        }
+    }
+    // On the meridian north of the zenith.
+    const HorizontalPlace north = horizontalFromHourAngle(0, 70 * rad, 40 * rad);
+    EXPECT_NEAR(north.altitude, 60, 1e-9);
+    EXPECT_GE(north.azimuth, 0);
+    EXPECT_LT(north.azimuth, 1e-9);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 
 namespace vesk::astro {
 namespace {
@@ -101,6 +102,29 @@ TEST(LocalApparentSiderealTime, PartsFromTheMeanFormInTheLastBitsAndByTheEquatio
     EXPECT_NEAR(localApparentSiderealTime(t0, 6, 0, nutationLongitude, 0.409) -
                     localApparentSiderealTime(t0, 6, 0, 0, 0.409),
                 nutationLongitude * std::cos(0.409), 1e-15);
+}
+
+// Meeus, Astronomical Algorithms (2nd ed.), example 12.a: 1987 April 10,
+// 0h U.T.: mean sidereal time 13h10m46.3668s; with delta psi -3.788" and
+// epsilon 23°26'36.85" (example 22.a), apparent 13h10m46.1351s. That is the
+// IAU 1982 expression, on the IAU 1976 precession; the IAU 2006 expression
+// here follows the equinox of the IAU 2006 precession (the library's), whose
+// rate is 0.30" a century less: 0.0145" (0.97 ms) apart at 2000, 3.3 ms in
+// 1987.
+TEST(SiderealTimeIau2006, MeeussWorkedExample) {
+    const double jd = 2446895.5;
+    const double jdTt = jd + 55.0 / 86400;
+    const auto seconds = [](double radians) { return radians / (2 * std::numbers::pi) * 86400.0; };
+    const double mean = (13 * 3600 + 10 * 60 + 46.3668);
+    EXPECT_NEAR(seconds(greenwichMeanSiderealTimeIau2006(jd, jdTt)) - mean, 0.0033, 0.0002);
+    const double apparent = greenwichApparentSiderealTimeIau2006(
+        jd, jdTt, -3.788 / 3600 * std::numbers::pi / 180,
+        (23 + 26 / 60.0 + 36.85 / 3600) * std::numbers::pi / 180);
+    EXPECT_NEAR(seconds(apparent) - (13 * 3600 + 10 * 60 + 46.1351), 0.0033, 0.0002);
+    const double j2000 = 2451545.0;
+    EXPECT_NEAR(seconds(greenwichMeanSiderealTimeIau2006(j2000, j2000)) -
+                    86400 * 280.46061837 / 360,
+                0.00097, 0.00002);
 }
 
 } // namespace

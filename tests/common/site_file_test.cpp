@@ -152,6 +152,42 @@ TEST(SiteFile, AReadTheMachineRefusesIsAMissingFileAndChangesNothing) {
     EXPECT_EQ(readFile("COORDGEO"), before);
 }
 
+TEST(SiteFile, ACoordinateOffTheEarthMakesTheFileIncomplete) {
+    struct Case {
+        const char* longitude;
+        const char* latitude;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"1e308", "41.9", false}, {"12.5", "1e308", false},  {"-1D400", "0", false},
+        {"180.5", "0", false},    {"0", "-90.01", false},    {"1e39", "0", false},
+        {"-180", "90", true},     {"179.99", "-89.9", true},
+    };
+    for (const Case& c : cases) {
+        const std::string line = std::string(c.longitude) + "," + c.latitude +
+                                 ",\"Roma      \",\"Vers.2.03\",12,1,1,0,\"NOPATH\"\r\n";
+        for (const NumberPrecision precision : {NumberPrecision::Single, NumberPrecision::Double}) {
+            SiteFileReading strict{9, precision, false};
+            if (c.accepted) {
+                const SiteRecord site = parseSiteFile(line, strict);
+                const double typed = std::stod(c.longitude);
+                EXPECT_EQ(site.longitude, precision == NumberPrecision::Single
+                                              ? static_cast<double>(static_cast<float>(typed))
+                                              : typed)
+                    << line;
+                EXPECT_EQ(site.placeName, "Roma      ") << line;
+            } else {
+                EXPECT_THROW(parseSiteFile(line, strict), SiteFileError) << line;
+                // setup's reading keeps the default and goes on.
+                const SiteRecord site = parseSiteFile(line, {9, precision, true});
+                EXPECT_TRUE(std::fabs(site.longitude) <= 180 && std::fabs(site.latitude) <= 90)
+                    << line;
+                EXPECT_EQ(site.placeName, "Roma      ") << line;
+            }
+        }
+    }
+}
+
 TEST(SiteFile, TolerantReadingCreatesTheFileAndKeepsDefaults) {
     ScratchDirectory dir;
     const SiteRecord none = readSiteFile({9, NumberPrecision::Single, true});

@@ -3,6 +3,7 @@
 #include "common/startup.hpp"
 #include "tests/common/headless_fixture.hpp"
 #include "tests/common/program_options_data.hpp"
+#include "tests/support/special_files.hpp"
 #include "umbrix/screens/umbrix_options.hpp"
 
 #include <gtest/gtest.h>
@@ -100,7 +101,18 @@ TEST(Startup, ASiteFileThatIsNoFileStopsLikeAMissingOne) {
     // A FIFO would block the read forever, a link to a device read without end.
     const std::function<void()> makers[] = {
         [] { ::mkfifo("COORDGEO", 0644); },
-        [] { std::filesystem::create_symlink("/dev/zero", "COORDGEO"); },
+        [] {
+            vesk::testing::makeSocket("socket");
+            std::filesystem::create_symlink("socket", "COORDGEO");
+        },
+        [] {
+            // Only a privileged user can make a device: a dangling link elsewhere.
+            if (!vesk::testing::makeDevice("device")) {
+                std::filesystem::create_symlink("missing", "COORDGEO");
+                return;
+            }
+            std::filesystem::create_symlink("device", "COORDGEO");
+        },
         [] { std::filesystem::create_directory("COORDGEO"); },
     };
     for (const auto& make : makers) {

@@ -4,7 +4,6 @@
 #include "eclipse_geometry/besselian_elements.hpp"
 #include "eclipse_geometry/civil_date.hpp"
 #include "eclipse_geometry/earth_ellipsoid.hpp"
-#include "eclipse_geometry/sidereal_time.hpp"
 #include "eclipse_geometry/solar_local.hpp"
 #include "eclipse_geometry/time_polynomial.hpp"
 
@@ -47,27 +46,6 @@ TEST(TimePolynomial, RecoversAPolynomialAndItsDerivativesFromItsNodes) {
         EXPECT_LT(residual, last / 10) << degree;
         last = residual;
     }
-}
-
-// Meeus, Astronomical Algorithms (2nd ed.), example 12.a: 1987 April 10,
-// 0h U.T.: mean sidereal time 13h10m46.3668s; with delta psi -3.788" and
-// epsilon 23°26'36.85" (example 22.a), apparent 13h10m46.1351s. That is the
-// IAU 1982 expression, on the IAU 1976 precession; the IAU 2006 expression
-// here follows the equinox of the IAU 2006 precession (the library's), whose
-// rate is 0.30" a century less: 0.0145" (0.97 ms) apart at 2000, 3.3 ms in
-// 1987.
-TEST(SiderealTime, MeeussWorkedExample) {
-    const double jd = 2446895.5;
-    const double jdTt = jd + 55.0 / 86400;
-    const auto seconds = [](double radians) { return radians / (2 * pi) * 86400.0; };
-    const double mean = (13 * 3600 + 10 * 60 + 46.3668);
-    EXPECT_NEAR(seconds(greenwichMeanSiderealTime(jd, jdTt)) - mean, 0.0033, 0.0002);
-    const double apparent = greenwichApparentSiderealTime(
-        jd, jdTt, -3.788 / 3600 * pi / 180, (23 + 26 / 60.0 + 36.85 / 3600) * pi / 180);
-    EXPECT_NEAR(seconds(apparent) - (13 * 3600 + 10 * 60 + 46.1351), 0.0033, 0.0002);
-    const double j2000 = 2451545.0;
-    EXPECT_NEAR(seconds(greenwichMeanSiderealTime(j2000, j2000)) - 86400 * 280.46061837 / 360,
-                0.00097, 0.00002);
 }
 
 // Meeus, example 11.a: Palomar, latitude 33°21'22", 1706 m:

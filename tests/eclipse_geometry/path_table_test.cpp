@@ -108,4 +108,18 @@ TEST(PathTable, RefusesWhatIsNotAPathFile) {
 }
 
 } // namespace
+TEST(PathTable, ARequestLineHoldsWholeNumbersOfDatiRanges) {
+    // Numbers far beyond an int are refused before they would be made one.
+    for (const char* line : {"request\t1e54\t8\t21\t18.4\t70", "request\t2017\t-1e54\t21\t18.4\t70",
+                             "request\t2017\t8\t9e18\t18.4\t70", "request\t2017.5\t8\t21\t18.4\t70",
+                             "request\t2017\t13\t21\t18.4\t70", "request\t2017\t8\t0\t18.4\t70"}) {
+        EXPECT_FALSE(readRequestLine(line)) << line;
+    }
+    const std::optional<PathRequest> r = readRequestLine("request\t-4713\t1\t31\t-2.5\t1e5");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->year, -4713);
+    EXPECT_EQ(r->day, 31);
+    EXPECT_EQ(r->deltaTSeconds, 1e5);
+}
+
 } // namespace vesk::eclipse

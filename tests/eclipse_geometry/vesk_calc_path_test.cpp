@@ -172,6 +172,21 @@ TEST(VeskCalcPath, RefusesAMomentWithoutEclipseAndBadArguments) {
                             "path 2024 4 8 18.3 74 --kml", "path 99999999999 4 8 18.3 74"}) {
         EXPECT_EQ(runCalc(bad).status, 2) << bad;
     }
+    // A date that does not exist is refused as such, not searched.
+    struct Refusal {
+        const char* arguments;
+        const char* said;
+    };
+    for (const Refusal& r : {Refusal{"path 2017 2 30 12 70", "February has at most 29 days"},
+                             Refusal{"path 2017 4 31 12 70", "have 30 days"},
+                             Refusal{"path 2023 2 29 12 70", "divisible by 4"},
+                             Refusal{"path 1900 2 29 12 70", "divisible by 400"}}) {
+        const CommandRun run = runCalc(r.arguments);
+        EXPECT_EQ(run.status, 2) << r.arguments;
+        EXPECT_NE(run.output.find("vesk-calc: invalid date: "), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find(r.said), std::string::npos) << run.output;
+    }
+    EXPECT_EQ(runCalc("path 2024 2 29 12 70").output.find("invalid date"), std::string::npos);
 }
 
 TEST(VeskCalcPath, KmlAndGeoJsonReadBack) {

@@ -208,5 +208,17 @@ TEST(MappaLocal, TimesToTheSecondCarryAndWrapTheDay) {
     EXPECT_EQ(zoneText(-180), "L.T.=U.T.-12h");
 }
 
+TEST(MappaLocal, ASiteOffTheEarthStopsAtStartUpAsAnIncompleteSiteFile) {
+    // Longitude or latitude 1e308 would be shown as a time zone of
+    // -9223372036854 hours or a latitude of 153722867280912930 degrees.
+    for (const char* site :
+         {"1e308,42.8666,\"CASPER              \"", "-106.3131,1e308,\"CASPER              \""}) {
+        const testsupport::ProgramRun r = runMappa(eclipse2017, site, "");
+        EXPECT_EQ(r.line(1), "The site file COORDGEO is missing or incomplete: run setup once.")
+            << site;
+        EXPECT_EQ(r.status.rfind("failed", 0), 0u) << site << ": " << r.status;
+    }
+}
+
 } // namespace
 } // namespace vesk::outside

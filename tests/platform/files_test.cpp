@@ -2,6 +2,7 @@
 // the site list hold them, record files, case-free names, atomic rewrites.
 #include "platform/files.hpp"
 #include "platform/number_form.hpp"
+#include "tests/support/special_files.hpp"
 
 #include <gtest/gtest.h>
 
@@ -171,6 +172,8 @@ TEST_F(InScratchDirectory, RecordsAreReadByNumberAndPaddedWithBlanks) {
     EXPECT_EQ(file.readRecord(3), "short" + std::string(67, ' '));
     EXPECT_EQ(file.readRecord(4), std::string(72, ' '));
     EXPECT_EQ(file.readRecord(0), std::string(72, ' '));
+    // A number whose offset wraps round the machine's words is beyond the end too.
+    EXPECT_EQ(file.readRecord(256204778801521552L), std::string(72, ' '));
     // A missing record file is created empty.
     RecordFile created = RecordFile::open("dati.vsk");
     EXPECT_TRUE(fs::exists("dati.vsk"));
@@ -204,15 +207,16 @@ TEST_F(InScratchDirectory, AppendingCreatesThenExtends) {
 
 TEST_F(InScratchDirectory, OnlyRegularFilesAreReadAsFiles) {
     ASSERT_EQ(::mkfifo("COORDGEO", 0644), 0); // no writer: a plain open would wait forever
-    fs::create_symlink("/dev/zero", "ZERO.DAT");
+    ASSERT_TRUE(vesk::testing::makeSocket("socket"));
+    fs::create_symlink("socket", "SOCKET.DAT");
     fs::create_directory("LOCALITA.ITA");
-    for (const char* name : {"coordgeo", "zero.dat", "localita.ita"}) {
+    for (const char* name : {"coordgeo", "socket.dat", "localita.ita"}) {
         EXPECT_FALSE(fileExists(name)) << name;
         EXPECT_THROW(readWholeFile(name), FileError) << name;
         EXPECT_THROW(appendToFile(name, "x"), FileError) << name;
         EXPECT_THROW(writeWholeFile(name, "x"), FileError) << name;
     }
-    EXPECT_THROW(RecordFile::open("zero.dat"), FileError);
+    EXPECT_THROW(RecordFile::open("socket.dat"), FileError);
     write("LINKED.DAT", "linked");
     fs::create_symlink("LINKED.DAT", "LINK.DAT");
     EXPECT_EQ(readWholeFile("link.dat"), "linked"); // a link to a file is that file

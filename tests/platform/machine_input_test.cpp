@@ -162,7 +162,7 @@ TEST(MachinePrograms, StartingAMissingProgramReturnsFalse) {
     HeadlessMachine h;
     EXPECT_FALSE(h.machine.startProgram("missing"));
     EXPECT_THROW(h.machine.startProgram("VESK"), ProgramTransfer);
-    EXPECT_EQ(h.machine.runCommand("ECLIPSE"), 0);
+    EXPECT_EQ(h.machine.runCommand("ECLIPSE").exitStatus, 0);
     EXPECT_EQ(h.backend.events(), std::vector<std::string>{"command ECLIPSE"});
 }
 

@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -172,11 +175,14 @@ TEST_F(PrintoutPdf, VeskPrintConvertsACaptureFile) {
                                                 "Efooter\x1b"
                                                 "F\fsecond\r\n\f";
     const fs::path pdf = folder_ / "out.pdf";
+    // What a run killed while writing the document left beside it.
+    std::ofstream(folder_ / ".out.pdf.a1B2c3") << "%PDF-1.5 cut short";
     const std::string tool = VESK_PRINT_TOOL;
     EXPECT_EQ(std::system(
                   (tool + " '" + capture.string() + "' '" + pdf.string() + "' >/dev/null").c_str()),
               0);
     EXPECT_EQ(render(pdf).size(), 2u) << "one page for each form feed";
+    EXPECT_FALSE(fs::exists(folder_ / ".out.pdf.a1B2c3"));
     // A missing capture, and a bad command line.
     EXPECT_EQ(WEXITSTATUS(std::system((tool + " /nonexistent/capture x.pdf 2>/dev/null").c_str())),
               1);
@@ -185,6 +191,60 @@ TEST_F(PrintoutPdf, VeskPrintConvertsACaptureFile) {
                   (tool + " '" + capture.string() + "' /nonexistent/folder/out.pdf 2>/dev/null")
                       .c_str())),
               1);
+}
+
+TEST_F(PrintoutPdf, VeskPrintRefusesWhatIsNoPrintoutAndKeepsTheOldPdf) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"an empty capture", [](const fs::path& p) { std::ofstream(p, std::ios::binary); },
+         "holds no printed page"},
+        {"form feeds only",
+         [](const fs::path& p) { std::ofstream(p, std::ios::binary) << std::string(400000, '\f'); },
+         "holds no printed page"},
+        {"200,000 pages",
+         [](const fs::path& p) {
+             std::ofstream out(p, std::ios::binary);
+             for (int n = 0; n < 200000; ++n) {
+                 out << "x\f";
+             }
+         },
+         "more than 5000 pages"},
+        {"a capture larger than any printout",
+         [](const fs::path& p) {
+             std::ofstream out(p, std::ios::binary);
+             out.seekp(100 << 20);
+             out.put('x');
+         },
+         "the file is too large"},
+        {"a FIFO", [](const fs::path& p) { ::mkfifo(p.c_str(), 0644); }, "it is a FIFO"},
+        {"a directory", [](const fs::path& p) { fs::create_directory(p); }, "it is a directory"},
+    };
+    const fs::path pdf = folder_ / "out.pdf";
+    const fs::path said = folder_ / "said.txt";
+    const std::string tool = VESK_PRINT_TOOL;
+    for (const Case& c : cases) {
+        const fs::path capture = folder_ / "CAPTURE.PRN";
+        fs::remove_all(capture);
+        c.make(capture);
+        std::ofstream(pdf, std::ios::binary) << "the old document";
+        const int status = std::system((tool + " '" + capture.string() + "' '" + pdf.string() +
+                                        "' >/dev/null 2>'" + said.string() + "'")
+                                           .c_str());
+        EXPECT_EQ(WEXITSTATUS(status), 1) << c.what;
+        std::ostringstream message;
+        message << std::ifstream(said).rdbuf();
+        EXPECT_NE(message.str().find(c.said), std::string::npos) << c.what << ": " << message.str();
+        std::ostringstream old;
+        old << std::ifstream(pdf, std::ios::binary).rdbuf();
+        EXPECT_EQ(old.str(), "the old document") << c.what;
+        // Nothing else is left beside it (no temporary of a cut write).
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator{}), 3)
+            << c.what;
+    }
 }
 
 } // namespace

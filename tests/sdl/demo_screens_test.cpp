@@ -53,7 +53,7 @@ class ScriptedWindow final : public Backend {
     void printerWrite(const std::string&) override {}
     bool programExists(const std::string&) override { return false; }
     void transferTo(const std::string&, const SharedBlock&) override {}
-    int runCommand(const std::string&) override { return 127; }
+    CommandResult runCommand(const std::string&) override { return 127; }
     void setTitle(const std::string& title) override { window_.setTitle(title); }
 
   private:

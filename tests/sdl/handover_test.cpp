@@ -145,7 +145,7 @@ TEST_F(Handover, ACommandInTheWindowGivesTheCallerItsScreenBack) {
 
     std::string titleDuringCommand;
     bool closeDuringCommand = false;
-    window.setCommandRunner([&](const std::string& name) -> std::optional<int> {
+    window.setCommandRunner([&](const std::string& name) -> std::optional<CommandResult> {
         if (name != command) {
             return std::nullopt;
         }
@@ -168,15 +168,15 @@ TEST_F(Handover, ACommandInTheWindowGivesTheCallerItsScreenBack) {
         return 5;
     });
 
-    EXPECT_EQ(window.runCommand(command), 5);
+    EXPECT_EQ(window.runCommand(command).exitStatus, 5);
     EXPECT_EQ(titleDuringCommand, "Vesk - ECLIPSE");
     EXPECT_EQ(window.shownTitle(), "Vesk - umbrix");
     EXPECT_TRUE(window.screenshot().pixels == caller.pixels);
-    EXPECT_EQ(window.runCommand("no-such-command"), 127);
+    EXPECT_EQ(window.runCommand("no-such-command").exitStatus, 127);
 
     // The window closed during the command: the caller ends too.
     closeDuringCommand = true;
-    EXPECT_EQ(window.runCommand(command), 0);
+    EXPECT_EQ(window.runCommand(command).exitStatus, 0);
     RecordingSink sink;
     window.pumpInput(sink, 0.05);
     EXPECT_TRUE(sink.quit);

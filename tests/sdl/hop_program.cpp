@@ -1,7 +1,8 @@
 // Small programs hosted like every program of the suite, for the tests of
 // program starts and of closing: "hop-first" runs "hop-second" as a
 // command, then starts it; "hop-second" writes the shared block it received
-// to hops.txt; "hop-waiter" writes a line and waits for a key.
+// to hops.txt (and, as a command, fails with a reason); "hop-waiter" writes a line and waits for a
+// key.
 #include "platform/host.hpp"
 #include "platform/machine.hpp"
 
@@ -14,8 +15,9 @@ void writeLine(const std::string& line) {
 }
 
 void hopFirst(vesk::platform::Machine& machine) {
-    const int status = machine.runCommand("HOP-SECOND");
-    writeLine("command status " + std::to_string(status));
+    const vesk::platform::CommandResult command = machine.runCommand("HOP-SECOND");
+    writeLine("command status " + std::to_string(command.exitStatus) + " [" +
+              command.lastErrorLine + "]");
     writeLine(machine.programExists("no-such-program") ? "missing found" : "missing absent");
     machine.startProgram("Hop-Second", "TOKEN 12345!", "C");
     writeLine("startProgram returned");
@@ -28,7 +30,11 @@ void hopSecond(vesk::platform::Machine& machine) {
               "," + std::to_string(w.y) + "," + std::to_string(w.width) + "," +
               std::to_string(w.height) + "," + (w.fullscreen ? "1" : "0"));
     if (b.launchToken.empty()) {
-        throw vesk::platform::ProgramExit{7}; // as a command: a status of its own
+        // As a command: a status of its own, and its reason as the last of
+        // two lines on standard error.
+        machine.reportError("hop-second: a first line");
+        machine.reportError("hop-second: started without a token");
+        throw vesk::platform::ProgramExit{7};
     }
 }
 

@@ -1,11 +1,14 @@
 // startProgram and runCommand between real executables in the window
 // backend: the shared block and the window placement reach the next
-// program; the name is matched without letter case; exit statuses return.
+// program; the name is matched without letter case; exit statuses and the
+// last line a command wrote to standard error return.
 #include "platform/sdl/siblings.hpp"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
@@ -43,7 +46,7 @@ TEST(ProgramStarts, BlockAndPlacementReachTheNextProgram) {
     // The command gets only the placement (and ends with its own status);
     // the started program gets the token, the letter and the placement.
     EXPECT_EQ(hops.str(), "second [] [] 30,40,800,600,1\n"
-                          "command status 7\n"
+                          "command status 7 [hop-second: started without a token]\n"
                           "missing absent\n"
                           "second [TOKEN 12345!] [C] 30,40,800,600,1\n");
 
@@ -84,6 +87,38 @@ TEST(ProgramStarts, TheSuitesProgramsFollowEachOtherInOneProcess) {
 
     fs::current_path(before);
     fs::remove_all(run);
+}
+
+TEST(ProgramStarts, ACommandsReasonComesBackWithoutWaitingForWhatItLeftRunning) {
+    // The command ends at once but leaves a process holding its standard
+    // error open for a minute: the wait ends with the command.
+    const fs::path leftPid =
+        fs::temp_directory_path() / ("vesk_left_" + std::to_string(::getpid()));
+    int errorPipe[2];
+    ASSERT_EQ(::pipe2(errorPipe, O_CLOEXEC), 0);
+    std::string error;
+    const pid_t pid = startChild("/bin/sh",
+                                 {"-c",
+                                  "echo first >&2; printf 'the reason  \\r\\n\\n' >&2; "
+                                  "sleep 60 >/dev/null & echo $! >\"$1\"; exit 3",
+                                  "sh", leftPid.string()},
+                                 error, errorPipe[1]);
+    ::close(errorPipe[1]);
+    ASSERT_GT(pid, 0) << error;
+    const auto start = std::chrono::steady_clock::now();
+    ::testing::internal::CaptureStderr();
+    const ChildEnd end = waitForChild(pid, errorPipe[0]);
+    const std::string passedOn = ::testing::internal::GetCapturedStderr();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    EXPECT_EQ(end.exitStatus, 3);
+    EXPECT_EQ(end.lastErrorLine, "the reason");
+    EXPECT_EQ(passedOn, "first\nthe reason  \r\n\n"); // passed on whole
+    int left = 0;
+    std::ifstream(leftPid) >> left;
+    if (left > 0) {
+        ::kill(left, SIGKILL);
+    }
+    fs::remove(leftPid);
 }
 
 TEST(ProgramStarts, ClosingTheWindowEndsTheProgramCleanly) {

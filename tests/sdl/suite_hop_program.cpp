@@ -22,7 +22,7 @@ std::string pid() {
 
 void suiteFirst(vesk::platform::Machine& machine) {
     writeLine("first " + pid());
-    const int status = machine.runCommand("SUITE-SECOND");
+    const int status = machine.runCommand("SUITE-SECOND").exitStatus;
     writeLine("command status " + std::to_string(status));
     machine.startProgram("Suite-Second", "TOKEN 12345!", "C");
 }

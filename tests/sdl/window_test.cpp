@@ -5,6 +5,7 @@
 
 #include "platform/machine.hpp"
 #include "platform/sdl/picture_fit.hpp"
+#include "tests/support/special_files.hpp"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <sstream>
 #include <thread>
@@ -570,6 +572,79 @@ TEST_F(WindowTest, SizePlaceAndFullScreenAreKeptBetweenSessions) {
     EXPECT_FALSE(handed.fullscreen());
     EXPECT_EQ(handed.placement().width, 640);
     EXPECT_EQ(handed.placement().height, 480);
+}
+
+TEST_F(WindowTest, ASettingsFileThatIsNoFileLeavesTheDefaultsAndStays) {
+    // A FIFO would hold the window up before it appears, a link to a
+    // socket or a huge file would be read without end.
+    const fs::path folder = configHome_ / "vesk";
+    const fs::path settings = folder / "window.conf";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        bool fifoAfter; ///< the FIFO itself is still there afterwards
+    };
+    const Case cases[] = {
+        {"a FIFO", [&] { ASSERT_TRUE(vesk::testing::makeFifo(settings)); }, true},
+        {"a link to a socket",
+         [&] {
+             ASSERT_TRUE(vesk::testing::makeSocket(folder / "socket"));
+             fs::create_symlink(folder / "socket", settings);
+         },
+         false},
+        {"100 MB",
+         [&] {
+             std::ofstream out(settings, std::ios::binary);
+             out << "width=800\nheight=600\n";
+             out.seekp(100 << 20);
+             out.put('\n');
+         },
+         false},
+    };
+    WindowPlacement first;
+    {
+        fs::remove_all(folder);
+        SdlBackend window("first", {});
+        first = window.placement();
+    }
+    for (const Case& c : cases) {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        c.make();
+        const auto start = std::chrono::steady_clock::now();
+        {
+            SdlBackend window("defaults", {});
+            EXPECT_EQ(window.placement().width, first.width) << c.what;
+            EXPECT_EQ(window.placement().height, first.height) << c.what;
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << c.what;
+        if (c.fifoAfter) {
+            EXPECT_TRUE(fs::is_fifo(settings)) << c.what << ": replaced";
+        }
+    }
+}
+
+TEST_F(WindowTest, WithoutASessionBusNoneIsLookedFor) {
+    // Unset, SDL's message-bus library would start dbus-launch found on PATH.
+    const char* before = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    const std::string kept = before != nullptr ? before : "";
+    ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    {
+        SdlBackend window("no bus", {});
+        ASSERT_NE(std::getenv("DBUS_SESSION_BUS_ADDRESS"), nullptr);
+        EXPECT_STREQ(std::getenv("DBUS_SESSION_BUS_ADDRESS"), "disabled:");
+    }
+    // A bus the person has is left as it is.
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/run/user/bus", 1);
+    {
+        SdlBackend window("a bus", {});
+        EXPECT_STREQ(std::getenv("DBUS_SESSION_BUS_ADDRESS"), "unix:path=/run/user/bus");
+    }
+    if (before != nullptr) {
+        ::setenv("DBUS_SESSION_BUS_ADDRESS", kept.c_str(), 1);
+    } else {
+        ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    }
 }
 
 TEST_F(WindowTest, PlacementAndFullScreen) {

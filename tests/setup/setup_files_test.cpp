@@ -2,6 +2,7 @@
 // missing; and a whole run through the vesk-script runner.
 #include "setup/failure_screens.hpp"
 #include "tests/setup/setup_fixture.hpp"
+#include "tests/support/special_files.hpp"
 #include "tools/vesk-script/runner.hpp"
 
 #include <gtest/gtest.h>
@@ -63,6 +64,24 @@ TEST(SetupFiles, WriteProtectedSiteListIsRetriedAfterAKey) {
     EXPECT_TRUE(run.text(9, 24, 31) == "What video mode are you using ?");
     const std::string list = readFile("LOCALITA.ITA");
     EXPECT_EQ(std::count(list.begin(), list.end(), '\n'), 24);
+    EXPECT_NE(list.find("\"HOME      \",1,2\r\n"), std::string::npos);
+}
+
+TEST(SetupFiles, DamagedListEntriesAreWrittenBackAsTheyWereAndCannotBeChosen) {
+    // Entries whose coordinates are no finite single-precision numbers.
+    const std::string damaged = "\"NaN site\",NaN,41.9\r\n"
+                                "\"Minus inf\",12.5,-inf\r\n"
+                                "\"Huge\",1e308,\"5\"\r\n"
+                                "\"Far\",1E39,-1D300\r\n";
+    SetupDirectory dir(numberedSiteList(2) + damaged);
+    // Entry 3 is refused with a beep; the own site 23 rewrites the list.
+    HeadlessRun run("3{Enter}23{Enter}Home{Enter}1{Enter}2{Enter} ");
+    runSetup(run);
+    EXPECT_EQ(run.countEvents("beep"), 1);
+    const std::string list = readFile("LOCALITA.ITA");
+    EXPECT_EQ(std::count(list.begin(), list.end(), '\n'), 24);
+    const std::string sound = "\"Site 1    \",1,-1\r\n\"Site 2    \",2,-2\r\n";
+    EXPECT_EQ(list.substr(0, sound.size() + damaged.size()), sound + damaged);
     EXPECT_NE(list.find("\"HOME      \",1,2\r\n"), std::string::npos);
 }
 
@@ -139,7 +158,18 @@ TEST(SetupFiles, MissingPartsStopTheProgram) {
         [] {},
         [] { std::filesystem::create_directory("LOCALITA.ITA"); },
         [] { ::mkfifo("LOCALITA.ITA", 0644); },
-        [] { std::filesystem::create_symlink("/dev/zero", "LOCALITA.ITA"); },
+        [] {
+            vesk::testing::makeSocket("socket");
+            std::filesystem::create_symlink("socket", "LOCALITA.ITA");
+        },
+        [] {
+            // Only a privileged user can make a device: a dangling link elsewhere.
+            if (!vesk::testing::makeDevice("device")) {
+                std::filesystem::create_symlink("missing", "LOCALITA.ITA");
+                return;
+            }
+            std::filesystem::create_symlink("device", "LOCALITA.ITA");
+        },
     };
     for (const auto& makeList : lists) {
         ScratchDirectory dir;

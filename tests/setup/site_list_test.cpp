@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <set>
@@ -68,6 +69,43 @@ TEST(SiteList, StopsAfterEntry24) {
     const SiteList huge = readSiteList("\"Far\",1E39,-1D300\r\n");
     EXPECT_EQ(huge.entries[0].longitude, std::numeric_limits<float>::max());
     EXPECT_EQ(huge.entries[0].latitude, -std::numeric_limits<float>::max());
+}
+
+TEST(SiteList, ADamagedEntryKeepsTheTextItWasReadWith) {
+    struct Case {
+        const char* content;
+        const char* kept; ///< damagedText of the first entry
+    };
+    const Case cases[] = {
+        {"\"Far\",1E39,-1D300\r\n", "\"Far\",1E39,-1D300"},
+        {"\"Nan\", NaN ,41.9\n\"Next\",1,2", "\"Nan\", NaN ,41.9"},
+        {"\"Inf\",12,-Infinity", "\"Inf\",12,-Infinity"},
+        {"\"No latitude\",nan", "\"No latitude\",nan,0"}, // the 0 it was read as
+        {"\"Open\",1e39,\"5", "\"Open\",1e39,\"5\""},     // closed where the file ended
+        // An empty field at the line's end would take the next entry's name:
+        // the three texts are written quoted.
+        {",+inf,,,", "\"\",\"+inf\",\"\""},
+        {"\"Sound\",1,2\r\n", ""},
+        {"\"Banana\",banana,3\r\n", ""}, // no number at all: read as 0, as designed
+    };
+    for (const Case& c : cases) {
+        const SiteList list = readSiteList(c.content);
+        EXPECT_EQ(list.entries[0].damagedText, c.kept) << c.content;
+        EXPECT_EQ(vesk::setup::usableSite(list.entries[0]), *c.kept == 0) << c.content;
+        const std::string text = siteListText(list);
+        if (*c.kept != 0) {
+            EXPECT_EQ(text.substr(0, std::strlen(c.kept) + 2), std::string(c.kept) + "\r\n");
+        }
+        // Written and read back: 24 entries, the damaged one as it was.
+        const SiteList back = readSiteList(text);
+        EXPECT_EQ(back.entriesRead, 24) << c.content;
+        EXPECT_EQ(back.entries[0].damagedText, c.kept) << c.content;
+        EXPECT_EQ(back.entries[1].name, list.entries[1].name) << c.content;
+    }
+    // A site out of the range of the Earth's coordinates is no usable site.
+    EXPECT_FALSE(vesk::setup::usableSite(readSiteList("\"Odd\",181,0").entries[0]));
+    EXPECT_FALSE(vesk::setup::usableSite(readSiteList("\"Odd\",0,-90.5").entries[0]));
+    EXPECT_TRUE(vesk::setup::usableSite(readSiteList("\"Edge\",-180,90").entries[0]));
 }
 
 TEST(SiteList, WritesAll24EntriesAndReadsThemBack) {
@@ -138,6 +176,8 @@ TEST(SiteSource, RefusesFaultyLines) {
         "Rome | 1E1 | 41.9\n",         // not plain decimal
         "Rome | 180.01 | 41.9\n",      // longitude out of range
         "Rome | 12.5 | -90.5\n",       // latitude out of range
+        "Rome | 12.5 | -nan\n",        // not a number
+        "Rome | inf | 41.9\n",         // infinite
     };
     for (const std::string& text : cases) {
         EXPECT_THROW(vesk::tools::readSiteSource(text), vesk::tools::SiteSourceError) << text;

@@ -1,7 +1,7 @@
 // The year's calendar of a site: Madrid's 2026 (the partial solar eclipse
 // at sunset, the August lunar eclipse until moonset, the March one unseen),
-// a lunar eclipse seen from moonrise, the phases of every year of USNO's
-// table, and the rounding of the times.
+// a total eclipse seen whole, a lunar eclipse seen from moonrise, the phases
+// of every year of USNO's table, and the rounding of the times.
 #include "tools/vesk-calc/site_calendar/calendar_events.hpp"
 
 #include "crescent/core/month_calendar.hpp"
@@ -98,6 +98,22 @@ TEST(YearCalendar, MadridIn2026) {
                                [](const CalendarItem& a, const CalendarItem& b) {
                                    return a.firstJdUt() < b.firstJdUt();
                                }));
+}
+
+TEST(YearCalendar, ATotalEclipseSeenWhole) {
+    // Dallas, 8 April 2024: every contact with the Sun high, totality
+    // 18:40:44 to 18:44:35 U.T.
+    ephemeris::Ephemeris ephemeris;
+    const auto solar =
+        eclipsesByDate(seenEclipsesOf(ephemeris, 2024, {32.78, -96.8, 0}), ItemKind::solarEclipse);
+    ASSERT_EQ(solar.count("2024-04-08"), 1u);
+    const CalendarItem& april = solar.at("2024-04-08");
+    EXPECT_EQ(april.type, "total");
+    EXPECT_EQ(eventsOf(april), (std::vector<std::string>{"partialBegin", "centralBegin", "maximum",
+                                                         "centralEnd", "partialEnd"}));
+    EXPECT_FALSE(april.beginsUnseen || april.endsUnseen);
+    EXPECT_NEAR(april.centralDurationSeconds, 231, 1);
+    EXPECT_GT(april.magnitude, 1.0);
 }
 
 TEST(YearCalendar, ALunarEclipseSeenFromMoonrise) {

@@ -161,5 +161,19 @@ TEST(IcsText, MadridsYearReadsBackWithLibical) {
               "Ephemeris jpl, T.D.T.-U.T. 68.8 s.");
 }
 
+TEST(IcsText, ACentralPhaseSaysHowLongItLasts) {
+    CalendarItem item;
+    item.kind = ItemKind::solarEclipse;
+    item.type = "annular";
+    item.magnitude = 0.97;
+    item.centralDurationSeconds = 359.6;
+    item.ephemeris = "jpl";
+    item.moments.push_back({"maximum", "Maximum", 2461265.0, 40.0, 180.0, 0.97, 0.94});
+    const std::string text = itemDescription(item, {-10, 20, 0});
+    EXPECT_NE(text.find("\nAnnularity lasts 6m 00s here.\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("as seen from 10\u00b0S 20\u00b0E, 0 m."), std::string::npos) << text;
+    EXPECT_EQ(itemUid(item, {-10, 20, 0}), "solar-eclipse-20260812-10S-20E-0m@vesk-calc");
+}
+
 } // namespace
 } // namespace vesk::sitecalendar

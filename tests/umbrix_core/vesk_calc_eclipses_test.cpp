@@ -52,13 +52,15 @@ TEST(VeskCalcEclipses, AllYearsStartWithTheTypedYear) {
 TEST(VeskCalcEclipses, BadArgumentsExitWithStatusTwo) {
     for (const char* args : {"eclipses 6501 sun", "eclipses -4714 moon", "eclipses 1991 mars",
                              "eclipses 19x1 sun", "eclipses 1991", "deltat", "deltat abc",
-                             "deltat 1e39"}) { // beyond a single-precision year
+                             "deltat 1e39", "deltat 9e18", "deltat 6501", "deltat -4714"}) {
         const CommandRun r = runCalc(args);
         EXPECT_EQ(r.status, 2) << args;
         EXPECT_EQ(r.output, "") << args;
     }
     EXPECT_EQ(runCalc("eclipses 6500 sun").status, 0);
     EXPECT_EQ(runCalc("eclipses -4713 moon").status, 0);
+    EXPECT_EQ(runCalc("deltat -4713").status, 0);
+    EXPECT_EQ(runCalc("deltat 6500").status, 0);
 }
 
 TEST(VeskCalcDeltaT, OneValueInDays) {

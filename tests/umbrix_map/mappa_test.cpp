@@ -108,7 +108,8 @@ TEST(EclipseCommand, AnOldPathNeverOutlivesAFailedRun) {
 }
 
 TEST(EclipseCommand, AndMappaReadThroughTheMachine) {
-    // Each file the Machine refuses to read counts as missing.
+    // A file the Machine refuses to read is not read: ECLIPSE computes
+    // nothing, and MAPPA says which file could not be read and why.
     ScratchDirectory dir;
     prepareDirectory(eclipse2017);
     writeFile(eclipse::pathFileName, "an old path");
@@ -118,12 +119,13 @@ TEST(EclipseCommand, AndMappaReadThroughTheMachine) {
     EXPECT_FALSE(platform::fileExists(eclipse::pathFileName));
     ASSERT_EQ(runEclipse(), EclipseOutcome::written);
     for (const auto& [file, expected] :
-         {std::pair{umbrix::datiFileName, "(DATI.DAT) is missing"},
-          std::pair{eclipse::pathFileName, "(TRACCIA.DAT) is missing"}}) {
+         {std::pair{umbrix::datiFileName, "(DATI.DAT) cannot be read:"},
+          std::pair{eclipse::pathFileName, "(TRACCIA.DAT) cannot be read:"}}) {
         HeadlessRun r("", {});
         r.backend.refuseFileReads(1, platform::FileAnswer::NotPermitted, file);
         r.run([&] { mappaMain(r.machine); });
         EXPECT_TRUE(screenHas(r, expected)) << file;
+        EXPECT_TRUE(screenHas(r, "reading is not permitted.")) << file;
     }
 }
 
@@ -142,9 +144,11 @@ TEST(EclipseCommand, AYearBeyondTheEphemerisIsRefusedWithItsReason) {
     }
     EXPECT_FALSE(platform::fileExists(eclipse::pathFileName));
     const commandline::CommandRun run = commandline::runCommand(
-        std::string(VESK_BINARY_DIR) + "/bin/vesk-script --dir . ECLIPSE 2>&1");
-    EXPECT_NE(run.output.find("ECLIPSE: no ephemeris of the"), std::string::npos) << run.output;
+        std::string(VESK_BINARY_DIR) + "/bin/vesk-script --dir . --events events.txt ECLIPSE 2>&1");
     EXPECT_NE(run.output.find("failed: exit status 1"), std::string::npos) << run.output;
+    EXPECT_NE(vesk::testing::readFile("events.txt").find("error no ephemeris of the"),
+              std::string::npos)
+        << vesk::testing::readFile("events.txt");
     EXPECT_FALSE(platform::fileExists(eclipse::pathFileName));
 }
 
@@ -176,6 +180,57 @@ TEST(Mappa, TheTitleSaysWhenTheAnalyticEphemerisAnswered) {
     EXPECT_EQ(screenLine(files, 1).find("analytic"), std::string::npos);
 }
 
+TEST(EclipseCommand, AFailureGoesToStandardErrorWithItsReason) {
+    struct Case {
+        const char* what;
+        std::function<void()> prepare;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"no DATI.DAT", [] { std::filesystem::remove(umbrix::datiFileName); },
+         "Cannot read DATI.DAT: no such file."},
+        {"DATI.DAT a directory",
+         [] {
+             std::filesystem::remove(umbrix::datiFileName);
+             std::filesystem::create_directory(umbrix::datiFileName);
+         },
+         "Cannot read DATI.DAT: it is a directory."},
+        {"damaged DATI.DAT", [] { writeFile(umbrix::datiFileName, " 2017 8 21\r\n"); },
+         "DATI.DAT does not hold the five numbers of a moment."},
+        {"TRACCIA.DAT a directory",
+         [] { std::filesystem::create_directory(eclipse::pathFileName); },
+         "Cannot write TRACCIA.DAT: it is a directory."},
+    };
+    for (const Case& c : cases) {
+        ScratchDirectory dir;
+        prepareDirectory(eclipse2017);
+        c.prepare();
+        HeadlessRun r;
+        const vesk::testing::Outcome outcome = r.run([&] { eclipseMain(r.machine); });
+        ASSERT_TRUE(outcome.exitStatus) << c.what;
+        EXPECT_EQ(*outcome.exitStatus, 1) << c.what;
+        EXPECT_EQ(r.countEvents(std::string("error ") + c.line), 1) << c.what;
+    }
+}
+
+TEST(EclipseCommand, RemovesTheTemporariesOfAWriteCutShort) {
+    // What a kill in the middle of writing the path leaves, and look-alikes.
+    ScratchDirectory dir;
+    prepareDirectory(eclipse2017);
+    for (const char* name :
+         {".TRACCIA.DAT.a1B2c3", ".traccia.dat.XYZ789", ".TRACCIA.DAT.bak", ".DATI.DAT.a1B2c3"}) {
+        writeFile(name, "old");
+    }
+    HeadlessRun r;
+    const vesk::testing::Outcome outcome = r.run([&] { eclipseMain(r.machine); });
+    EXPECT_TRUE(outcome.returned);
+    EXPECT_FALSE(std::filesystem::exists(".TRACCIA.DAT.a1B2c3"));
+    EXPECT_FALSE(std::filesystem::exists(".traccia.dat.XYZ789"));
+    // Not its own: a look-alike, and the temporary of the file umbrix writes.
+    EXPECT_TRUE(std::filesystem::exists(".TRACCIA.DAT.bak"));
+    EXPECT_TRUE(std::filesystem::exists(".DATI.DAT.a1B2c3"));
+}
+
 TEST(Mappa, SaysWhatFailedInsteadOfAMap) {
     struct Case {
         const char* what;
@@ -199,6 +254,15 @@ TEST(Mappa, SaysWhatFailedInsteadOfAMap) {
          "is for another moment"},
         {"no DATI.DAT", [] { std::filesystem::remove(umbrix::datiFileName); },
          "(DATI.DAT) is missing"},
+        {"a path file that is a directory",
+         [] { std::filesystem::create_directory(eclipse::pathFileName); },
+         "(TRACCIA.DAT) cannot be read:"},
+        {"a DATI.DAT that links to nothing",
+         [] {
+             std::filesystem::remove(umbrix::datiFileName);
+             std::filesystem::create_symlink("nowhere", umbrix::datiFileName);
+         },
+         "it links to nothing."},
         {"no eclipse",
          [] {
              writeFile(umbrix::datiFileName, umbrix::datiLine({2017, 8, 7, 18, 70}));

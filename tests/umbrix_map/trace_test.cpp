@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <vector>
 
 namespace vesk::umbrix {
 namespace {
@@ -83,7 +85,7 @@ TEST(Trace, WritesDatiRunsEclipseThenStartsMappa) {
             datiSeen = platform::readWholeFile(datiFileName);
             boxSeen = r.text(9, 28, 24);
             saveThere = platform::fileExists("scr.tmp");
-            return 0;
+            return platform::CommandResult{0};
         });
         r.runPiece([&] { traceEclipse(r.state); });
         ASSERT_TRUE(r.outcome.transfer) << screenMode;
@@ -125,6 +127,78 @@ TEST(Trace, AFailedWriteOfDatiRunsNothingAndReturns) {
     EXPECT_EQ(r.run.machine.waitKey(), "y");
 }
 
+TEST(Trace, AFailedWriteOfDatiSaysTheRealReason) {
+    SkyRun r("x", 13);
+    r.chooseEclipse(2024, false, 4);
+    std::filesystem::create_symlink("nowhere/DATI.DAT", "DATI.DAT");
+    r.runPiece([&] { traceEclipse(r.state); });
+    EXPECT_TRUE(r.outcome.returned);
+    EXPECT_EQ(r.events("command ECLIPSE"), 0);
+    EXPECT_EQ(r.text(10, 28, 25), " it links to nothing     ");
+    EXPECT_FALSE(std::filesystem::exists("nowhere"));
+}
+
+TEST(Trace, AFailedEclipseIsSaidAndNoMapIsStarted) {
+    struct Case {
+        const char* what;
+        platform::CommandResult result;
+        std::vector<const char*> reasonRows; ///< rows 10 on, after " ECLIPSE failed:"
+    };
+    const Case cases[] = {
+        {"its reason, broken at blanks",
+         {1, "Cannot write TRACCIA.DAT: the disk is full."},
+         {" Cannot write            ", " TRACCIA.DAT: the disk is", " full.                   "}},
+        {"no reason given", {139}, {" it ended with status 139"}},
+        {"a reason longer than the box",
+         {1, std::string(200, 'x')},
+         {" xxxxxxxxxxxxxxxxxxxxxxxx", " xxxxxxxxxxxxxxxxxxxxxxxx", " xxxxxxxxxxxxxxxxxxxxxxxx",
+          " xxxxxxxxxxxxxxxxxxxxxxxx"}},
+    };
+    for (const Case& c : cases) {
+        for (int screenMode : {12, 13}) {
+            SkyRun r("xy", screenMode);
+            r.chooseEclipse(2017, false, 8);
+            platform::writeWholeFile("scr.tmp", "the choice line's screen");
+            r.run.backend.setCommandRunner([&](const std::string&) { return c.result; });
+            r.runPiece([&] { traceEclipse(r.state); });
+            EXPECT_TRUE(r.outcome.returned) << c.what;
+            EXPECT_EQ(r.events("start MAPPA"), 0) << c.what;
+            EXPECT_EQ(r.text(9, 28, 25), " ECLIPSE failed:         ") << c.what;
+            int row = 10;
+            for (const char* line : c.reasonRows) {
+                EXPECT_EQ(r.text(row++, 28, 25), line) << c.what << " row " << row - 1;
+            }
+            EXPECT_EQ(r.text(row, 28, 21), " No map can be drawn.") << c.what;
+            EXPECT_EQ(r.text(row + 1, 28, 12), " Press a key") << c.what;
+            // The caller draws its screen again from what it saved.
+            EXPECT_TRUE(platform::fileExists("scr.tmp")) << c.what;
+            EXPECT_EQ(r.run.machine.waitKey(), "y") << c.what;
+        }
+    }
+}
+
+TEST(Trace, EclipseFailingOnADirectorySaysSoThroughTheChain) {
+    // ECLIPSE run in turn, as in the window: its reason comes back.
+    SkyRun r("x");
+    r.chooseEclipse(2024, false, 4);
+    std::filesystem::create_directory(eclipse::pathFileName);
+    r.run.backend.setCommandRunner([&](const std::string&) {
+        platform::Machine command(r.run.backend, {});
+        try {
+            outside::eclipseMain(command);
+        } catch (const platform::ProgramExit& exit) {
+            return platform::CommandResult{exit.status};
+        }
+        return platform::CommandResult{0};
+    });
+    r.runPiece([&] { traceEclipse(r.state); });
+    EXPECT_TRUE(r.outcome.returned);
+    EXPECT_EQ(r.events("error Cannot write TRACCIA.DAT: it is a directory."), 1);
+    EXPECT_EQ(r.text(10, 28, 25), " Cannot write            ");
+    EXPECT_EQ(r.text(11, 28, 25), " TRACCIA.DAT: it is a    ");
+    EXPECT_EQ(r.text(12, 28, 25), " directory.              ");
+}
+
 TEST(Trace, AMissingMappaIsSaidAndTheCallerGoesOn) {
     SkyRun r("xy");
     r.chooseEclipse(2017, false, 8);
@@ -142,8 +216,9 @@ TEST(Trace, TheWholeChainDrawsThePathOfTheChosenEclipse) {
     r.run.backend.setCommandRunner([&](const std::string& name) {
         EXPECT_EQ(name, "ECLIPSE");
         platform::Machine command(r.run.backend, {});
-        return outside::runEclipseCommand(command).outcome == outside::EclipseOutcome::written ? 0
-                                                                                               : 1;
+        return platform::CommandResult{
+            outside::runEclipseCommand(command).outcome == outside::EclipseOutcome::written ? 0
+                                                                                            : 1};
     });
     r.runPiece([&] { traceEclipse(r.state); });
     ASSERT_TRUE(r.outcome.transfer);

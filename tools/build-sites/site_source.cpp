@@ -3,6 +3,7 @@
 #include "tools/build-sites/site_source.hpp"
 
 #include <charconv>
+#include <cmath>
 #include <sstream>
 #include <vector>
 
@@ -39,7 +40,8 @@ double coordinate(const std::string& text, double limit, const std::string& wher
     if (text.empty() || result.ec != std::errc() || result.ptr != end) {
         throw SiteSourceError(where + ": \"" + text + "\" is not a decimal number");
     }
-    if (value > limit || value < -limit) {
+    // "nan" and "inf" read as numbers too, but NaN fails every comparison.
+    if (!(std::fabs(value) <= limit)) {
         throw SiteSourceError(where + ": " + text + " is outside -" +
                               std::to_string(static_cast<int>(limit)) + " to " +
                               std::to_string(static_cast<int>(limit)));

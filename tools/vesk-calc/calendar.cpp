@@ -17,7 +17,7 @@ namespace {
 using astro::CalendarMoment;
 using calendar::DateRule;
 
-std::string describe(DateRule rule) {
+std::string describeDateRule(DateRule rule) {
     switch (rule) {
     case DateRule::dayRange:
         return "the day must be 1-31";
@@ -36,6 +36,18 @@ std::string describe(DateRule rule) {
     }
     return "invalid date";
 }
+
+} // namespace
+
+std::string invalidDateMessage(const calendar::DateCheck& check) {
+    std::string message = "invalid date:";
+    for (std::size_t i = 0; i < check.failedRules.size(); ++i) {
+        message += (i == 0 ? " " : "; ") + describeDateRule(check.failedRules[i]);
+    }
+    return message;
+}
+
+namespace {
 
 /// A month or a day: a whole number ("3" or "3.0", not "2.5") from `low` to `high`.
 double parseWholeNumber(const std::string& text, const std::string& what, double low, double high) {
@@ -60,11 +72,7 @@ CalendarMoment readDate(const Arguments& args, std::size_t first) {
     date.year = static_cast<std::int32_t>(year);
     const calendar::DateCheck check = calendar::isValidDate(date.day, date.month, date.year);
     if (!check.valid()) {
-        std::string message = "invalid date:";
-        for (std::size_t i = 0; i < check.failedRules.size(); ++i) {
-            message += (i == 0 ? " " : "; ") + describe(check.failedRules[i]);
-        }
-        throw UsageError{message};
+        throw UsageError{invalidDateMessage(check)};
     }
     return date;
 }

@@ -190,7 +190,8 @@ int runContacts(const Arguments& all) {
                     eclipse::lunarCircumstances(l->shadow);
                 for (const eclipse::LunarContact& c : circumstances.contacts) {
                     const eclipse::MoonInSky sky = eclipse::moonInSky(l->shadow, c.hours, site);
-                    // Seen while the Moon's upper limb is above the horizon.
+                    // Seen while the Moon's upper limb is above the sea-level
+                    // horizon, 34' of refraction there (as for the Sun).
                     const double radius =
                         l->shadow.moonRadius.value(c.hours) * 180.0 / std::numbers::pi;
                     addEvent(rows, eclipse::lunarEventName(c.event), c.jdTt, c.jdUt, sky.altitude,

@@ -89,9 +89,8 @@ int runDeltaT(const Arguments& args) {
     if (args.size() != 1) {
         throw UsageError{"expected one year"};
     }
-    // The year is a single-precision value; beyond its range it has none.
-    const double year = parseInRange(args[0], "the year", -std::numeric_limits<float>::max(),
-                                     std::numeric_limits<float>::max());
+    // The years the suite's eclipse search and ΔT polynomial serve.
+    const double year = parseInRange(args[0], "the year", firstYear, lastYear);
     writeRow({"deltaTDays"});
     writeRow({shortestNumber(astro::deltaTForYear(static_cast<float>(year)))});
     return 0;
@@ -102,7 +101,8 @@ const Registration eclipsesRegistration{
      "eclipses of a year as typed (-4713..6500), or of every year with --all", runEclipses}};
 
 const Registration deltaTRegistration{
-    {"deltat", "deltat <year>", "T.D.T. - U.T. in days for an astronomical year", runDeltaT}};
+    {"deltat", "deltat <year>", "T.D.T. - U.T. in days for an astronomical year (-4713..6500)",
+     runDeltaT}};
 
 } // namespace
 

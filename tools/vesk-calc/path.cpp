@@ -3,6 +3,7 @@
 // one given with --delta-t), and its KML and GeoJSON forms.
 #include "tools/vesk-calc/subcommand.hpp"
 
+#include "calendar/date_rules.hpp"
 #include "eclipse_geometry/from_ephemeris.hpp"
 #include "eclipse_geometry/path_maps.hpp"
 #include "eclipse_geometry/path_table.hpp"
@@ -55,6 +56,13 @@ int runPath(const Arguments& args) {
     request.year = static_cast<int>(parseIntegerInRange(values[0], "the year", -4713, 6500));
     request.month = static_cast<int>(parseIntegerInRange(values[1], "the month", 1, 12));
     request.day = static_cast<int>(parseIntegerInRange(values[2], "the day", 1, 31));
+    // The date must exist (astronomical years: 0 is 1 BC), or no eclipse is
+    // looked for at all.
+    const calendar::DateCheck date =
+        calendar::checkDateRules(request.day, request.month, request.year, false);
+    if (!date.valid()) {
+        throw UsageError{invalidDateMessage(date)};
+    }
     // The hour is not reduced (as in DATI.DAT), so it reaches as far outside
     // 0-24 as the caller's ΔT moves it.
     request.hourUt = parseInRange(values[3], "hoursUt", -largestHourShift, 24 + largestHourShift);

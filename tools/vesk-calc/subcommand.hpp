@@ -7,6 +7,7 @@
 // one-line usage message on standard error and exit status 2.
 #pragma once
 
+#include "calendar/date_rules.hpp"
 #include "platform/number_form.hpp"
 
 #include <optional>
@@ -49,6 +50,8 @@ long long parseInteger(const std::string& text, const std::string& what);
 /// Parses a whole argument as an integer within [low, high]; UsageError otherwise.
 long long parseIntegerInRange(const std::string& text, const std::string& what, long long low,
                               long long high);
+/// "invalid date: " and the failed rules of a date test, as the user reads them.
+std::string invalidDateMessage(const calendar::DateCheck& check);
 /// Shortest text that reads back as the same double ("2451545", "0.5", "-1e-07").
 using platform::shortestNumber;
 /// Text without trailing blanks.

@@ -1,13 +1,11 @@
 // vesk-print: a printer capture file (what `vesk-script --printer` writes)
 // as a PDF document, page by page as the window backend prints it.
-#include "platform/printout/printer_stream.hpp"
+#include "platform/files.hpp"
 #include "platform/printout/printout_pdf.hpp"
+#include "tools/vesk-print/capture_reader.hpp"
 
 #include <cstdio>
 #include <exception>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -27,21 +25,20 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stderr);
         return 2;
     }
-    std::ifstream in(argv[1], std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "vesk-print: cannot read %s\n", argv[1]);
-        return 1;
-    }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) {
-        std::fprintf(stderr, "vesk-print: cannot read %s\n", argv[1]);
-        return 1;
-    }
+    // What a run killed in the middle of writing this PDF left beside it.
+    vesk::platform::removeStaleRewrites(argv[2]);
     try {
-        const auto pages = vesk::platform::printedPages(bytes.str());
+        // A FIFO, a device or a directory is no capture; nor is a file
+        // larger than any printout.
+        const std::string bytes =
+            vesk::platform::readRegularFile(argv[1], vesk::print::kLargestCaptureBytes);
+        const auto pages = vesk::print::capturePages(bytes);
+        // Written whole or not at all: an interruption leaves no cut PDF.
         vesk::platform::writePrintoutPdf(pages, argv[2]);
         std::printf("%s: %zu page%s\n", argv[2], pages.size(), pages.size() == 1 ? "" : "s");
+    } catch (const vesk::print::CaptureRefusal& e) {
+        std::fprintf(stderr, "vesk-print: %s: %s\n", argv[1], e.what());
+        return 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "vesk-print: %s\n", e.what());
         return 1;

@@ -146,17 +146,17 @@ RunOutcome runScript(const ScriptOptions& options, const std::vector<ProgramTabl
         backend.setCommandRunner([&backend, &table](const std::string& name) {
             const ProgramTableEntry* command = findProgram(table, name);
             if (command == nullptr) {
-                return 127;
+                return platform::CommandResult{127, "there is no program " + name};
             }
             Machine commandMachine(backend, {});
             try {
                 command->entry(commandMachine);
             } catch (const platform::ProgramExit& exit) {
-                return exit.status;
+                return platform::CommandResult{exit.status};
             } catch (const platform::ProgramTransfer&) {
                 // A command that starts another program has ended all the same.
             }
-            return 0;
+            return platform::CommandResult{0};
         });
     }
 

@@ -8,7 +8,9 @@
 #include "platform/machine.hpp"
 #include "umbrix/core/dati_file.hpp"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace vesk::umbrix {
 
@@ -42,21 +44,68 @@ void drawTraceBox(UmbrixState& state, int extraRows) {
     common::drawTextWindow(m, box);
 }
 
-/// Says that DATI.DAT cannot be written and why, and waits for a key. Each
-/// line fits the box's 25 inner columns.
-void showWriteFailure(UmbrixState& state, const platform::FileError& error) {
+/// Columns of text in a line of the box (after its leading blank).
+constexpr std::size_t kBoxTextColumns = 24;
+/// Lines the reason of a failed command may take in the box.
+constexpr std::size_t kReasonLines = 4;
+
+/// `text` in lines of at most kBoxTextColumns, broken at blanks where it
+/// can be (a longer word is cut), at most `most` lines.
+std::vector<std::string> boxLines(const std::string& text, std::size_t most) {
+    std::vector<std::string> lines;
+    std::size_t at = text.find_first_not_of(' ');
+    while (at != std::string::npos && lines.size() < most) {
+        std::size_t end = std::min(text.size(), at + kBoxTextColumns);
+        if (end < text.size() && text[end] != ' ') {
+            const std::size_t blank = text.rfind(' ', end);
+            if (blank != std::string::npos && blank > at) {
+                end = blank;
+            }
+        }
+        lines.push_back(text.substr(at, end - at));
+        at = text.find_first_not_of(' ', end);
+    }
+    return lines;
+}
+
+/// Shows `lines` in the box (each after a blank), then that no map can be
+/// drawn, and waits for a key.
+void showFailure(UmbrixState& state, std::vector<std::string> lines) {
     platform::Machine& m = state.frame.machine;
-    drawTraceBox(state, 3);
+    lines.push_back("No map can be drawn.");
+    lines.push_back("Press a key");
+    drawTraceBox(state, static_cast<int>(lines.size()) - 1);
     m.setForeground(Colour::white);
-    m.locate(9, 28);
-    m.print(" Cannot write DATI.DAT:");
-    m.locate(10, 28);
-    m.print(error.writeNotPermitted ? " writing is not permitted" : " the disk refused it");
-    m.locate(11, 28);
-    m.print(" No map can be drawn.");
-    m.locate(12, 28);
-    m.print(" Press a key");
+    int row = 9;
+    for (const std::string& line : lines) {
+        m.locate(row++, 28);
+        std::string shown(1, ' ');
+        shown.append(line, 0, kBoxTextColumns);
+        m.print(shown);
+    }
     m.waitKey();
+}
+
+/// Says that DATI.DAT cannot be written and why, and waits for a key.
+void showWriteFailure(UmbrixState& state, const platform::FileError& error) {
+    std::string reason = error.reason;
+    if (reason.empty()) {
+        reason = error.writeNotPermitted ? "writing is not permitted" : "the disk refused it";
+    }
+    showFailure(state, {"Cannot write DATI.DAT:", reason});
+}
+
+/// Says that ECLIPSE failed, in the last line it wrote to standard error,
+/// and waits for a key.
+void showCommandFailure(UmbrixState& state, const platform::CommandResult& result) {
+    std::vector<std::string> lines{"ECLIPSE failed:"};
+    const std::string reason = result.lastErrorLine.empty()
+                                   ? "it ended with status " + std::to_string(result.exitStatus)
+                                   : result.lastErrorLine;
+    for (std::string& line : boxLines(reason, kReasonLines)) {
+        lines.push_back(std::move(line));
+    }
+    showFailure(state, lines);
 }
 
 } // namespace
@@ -81,7 +130,12 @@ void traceEclipse(UmbrixState& state) {
     m.setForeground(Colour::white);
     m.locate(9, 28);
     m.print(" WAIT ... I'm computing ");
-    m.runCommand("ECLIPSE");
+    const platform::CommandResult command = m.runCommand("ECLIPSE");
+    if (command.exitStatus != 0) {
+        // No path to draw: the caller's screen comes back after a key.
+        showCommandFailure(state, command);
+        return;
+    }
     if (!state.vgaForm()) {
         m.deleteFile(choiceLineSave);
     }

@@ -3,6 +3,8 @@
 #include "umbrix/screens/umbrix_program.hpp"
 
 #include "common/startup.hpp"
+#include "platform/files.hpp"
+#include "umbrix/core/dati_file.hpp"
 #include "umbrix/screens/circumstances.hpp"
 #include "umbrix/screens/eclipse_list.hpp"
 #include "umbrix/screens/search_screen.hpp"
@@ -33,6 +35,8 @@ void runUmbrixScreens(UmbrixState& state) {
 
 void umbrixMain(platform::Machine& machine) {
     common::runProgram(machine, umbrixProgramOptions(), [](common::ProgramFrame& frame) {
+        // A write of DATI.DAT cut short leaves its temporary file behind.
+        platform::removeStaleRewrites(datiFileName);
         UmbrixState state(frame);
         runUmbrixScreens(state);
     });

@@ -96,6 +96,7 @@ std::optional<CalendarItem> seenSolarItem(const eclipse::SolarElements& elements
         item.moments.push_back(m);
     }
     item.type = !centralSeen ? "partial" : seen.local.total ? "total" : "annular";
+    item.centralDurationSeconds = centralSeen ? seen.local.centralDurationSeconds : 0;
     item.beginsUnseen = !seen.events.front().visible;
     item.endsUnseen = !seen.events.back().visible;
     return item;

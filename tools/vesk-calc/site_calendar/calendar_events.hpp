@@ -72,6 +72,9 @@ struct CalendarItem {
     /// The largest magnitude seen (solar); the umbral magnitude at maximum,
     /// or the penumbral one for a penumbral eclipse (lunar); 0 for a phase.
     double magnitude = 0;
+    /// Solar: how long the central phase lasts at the site, seconds, when it
+    /// is seen (0 otherwise).
+    double centralDurationSeconds = 0;
     bool beginsUnseen = false; ///< the eclipse begins before the body rises
     bool endsUnseen = false;   ///< the body sets before the eclipse ends
     /// "jpl" or "analytic", the ephemeris of an eclipse; empty for a phase.

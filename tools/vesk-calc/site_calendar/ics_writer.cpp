@@ -171,6 +171,12 @@ std::string itemDescription(const CalendarItem& item, const eclipse::ObservingSi
         }
         text += "\n";
     }
+    if (item.centralDurationSeconds > 0) {
+        const long seconds = std::lround(item.centralDurationSeconds);
+        text += std::string(item.type == "total" ? "Totality" : "Annularity") + " lasts " +
+                std::to_string(seconds / 60) + "m " + twoDigits(static_cast<int>(seconds % 60)) +
+                "s here.\n";
+    }
     if (item.beginsUnseen) {
         text += "The eclipse begins before the " + body + " rises.\n";
     }

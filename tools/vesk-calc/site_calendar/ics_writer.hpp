@@ -40,8 +40,9 @@ std::string itemUid(const CalendarItem& item, const eclipse::ObservingSite& site
 std::string itemSummary(const CalendarItem& item);
 
 /// The item's description (lines joined by line feeds): what is seen
-/// from where, every moment with its U.T. and the body's altitude, and
-/// whether the body rises or sets during the eclipse.
+/// from where, every moment with its U.T. and the body's altitude, how
+/// long the central phase lasts, and whether the body rises or sets during
+/// the eclipse.
 std::string itemDescription(const CalendarItem& item, const eclipse::ObservingSite& site);
 
 /// The whole file for `calendar`, with `stamp` (the time the file is made)
