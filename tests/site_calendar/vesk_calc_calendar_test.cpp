@@ -221,7 +221,7 @@ TEST(VeskCalcYearCalendar, RefusalsWriteNothing) {
                                      (folder / "no such folder" / "x.ics").string() + "'") +
         " 2>&1");
     EXPECT_EQ(unwritable.status, 2);
-    EXPECT_EQ(unwritable.output.rfind("vesk-calc: cannot write ", 0), 0u) << unwritable.output;
+    EXPECT_EQ(unwritable.output.rfind("vesk-calc: cannot write file ", 0), 0u) << unwritable.output;
     EXPECT_EQ(unwritable.output.find('\t'), std::string::npos);
 }
 

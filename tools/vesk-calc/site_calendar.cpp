@@ -3,15 +3,13 @@
 // with --ics FILE, as an iCalendar file to import into a calendar program.
 #include "tools/vesk-calc/subcommand.hpp"
 
+#include "platform/files.hpp"
 #include "tools/vesk-calc/site_calendar/calendar_events.hpp"
 #include "tools/vesk-calc/site_calendar/ics_writer.hpp"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace vesk::calc {
@@ -62,33 +60,6 @@ void writeTable(const sitecalendar::YearCalendar& calendar) {
     }
 }
 
-/// Writes `text` to `name` through a new file beside it renamed over it, so
-/// that a failure leaves any old file as it was; UsageError when it cannot.
-void replaceFile(const std::string& name, const std::string& text) {
-    std::string temporary = name + ".XXXXXX";
-    const int fd = mkstemp(temporary.data());
-    if (fd < 0) {
-        throw UsageError{"cannot write " + name + ": " + std::strerror(errno)};
-    }
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = write(fd, text.data() + written, text.size() - written);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            break;
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    const int error = written == text.size() ? 0 : errno;
-    if (close(fd) != 0 || error != 0 || std::rename(temporary.c_str(), name.c_str()) != 0) {
-        const std::string reason = std::strerror(error != 0 ? error : errno);
-        std::remove(temporary.c_str());
-        throw UsageError{"cannot write " + name + ": " + reason};
-    }
-}
-
 /// The time now in U.T., for DTSTAMP.
 sitecalendar::UtcTime now() {
     const std::time_t seconds = std::time(nullptr);
@@ -130,7 +101,13 @@ int runCalendar(const Arguments& args) {
         throw UsageError{e.what()};
     }
     if (!icsFile.empty()) {
-        replaceFile(icsFile, sitecalendar::icsText(calendar, now()));
+        // Through a file beside it renamed over it: a failure leaves any old
+        // file as it was.
+        try {
+            platform::replaceFileAtomically(icsFile, sitecalendar::icsText(calendar, now()));
+        } catch (const platform::FileError& e) {
+            throw UsageError{e.what()};
+        }
     }
     writeTable(calendar);
     return 0;
