@@ -243,24 +243,4 @@ MoonInSky moonInSky(const LunarPolynomials& s, double hours, const ObservingSite
     return m;
 }
 
-const char* lunarEventName(LunarEvent event) {
-    switch (event) {
-    case LunarEvent::penumbralBegin:
-        return "penumbralBegin";
-    case LunarEvent::partialBegin:
-        return "partialBegin";
-    case LunarEvent::totalBegin:
-        return "totalBegin";
-    case LunarEvent::maximum:
-        return "maximum";
-    case LunarEvent::totalEnd:
-        return "totalEnd";
-    case LunarEvent::partialEnd:
-        return "partialEnd";
-    case LunarEvent::penumbralEnd:
-        break;
-    }
-    return "penumbralEnd";
-}
-
 } // namespace vesk::eclipse

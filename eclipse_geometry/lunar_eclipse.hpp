@@ -84,9 +84,6 @@ enum class LunarEvent {
     penumbralEnd    ///< P4
 };
 
-/// The event's name as the tables and scripts write it ("penumbralBegin" ...).
-const char* lunarEventName(LunarEvent event);
-
 /// One event, the same instant everywhere on the Earth.
 struct LunarContact {
     LunarEvent event = LunarEvent::maximum;

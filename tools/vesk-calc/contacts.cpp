@@ -8,6 +8,7 @@
 
 #include "eclipse_geometry/civil_date.hpp"
 #include "eclipse_geometry/from_ephemeris.hpp"
+#include "eclipse_geometry/lunar_visibility.hpp"
 #include "eclipse_geometry/solar_local.hpp"
 #include "eclipse_geometry/solar_path.hpp"
 #include "eclipse_geometry/solar_visibility.hpp"
@@ -195,7 +196,7 @@ int runContacts(const Arguments& all) {
                         l->shadow.moonRadius.value(c.hours) * 180.0 / std::numbers::pi;
                     addEvent(rows, eclipse::lunarEventName(c.event), c.jdTt, c.jdUt, sky.altitude,
                              sky.azimuth, "", "", source, l->shadow.deltaTSeconds,
-                             sky.trueAltitude + radius + 34.0 / 60.0 >= 0);
+                             eclipse::moonIsUp(sky.trueAltitude, radius));
                 }
                 answer.found = true;
                 answer.date =
