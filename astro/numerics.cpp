@@ -113,4 +113,25 @@ std::optional<double> scannedCrossing(const RealFunction& f, double from, double
     return std::nullopt;
 }
 
+std::vector<SignChange> signChanges(const RealFunction& f, double from, double to, double step,
+                                    double tolerance) {
+    std::vector<SignChange> changes;
+    if (!(to > from)) {
+        return changes;
+    }
+    const int steps = std::max(1, static_cast<int>(std::ceil((to - from) / step)));
+    double x0 = from;
+    double f0 = f(x0);
+    for (int i = 1; i <= steps; ++i) {
+        const double x1 = from + (to - from) * i / steps;
+        const double f1 = f(x1);
+        if ((f0 < 0) != (f1 < 0)) {
+            changes.push_back({bisectionRoot(f, x0, x1, tolerance), f0 < 0});
+        }
+        x0 = x1;
+        f0 = f1;
+    }
+    return changes;
+}
+
 } // namespace vesk::astro

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace vesk::astro {
 
@@ -61,5 +62,18 @@ double scannedMinimum(const RealFunction& f, double low, double high, double ste
 /// `limit` reaches 0.
 std::optional<double> scannedCrossing(const RealFunction& f, double from, double step, double limit,
                                       double tolerance);
+
+/// A place where a function changes sign, and which way it goes there.
+struct SignChange {
+    double x = 0;
+    bool rising = false; ///< from negative to non-negative
+};
+
+/// Every x in [from, to] where f changes sign: f sampled at equal steps of
+/// at most `step` (one step at least), each change between two samples
+/// refined with bisectionRoot to `tolerance`; in increasing x. Nothing when
+/// `to` is not above `from`.
+std::vector<SignChange> signChanges(const RealFunction& f, double from, double to, double step,
+                                    double tolerance);
 
 } // namespace vesk::astro

@@ -1,6 +1,8 @@
 // What a site sees of a lunar eclipse with the horizon; see lunar_visibility.hpp.
 #include "eclipse_geometry/lunar_visibility.hpp"
 
+#include "astro/numerics.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -65,35 +67,17 @@ bool SeenLunarEclipse::anyVisible() const {
 }
 
 // Looks every five minutes for a change of sign of the limb's height over
-// the rising altitude and halves the bracket that holds one.
+// the rising altitude.
 std::vector<SeenLunarEvent> moonHorizonCrossings(const LunarPolynomials& shadow,
                                                  const ObservingSite& site, double fromHours,
                                                  double toHours) {
     std::vector<SeenLunarEvent> crossings;
-    if (!(toHours > fromHours)) {
-        return crossings;
-    }
     const auto above = [&](double t) { return moonLimbAboveHorizon(shadow, site, t); };
-    const int steps =
-        std::max(1, static_cast<int>(std::ceil((toHours - fromHours) / crossingSearchStep)));
-    double t0 = fromHours;
-    double f0 = above(t0);
-    for (int i = 1; i <= steps; ++i) {
-        const double t1 = fromHours + (toHours - fromHours) * i / steps;
-        const double f1 = above(t1);
-        if ((f0 < 0) != (f1 < 0)) {
-            double low = t0, high = t1;
-            const bool rising = f0 < 0;
-            while (high - low > crossingSettled) {
-                const double mid = (low + high) / 2;
-                ((above(mid) < 0) == rising ? low : high) = mid;
-            }
-            crossings.push_back(eventAt(shadow, site,
-                                        rising ? SeenLunarKind::moonrise : SeenLunarKind::moonset,
-                                        LunarEvent::maximum, (low + high) / 2));
-        }
-        t0 = t1;
-        f0 = f1;
+    for (const astro::SignChange& c :
+         astro::signChanges(above, fromHours, toHours, crossingSearchStep, crossingSettled)) {
+        crossings.push_back(eventAt(shadow, site,
+                                    c.rising ? SeenLunarKind::moonrise : SeenLunarKind::moonset,
+                                    LunarEvent::maximum, c.x));
     }
     return crossings;
 }

@@ -1,6 +1,7 @@
 // What a site sees of a solar eclipse with the horizon; see solar_visibility.hpp.
 #include "eclipse_geometry/solar_visibility.hpp"
 
+#include "astro/numerics.hpp"
 #include "eclipse_geometry/earth_ellipsoid.hpp"
 #include "eclipse_geometry/fundamental_plane.hpp"
 
@@ -117,36 +118,16 @@ bool SeenEclipse::maximumVisible() const {
     return maximum && maximum->visible;
 }
 
-// Looks every five minutes for a change of sign of h - risingAltitude and
-// halves the bracket that holds one.
+// Looks every five minutes for a change of sign of h - risingAltitude.
 std::vector<SeenEvent> horizonCrossings(const BesselianPolynomials& elements,
                                         const ObservingSite& site, double fromHours,
                                         double toHours) {
     std::vector<SeenEvent> crossings;
-    if (!(toHours > fromHours)) {
-        return crossings;
-    }
     const auto above = [&](double t) { return sunAltitudeAt(elements, site, t) - risingAltitude; };
-    const int steps =
-        std::max(1, static_cast<int>(std::ceil((toHours - fromHours) / crossingSearchStep)));
-    double t0 = fromHours;
-    double f0 = above(t0);
-    for (int i = 1; i <= steps; ++i) {
-        const double t1 = fromHours + (toHours - fromHours) * i / steps;
-        const double f1 = above(t1);
-        if ((f0 < 0) != (f1 < 0)) {
-            double low = t0, high = t1;
-            const bool rising = f0 < 0;
-            while (high - low > crossingSettled) {
-                const double mid = (low + high) / 2;
-                ((above(mid) < 0) == rising ? low : high) = mid;
-            }
-            crossings.push_back(eventAt(elements, site,
-                                        rising ? SeenEventKind::sunrise : SeenEventKind::sunset,
-                                        (low + high) / 2));
-        }
-        t0 = t1;
-        f0 = f1;
+    for (const astro::SignChange& c :
+         astro::signChanges(above, fromHours, toHours, crossingSearchStep, crossingSettled)) {
+        crossings.push_back(eventAt(
+            elements, site, c.rising ? SeenEventKind::sunrise : SeenEventKind::sunset, c.x));
     }
     return crossings;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace vesk::astro {
@@ -103,6 +104,25 @@ TEST(ScannedCrossing, FindsTheFirstCrossingEitherWayOrNone) {
     ASSERT_TRUE(backward.has_value());
     EXPECT_NEAR(*backward, -2, 1e-9);
     EXPECT_FALSE(scannedCrossing(f, 0, 0.3, 1.9, 1e-9).has_value());
+}
+
+TEST(SignChanges, EveryCrossingInOrderWithItsWay) {
+    // sin over [0.5, 10]: down at pi, up at 2 pi, down at 3 pi.
+    const std::vector<SignChange> c =
+        signChanges([](double x) { return std::sin(x); }, 0.5, 10, 0.25, 1e-12);
+    ASSERT_EQ(c.size(), 3u);
+    const double pi = std::numbers::pi;
+    EXPECT_NEAR(c[0].x, pi, 1e-11);
+    EXPECT_FALSE(c[0].rising);
+    EXPECT_NEAR(c[1].x, 2 * pi, 1e-11);
+    EXPECT_TRUE(c[1].rising);
+    EXPECT_NEAR(c[2].x, 3 * pi, 1e-11);
+    EXPECT_FALSE(c[2].rising);
+    // An empty span, and a step longer than the span (one step: its ends).
+    EXPECT_TRUE(signChanges([](double x) { return x; }, 1, 1, 0.1, 1e-9).empty());
+    const std::vector<SignChange> one = signChanges([](double x) { return x; }, -1, 2, 10, 1e-9);
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_NEAR(one[0].x, 0, 1e-9);
 }
 
 } // namespace
