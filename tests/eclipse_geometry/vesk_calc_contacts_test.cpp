@@ -18,31 +18,10 @@ namespace {
 const char* const header = "event\tjde\tyear\tmonth\tday\thourUt\taltitude\tazimuth\tmagnitude\t"
                            "obscuration\tephemeris\tdeltaTSeconds\tvisible";
 
-struct ContactsRun {
-    int status = -1;
-    std::string header;
-    std::vector<std::vector<std::string>> rows; ///< fields of each line after the header
-};
+using ContactsRun = commandline::TableRun;
 
 ContactsRun runContacts(const std::string& arguments) {
-    const commandline::CommandRun result = commandline::runCommand(
-        commandline::veskCalcCommand("contacts " + arguments) + " 2>/dev/null");
-    ContactsRun run;
-    run.status = result.status;
-    std::istringstream lines(result.output);
-    std::getline(lines, run.header);
-    for (std::string line; std::getline(lines, line);) {
-        std::vector<std::string> fields;
-        std::stringstream split(line);
-        for (std::string field; std::getline(split, field, '\t');) {
-            fields.push_back(field);
-        }
-        if (!line.empty() && line.back() == '\t') {
-            fields.emplace_back();
-        }
-        run.rows.push_back(fields);
-    }
-    return run;
+    return commandline::runVeskCalcTable("contacts " + arguments);
 }
 
 std::vector<std::string> eventColumn(const ContactsRun& run) {

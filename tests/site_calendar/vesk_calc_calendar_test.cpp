@@ -25,28 +25,10 @@ namespace fs = std::filesystem;
 const char* const header = "item\ttype\tevent\tutc\tjdUt\taltitude\tazimuth\tmagnitude\t"
                            "obscuration\tephemeris\tdeltaTSeconds";
 
-struct CalendarRun {
-    int status = -1;
-    std::string header;
-    std::vector<std::vector<std::string>> rows; ///< fields of each line after the header
-};
+using CalendarRun = commandline::TableRun;
 
 CalendarRun runCalendar(const std::string& arguments) {
-    const commandline::CommandRun result = commandline::runCommand(
-        commandline::veskCalcCommand("calendar " + arguments) + " 2>/dev/null");
-    CalendarRun run;
-    run.status = result.status;
-    std::istringstream lines(result.output);
-    std::getline(lines, run.header);
-    for (std::string line; std::getline(lines, line);) {
-        std::vector<std::string> fields;
-        std::stringstream split(line);
-        for (std::string field; std::getline(split, field, '\t');) {
-            fields.push_back(field);
-        }
-        run.rows.push_back(fields);
-    }
-    return run;
+    return commandline::runVeskCalcTable("calendar " + arguments);
 }
 
 std::string fileText(const fs::path& path) {

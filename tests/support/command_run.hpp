@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstdio>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <vector>
 
 namespace vesk::commandline {
 
@@ -35,6 +37,42 @@ inline CommandRun runCommand(const std::string& command) {
 /// The command line of vesk-calc with `arguments`, as built for the tests.
 inline std::string veskCalcCommand(const std::string& arguments) {
     return std::string(VESK_BINARY_DIR) + "/bin/vesk-calc " + arguments;
+}
+
+/// The fields of a tab-separated line, in order; an empty field (a trailing
+/// one too) stays an empty field.
+inline std::vector<std::string> tabFields(const std::string& line) {
+    std::vector<std::string> fields;
+    std::stringstream split(line);
+    for (std::string field; std::getline(split, field, '\t');) {
+        fields.push_back(field);
+    }
+    if (!line.empty() && line.back() == '\t') {
+        fields.emplace_back();
+    }
+    return fields;
+}
+
+/// What a vesk-calc subcommand that writes a table left: its exit status,
+/// the column-name line and the fields of every line after it.
+struct TableRun {
+    int status = -1;
+    std::string header;
+    std::vector<std::vector<std::string>> rows;
+};
+
+/// Runs vesk-calc with `arguments` (its standard error dropped) and reads
+/// its table.
+inline TableRun runVeskCalcTable(const std::string& arguments) {
+    const CommandRun result = runCommand(veskCalcCommand(arguments) + " 2>/dev/null");
+    TableRun run;
+    run.status = result.status;
+    std::istringstream lines(result.output);
+    std::getline(lines, run.header);
+    for (std::string line; std::getline(lines, line);) {
+        run.rows.push_back(tabFields(line));
+    }
+    return run;
 }
 
 } // namespace vesk::commandline

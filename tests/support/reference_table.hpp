@@ -3,6 +3,8 @@
 // starting with "#".
 #pragma once
 
+#include "tests/support/command_run.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -30,15 +32,7 @@ inline std::vector<Row> readTable(const std::string& name) {
         if (line.empty() || line[0] == '#') {
             continue;
         }
-        Row fields;
-        std::stringstream split(line);
-        for (std::string field; std::getline(split, field, '\t');) {
-            fields.push_back(field);
-        }
-        if (line.back() == '\t') {
-            fields.emplace_back();
-        }
-        rows.push_back(fields);
+        rows.push_back(commandline::tabFields(line));
     }
     return rows;
 }
