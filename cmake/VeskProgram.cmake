@@ -25,12 +25,15 @@ int main(int argc, char** argv) {
   target_link_libraries(${P_NAME}_exe PRIVATE vesk_suite vesk_host)
 endfunction()
 
-# vesk_suite_library()
+# vesk_program_table(INDENT DECLARATIONS ENTRIES LIBRARIES)
 #
-# Called once every program has been declared: the library vesk_suite holds
-# the table of every program (vesk::suite::hostedSuite(), generated from
-# VESK_PROGRAMS) and the window icon painted by build-vesk-icon.
-function(vesk_suite_library)
+# From the programs declared with vesk_program() (the global property
+# VESK_PROGRAMS, items "name|qualified entry function|library"): sets, in the
+# caller's scope, DECLARATIONS to the C++ declarations of their entries,
+# ENTRIES to one table line '{"name", &entry},' each (after INDENT), and
+# LIBRARIES to their libraries. The program tables of vesk-script and of the
+# suite's executables are generated from it.
+function(vesk_program_table indent declarations_var entries_var libraries_var)
   get_property(programs GLOBAL PROPERTY VESK_PROGRAMS)
   set(declarations "")
   set(entries "")
@@ -44,9 +47,21 @@ function(vesk_suite_library)
     list(POP_BACK parts function)
     list(JOIN parts "::" namespace)
     string(APPEND declarations "namespace ${namespace} { void ${function}(vesk::platform::Machine&); }\n")
-    string(APPEND entries "    {\"${name}\", &${entry}},\n")
+    string(APPEND entries "${indent}{\"${name}\", &${entry}},\n")
     list(APPEND libraries ${library})
   endforeach()
+  set(${declarations_var} "${declarations}" PARENT_SCOPE)
+  set(${entries_var} "${entries}" PARENT_SCOPE)
+  set(${libraries_var} "${libraries}" PARENT_SCOPE)
+endfunction()
+
+# vesk_suite_library()
+#
+# Called once every program has been declared: the library vesk_suite holds
+# the table of every program (vesk::suite::hostedSuite(), generated from
+# VESK_PROGRAMS) and the window icon painted by build-vesk-icon.
+function(vesk_suite_library)
+  vesk_program_table("    " declarations entries libraries)
   get_property(icon_folder GLOBAL PROPERTY VESK_WINDOW_ICON_FOLDER)
   if(icon_folder)
     set(icon "constexpr std::uint32_t iconPixels[] = {
